@@ -1,4 +1,4 @@
-#include "teksten.h"
+#include "frame/teksten.h"
 
 namespace tallimo {
 

@@ -1,0 +1,25 @@
+// Tallimo: arithmetic from 0 to 100 for young children.
+#include "frame/frmIntro.h"
+#include "platform/screens.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tallimo"));
+    QApplication::setQuitOnLastWindowClosed(false); // the program ends on its end screen
+
+    QTranslator qtDutch;
+    if (qtDutch.load(QLocale(QLocale::Dutch, QLocale::Belgium), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtDutch);
+
+    tallimo::Screens::get<tallimo::frmIntro>().show();
+    const int rc = app.exec();
+    tallimo::Screens::reset();
+    return rc;
+}

@@ -1,0 +1,61 @@
+#include "frame/frmEinde.h"
+
+#include "frame/frmStart.h"
+#include "platform/pictures.h"
+#include "platform/screens.h"
+#include "platform/timer.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace tallimo {
+
+namespace {
+std::function<void()>& programEnd()
+{
+    static std::function<void()> end = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        QCoreApplication::exit(0);
+    };
+    return end;
+}
+} // namespace
+
+void frmEinde::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
+
+void frmEinde::openMetNaam()
+{
+    frmEinde& einde = Screens::get<frmEinde>();
+    einde.show();
+    einde.setText(QStringLiteral("txtNaam2"), naamVoorEinde());
+}
+
+FormLook frmEinde::look() const { return {QStringLiteral("TALLIMO"), 0xFFE0C0}; }
+
+const DesignTable& frmEinde::design() const
+{
+    static const DesignTable t = {
+        Ctl::image("imgKind").at(2640, 0, 6375, 6015),
+        Ctl::label("Label2", "Bedankt,  ").at(3960, 6120, 1455, 495).fore(0x000080).font(15.75, Bold),
+        Ctl::textBox("txtNaam2").at(5520, 6120, 3375, 465).locked().noBorder().noTabStop()
+            .fore(0xC00000).back(0xFFE0C0).font(18, Bold),
+        Ctl::label("Label1", "Vond je het de moeite waard ?                  Fijn zo !                "
+                             "Bedankt voor je moeite en ...          tot een volgende keer !")
+            .at(3960, 6600, 4815, 1455).fore(0x000080).font(15.75, Bold),
+        Ctl::timer("Timer1", 3500),
+    };
+    return t;
+}
+
+void frmEinde::wire() { connect(timer("Timer1"), &FormTimer::tick, this, &frmEinde::Timer1_Timer); }
+
+void frmEinde::formLoad() { lbl("imgKind")->setPixmap(laadPicture(QStringLiteral("huiswerk.gif"))); }
+
+void frmEinde::Timer1_Timer()
+{
+    timer("Timer1")->setEnabled(false); // nothing further happens after this tick
+    programEnd()();
+}
+
+} // namespace tallimo

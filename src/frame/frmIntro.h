@@ -1,0 +1,18 @@
+#pragma once
+// The splash: stands three seconds, then opens the start screen.
+#include "platform/form.h"
+
+namespace tallimo {
+
+class frmIntro : public Form {
+    Q_OBJECT
+protected:
+    FormLook look() const override;
+    const DesignTable& design() const override;
+    void wire() override;
+
+private:
+    void Timer1_Timer();
+};
+
+} // namespace tallimo

@@ -1,0 +1,345 @@
+#include "platform/design.h"
+
+#include "platform/canvas.h"
+#include "platform/pictures.h"
+#include "platform/timer.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <map>
+
+namespace tallimo {
+
+namespace Ctl {
+namespace {
+ControlDef make(Kind kind, const QString& name, const QString& text)
+{
+    ControlDef d;
+    d.kind = kind;
+    d.name = name;
+    d.text = text;
+    return d;
+}
+} // namespace
+
+ControlDef label(const QString& name, const QString& text) { return make(Kind::Label, name, text); }
+ControlDef textBox(const QString& name, const QString& text) { return make(Kind::TextBox, name, text); }
+ControlDef button(const QString& name, const QString& caption) { return make(Kind::Button, name, caption); }
+ControlDef image(const QString& name) { return make(Kind::Image, name, {}); }
+ControlDef line(const QString& name, int x1, int y1, int x2, int y2)
+{
+    ControlDef d = make(Kind::Line, name, {});
+    d.place = QRect(QPoint(x1, y1), QPoint(x2, y2));
+    return d;
+}
+ControlDef option(const QString& name, const QString& caption) { return make(Kind::Option, name, caption); }
+ControlDef check(const QString& name, const QString& caption) { return make(Kind::Check, name, caption); }
+ControlDef hscroll(const QString& name) { return make(Kind::HScroll, name, {}); }
+ControlDef frame(const QString& name, const QString& caption) { return make(Kind::Frame, name, caption); }
+ControlDef progressBar(const QString& name) { return make(Kind::ProgressBar, name, {}); }
+ControlDef timer(const QString& name, int intervalMs, bool enabled)
+{
+    ControlDef d = make(Kind::Timer, name, {});
+    d.interval = intervalMs;
+    d.enabled = enabled;
+    return d;
+}
+ControlDef hiddenText(const QString& name, const QString& text) { return textBox(name, text).hidden(); }
+} // namespace Ctl
+
+QString controlName(const QString& name, int index)
+{
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+namespace {
+
+QString css(QRgb c) { return QColor(c).name(); }
+
+Qt::Alignment alignmentOf(const ControlDef& d)
+{
+    switch (d.alignment) {
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+void setColours(QWidget* w, const ControlDef& d, QPalette::ColorRole foreRole, QPalette::ColorRole backRole)
+{
+    QPalette p = w->palette();
+    if (d.foreColour)
+        p.setColor(foreRole, QColor(*d.foreColour));
+    if (d.backColour && !d.transparent) {
+        p.setColor(backRole, QColor(*d.backColour));
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+QWidget* makeLabel(const ControlDef& d, QWidget* parent)
+{
+    auto* l = new QLabel(d.text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(d.wrap && !d.autoSize);
+    l->setAlignment(alignmentOf(d) | Qt::AlignTop);
+    setColours(l, d, QPalette::WindowText, QPalette::Window);
+    return l;
+}
+
+QWidget* makeTextBox(const ControlDef& d, QWidget* parent)
+{
+    if (d.multiLine) {
+        auto* t = new QPlainTextEdit(parent);
+        QString text = d.text;
+        t->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        t->setReadOnly(d.readOnly);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        t->setFrameShape(d.border ? QFrame::StyledPanel : QFrame::NoFrame);
+        setColours(t, d, QPalette::Text, QPalette::Base);
+        return t;
+    }
+    auto* t = new QLineEdit(d.text, parent);
+    t->setReadOnly(d.readOnly);
+    t->setFrame(d.border);
+    t->setAlignment(alignmentOf(d) | Qt::AlignVCenter);
+    if (d.maxLength > 0)
+        t->setMaxLength(d.maxLength);
+    setColours(t, d, QPalette::Text, QPalette::Base);
+    if (!d.border && d.backColour) {
+        QPalette p = t->palette();
+        p.setColor(QPalette::Window, QColor(*d.backColour));
+        t->setPalette(p);
+    }
+    return t;
+}
+
+QWidget* makeButton(const ControlDef& d, QWidget* parent)
+{
+    auto* b = new QPushButton(d.text, parent);
+    b->setProperty("caption", d.text);
+    b->setAutoDefault(false);
+    if (d.backColour) {
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px outset #a0a0a0;"
+                                        " border-radius: 5px; padding: 1px; }"
+                                        "QPushButton:pressed { border-style: inset; }"
+                                        "QPushButton:focus { border-color: #404040; }"
+                                        "QPushButton:disabled { color: #808080; }")
+                             .arg(css(*d.backColour), css(d.foreColour.value_or(0x000000))));
+    } else if (d.foreColour) {
+        setColours(b, d, QPalette::ButtonText, QPalette::Button);
+    }
+    if (d.isDefault)
+        b->setProperty("defaultButton", true);
+    return b;
+}
+
+QWidget* makeImage(const ControlDef& d, QWidget* parent)
+{
+    auto* img = new QLabel(parent);
+    img->setScaledContents(true);
+    if (!d.stored.isEmpty())
+        img->setPixmap(storedPicture(d.stored));
+    else if (!d.picture.isEmpty())
+        img->setPixmap(laadPicture(d.picture));
+    return img;
+}
+
+QWidget* makeFrame(const ControlDef& d, QWidget* parent)
+{
+    auto* f = new QGroupBox(d.text, parent);
+    setColours(f, d, QPalette::WindowText, QPalette::Window);
+    return f;
+}
+
+QWidget* makeOption(const ControlDef& d, QWidget* parent)
+{
+    QAbstractButton* b = d.kind == Kind::Option ? static_cast<QAbstractButton*>(new QRadioButton(d.text, parent))
+                                                : new QCheckBox(d.text, parent);
+    b->setChecked(d.checked);
+    setColours(b, d, QPalette::WindowText, QPalette::Window);
+    return b;
+}
+
+QWidget* makeScroll(const ControlDef& d, QWidget* parent)
+{
+    auto* s = new QScrollBar(Qt::Horizontal, parent);
+    s->setRange(d.minimum, d.maximum);
+    s->setValue(d.value);
+    s->setSingleStep(d.smallChange);
+    s->setPageStep(d.largeChange);
+    return s;
+}
+
+QWidget* makeProgress(const ControlDef& d, QWidget* parent)
+{
+    auto* p = new QProgressBar(parent);
+    p->setRange(d.minimum, d.maximum);
+    p->setValue(d.value);
+    p->setTextVisible(false);
+    return p;
+}
+
+} // namespace
+
+void buildDesign(QWidget* canvas, const DesignTable& table)
+{
+    std::map<QString, QWidget*> frames;
+    for (const ControlDef& d : table) {
+        const QString name = controlName(d.name, d.index);
+        if (d.kind == Kind::Timer) {
+            new FormTimer(name, d.interval, d.enabled, canvas);
+            continue;
+        }
+        QWidget* parent = canvas;
+        if (!d.container.isEmpty()) {
+            auto it = frames.find(d.container);
+            Q_ASSERT_X(it != frames.end(), "buildDesign", "frame must come before its controls");
+            parent = it->second;
+        }
+        QWidget* w = nullptr;
+        switch (d.kind) {
+        case Kind::Label: w = makeLabel(d, parent); break;
+        case Kind::TextBox: w = makeTextBox(d, parent); break;
+        case Kind::Button: w = makeButton(d, parent); break;
+        case Kind::Image: w = makeImage(d, parent); break;
+        case Kind::Line: {
+            auto* l = new LineWidget(parent);
+            if (d.foreColour)
+                l->setColour(QColor(*d.foreColour));
+            w = l;
+            break;
+        }
+        case Kind::Option:
+        case Kind::Check: w = makeOption(d, parent); break;
+        case Kind::HScroll: w = makeScroll(d, parent); break;
+        case Kind::Frame: w = makeFrame(d, parent); frames[name] = w; break;
+        case Kind::ProgressBar: w = makeProgress(d, parent); break;
+        case Kind::Timer: break;
+        }
+        w->setObjectName(name);
+        w->setProperty("twips", d.place);
+        w->setProperty("isLine", d.kind == Kind::Line);
+        w->setProperty("fontPt", d.fontSize);
+        w->setProperty("autoSize", d.autoSize);
+        QFont f(QStringLiteral("Arial"));
+        f.setBold(d.fontStyle & Bold);
+        f.setUnderline(d.fontStyle & Underline);
+        w->setFont(f);
+        if (d.kind == Kind::Label || d.kind == Kind::Image || d.kind == Kind::Line || d.kind == Kind::Frame)
+            w->setFocusPolicy(Qt::NoFocus);
+        else if (!d.tabStop)
+            w->setFocusPolicy(Qt::ClickFocus);
+        w->setEnabled(d.enabled);
+        w->setVisible(d.visible);
+        if (d.kind == Kind::Button && (!d.picture.isEmpty() || !d.stored.isEmpty()))
+            setButtonPicture(w, d.stored.isEmpty() ? laadPicture(d.picture) : storedPicture(d.stored), d.text);
+    }
+    if (auto* c = qobject_cast<DesignCanvas*>(canvas))
+        c->relayout();
+}
+
+void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fallbackText)
+{
+    auto* b = qobject_cast<QPushButton*>(button);
+    if (!b)
+        return;
+    const QString caption = b->property("caption").toString();
+    if (picture.isNull()) {
+        b->setIcon(QIcon());
+        b->setProperty("picSize", QSize());
+        b->setText(caption.isEmpty() ? fallbackText : caption);
+    } else {
+        b->setIcon(QIcon(picture));
+        b->setProperty("picSize", picture.size());
+        b->setText(caption);
+    }
+    for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* c = qobject_cast<DesignCanvas*>(p)) {
+            c->placeControl(b);
+            break;
+        }
+    }
+}
+
+// ---- canvas ----
+
+DesignCanvas::DesignCanvas(QSize designTwips, bool fixedScale, QWidget* parent)
+    : QWidget(parent), design_(designTwips), fixed_(fixedScale)
+{
+}
+
+int DesignCanvas::px(double twips) const { return static_cast<int>(twips * scale_ / 15.0 + 0.5); }
+
+void DesignCanvas::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (fixed_) {
+        scale_ = 1.0;
+        offset_ = {};
+    } else {
+        const double sx = width() * 15.0 / design_.width();
+        const double sy = height() * 15.0 / design_.height();
+        scale_ = std::max(0.1, std::min(sx, sy));
+        offset_ = QPoint((width() - px(design_.width())) / 2, (height() - px(design_.height())) / 2);
+    }
+    relayout();
+}
+
+void DesignCanvas::relayout()
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        placeControl(w);
+}
+
+void DesignCanvas::placeControl(QWidget* w) const
+{
+    const QVariant tw = w->property("twips");
+    if (!tw.isValid())
+        return;
+    const QRect t = tw.toRect();
+    const QPoint off = w->parentWidget() == this ? offset_ : QPoint();
+
+    QFont f = w->font();
+    f.setPixelSize(std::max(1, static_cast<int>(w->property("fontPt").toDouble() * 4.0 / 3.0 * scale_ + 0.5)));
+    w->setFont(f);
+
+    if (w->property("isLine").toBool()) {
+        // place holds the two end points: (left, top) and (right, bottom).
+        const QPoint a(px(t.left()), px(t.top())), b(px(t.right()), px(t.bottom()));
+        const QRect box = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+        w->setGeometry(box.translated(off));
+        w->setProperty("from", a - box.topLeft());
+        w->setProperty("to", b - box.topLeft());
+        w->update();
+        return;
+    }
+    QRect r(off.x() + px(t.left()), off.y() + px(t.top()), std::max(1, px(t.width())), std::max(1, px(t.height())));
+    if (w->property("autoSize").toBool())
+        r.setSize(w->sizeHint());
+    w->setGeometry(r);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        const QSize pic = b->property("picSize").toSize();
+        if (pic.isValid())
+            b->setIconSize(QSize(px(pic.width() * 15), px(pic.height() * 15)));
+    }
+}
+
+void LineWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(colour_, 1));
+    p.drawLine(property("from").toPoint(), property("to").toPoint());
+}
+
+} // namespace tallimo

@@ -1,0 +1,192 @@
+#include "platform/form.h"
+
+#include "platform/canvas.h"
+#include "platform/timer.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tallimo {
+
+namespace {
+
+// The window of a screen: refuses the window system's close request (Alt+F4), since
+// the program is left through its own buttons; Enter presses the focused button or,
+// failing that, the screen's default button.
+class FormWindow : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled() && b->isVisible()) {
+                b->click();
+                return;
+            }
+            for (QPushButton* b : findChildren<QPushButton*>()) {
+                if (b->property("defaultButton").toBool() && b->isEnabled() && b->isVisible()) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        QWidget::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+Form::Form() = default;
+
+Form::~Form()
+{
+    if (window_)
+        delete window_.data();
+}
+
+void Form::load()
+{
+    if (isLoaded())
+        return;
+    const FormLook l = look();
+    auto* w = new FormWindow;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->setWindowTitle(l.caption);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(l.background));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+
+    const bool splash = l.style == WindowStyle::Splash;
+    canvas_ = new DesignCanvas(l.designTwips, splash, w);
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(canvas_);
+    if (splash) {
+        w->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+        w->setFixedSize(l.designTwips / 15);
+    } else {
+        w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        w->resize(l.designTwips / 15);
+    }
+    window_ = w;
+    buildDesign(canvas_, design());
+    wire();
+    formLoad();
+}
+
+void Form::show()
+{
+    load();
+    QWidget* w = window_;
+    if (!w)
+        return; // the load handler left the screen again
+    if (look().style == WindowStyle::Splash) {
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            w->move(s->availableGeometry().center() - w->rect().center());
+        w->show();
+    } else {
+        w->showMaximized();
+    }
+    w->activateWindow();
+}
+
+void Form::hide()
+{
+    if (window_)
+        window_->hide();
+}
+
+bool Form::isShown() const { return window_ && window_->isVisible(); }
+
+void Form::unload()
+{
+    if (window_) {
+        QWidget* w = window_;
+        for (FormTimer* t : w->findChildren<FormTimer*>())
+            t->setEnabled(false); // a timer acts only while its screen is loaded
+        w->hide();
+        window_ = nullptr;
+        canvas_ = nullptr;
+        w->deleteLater(); // we may be inside one of its controls' handlers
+    }
+    if (createdAnew_)
+        deleteLater();
+}
+
+QWidget* Form::control(const QString& name, int index)
+{
+    load();
+    if (!window_)
+        return nullptr;
+    return window_->findChild<QWidget*>(controlName(name, index));
+}
+
+FormTimer* Form::timer(const QString& name)
+{
+    load();
+    return window_ ? window_->findChild<FormTimer*>(name) : nullptr;
+}
+
+QString Form::text(const QString& name, int index)
+{
+    QWidget* w = control(name, index);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* t = qobject_cast<QLineEdit*>(w))
+        return t->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return {};
+}
+
+void Form::setText(const QString& name, const QString& value, int index)
+{
+    QWidget* w = control(name, index);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(value);
+        if (l->property("autoSize").toBool() && canvas_)
+            canvas_->placeControl(l);
+    } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
+        t->setText(value);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        t->setPlainText(value);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(value);
+    }
+}
+
+void Form::setVisible(const QString& name, bool on, int index)
+{
+    if (QWidget* w = control(name, index))
+        w->setVisible(on);
+}
+
+void Form::setFocusTo(const QString& name, int index)
+{
+    if (QWidget* w = control(name, index))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::onClick(const QString& name, std::function<void()> handler, int index)
+{
+    auto* b = qobject_cast<QAbstractButton*>(window_->findChild<QWidget*>(controlName(name, index)));
+    Q_ASSERT_X(b, "Form::onClick", qPrintable(name));
+    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+}
+
+} // namespace tallimo

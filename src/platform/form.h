@@ -1,0 +1,86 @@
+#pragma once
+// A screen ("form"): an object that outlives its window. load() builds the controls
+// from the design table with their design values and runs the load handler; unload()
+// destroys the window and the controls while the object keeps its members. A screen
+// created anew is deleted after its unload; a long-lived one stays (see Screens).
+#include "platform/design.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+
+namespace tallimo {
+
+class DesignCanvas;
+class FormTimer;
+
+enum class WindowStyle {
+    Maximised, // a full screen without control box, the design scaled to fill it
+    Splash,    // small, fixed, centred, without caption or frame
+};
+
+struct FormLook {
+    QString caption;
+    QRgb background = 0xFFE0C0;
+    WindowStyle style = WindowStyle::Maximised;
+    QSize designTwips{12000, 8400};
+};
+
+class Form : public QObject {
+    Q_OBJECT
+public:
+    Form();
+    ~Form() override;
+
+    void load();   // builds the controls if the screen is not loaded, then runs the load handler
+    void show();   // loads first when needed, then shows the window
+    void hide();
+    void unload(); // destroys the window; a screen created anew is deleted afterwards
+
+    bool isLoaded() const { return window_ != nullptr; }
+    bool isShown() const;
+    QWidget* window() const { return window_; }
+
+    // A control by its name (and index, for control arrays). Using a control of a screen
+    // that is not loaded loads it, hidden, as the screen's rules say.
+    QWidget* control(const QString& name, int index = -1);
+    template <class T> T* ctl(const QString& name, int index = -1) { return qobject_cast<T*>(control(name, index)); }
+    QLabel* lbl(const QString& name) { return ctl<QLabel>(name); }
+    QLineEdit* txt(const QString& name) { return ctl<QLineEdit>(name); }
+    QPushButton* cmd(const QString& name, int index = -1) { return ctl<QPushButton>(name, index); }
+    FormTimer* timer(const QString& name);
+
+    // The text of a label, text box or button, whatever kind the control is.
+    QString text(const QString& name, int index = -1);
+    void setText(const QString& name, const QString& value, int index = -1);
+    void setVisible(const QString& name, bool on, int index = -1);
+    void setFocusTo(const QString& name, int index = -1);
+
+    // Marks a screen that is made anew for each visit (deleted after its unload).
+    void setCreatedAnew(bool anew) { createdAnew_ = anew; }
+    bool createdAnew() const { return createdAnew_; }
+
+    DesignCanvas* canvas() const { return canvas_; }
+
+protected:
+    virtual FormLook look() const = 0;
+    virtual const DesignTable& design() const = 0;
+    virtual void wire() {}     // connects the handlers of freshly built controls
+    virtual void formLoad() {} // the load handler
+
+    // Connects a button's click (or an array member's) to a handler.
+    void onClick(const QString& name, std::function<void()> handler, int index = -1);
+
+private:
+    QPointer<QWidget> window_;
+    DesignCanvas* canvas_ = nullptr;
+    bool createdAnew_ = false;
+};
+
+} // namespace tallimo

@@ -1,0 +1,169 @@
+#include "platform/media_player.h"
+
+#include <fluidsynth.h>
+
+#include <QFile>
+#include <mutex>
+#include <thread>
+
+namespace tallimo {
+
+namespace {
+
+const char* const soundfonts[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+};
+
+class FluidSynthPlayer final : public MediaPlayer {
+public:
+    ~FluidSynthPlayer() override
+    {
+        if (loader_.joinable())
+            loader_.join();
+        std::lock_guard lock(mutex_);
+        dropPlayer();
+        if (driver_)
+            delete_fluid_audio_driver(driver_);
+        if (synth_)
+            delete_fluid_synth(synth_);
+        if (settings_)
+            delete_fluid_settings(settings_);
+    }
+
+    void setFileName(const QString& path) override
+    {
+        std::lock_guard lock(mutex_);
+        file_ = QFile::encodeName(path).toStdString();
+        fileSet_ = true;
+    }
+
+    void play() override
+    {
+        std::lock_guard lock(mutex_);
+        wantPlaying_ = true;
+        if (!loaderStarted_) {
+            loaderStarted_ = true;
+            loader_ = std::thread([this] { loadSynth(); });
+            return;
+        }
+        if (ready_)
+            startPlayer();
+    }
+
+    void stop() override
+    {
+        std::lock_guard lock(mutex_);
+        wantPlaying_ = false;
+        dropPlayer();
+    }
+
+    int playState() const override
+    {
+        std::lock_guard lock(mutex_);
+        if (failed_ || !fileSet_)
+            return Unavailable;
+        if (!ready_)
+            return wantPlaying_ ? Playing : Stopped;
+        return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Playing : Stopped;
+    }
+
+private:
+    void loadSynth()
+    {
+        fluid_settings_t* settings = new_fluid_settings();
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1); // keeps memory low
+        fluid_synth_t* synth = new_fluid_synth(settings);
+        bool ok = false;
+        for (const char* sf : soundfonts) {
+            if (QFile::exists(QString::fromLatin1(sf)) && fluid_synth_sfload(synth, sf, 1) != FLUID_FAILED) {
+                ok = true;
+                break;
+            }
+        }
+        fluid_audio_driver_t* driver = nullptr;
+        if (ok) {
+            for (const char* name : {"pulseaudio", "alsa"}) {
+                fluid_settings_setstr(settings, "audio.driver", name);
+                driver = new_fluid_audio_driver(settings, synth);
+                if (driver)
+                    break;
+            }
+        }
+        std::lock_guard lock(mutex_);
+        settings_ = settings;
+        synth_ = synth;
+        driver_ = driver;
+        if (!driver) {
+            failed_ = true;
+            return;
+        }
+        ready_ = true;
+        if (wantPlaying_)
+            startPlayer();
+    }
+
+    // Called with the lock held: plays the file from its beginning, over and over.
+    void startPlayer()
+    {
+        dropPlayer();
+        player_ = new_fluid_player(synth_);
+        if (fluid_player_add(player_, file_.c_str()) == FLUID_FAILED) {
+            delete_fluid_player(player_);
+            player_ = nullptr;
+            failed_ = true;
+            return;
+        }
+        fluid_player_set_loop(player_, -1);
+        fluid_player_play(player_);
+    }
+
+    void dropPlayer()
+    {
+        if (!player_)
+            return;
+        delete_fluid_player(player_); // stops it first
+        player_ = nullptr;
+        if (synth_)
+            fluid_synth_all_notes_off(synth_, -1);
+    }
+
+    mutable std::mutex mutex_;
+    std::thread loader_;
+    std::string file_;
+    bool fileSet_ = false;
+    bool loaderStarted_ = false;
+    bool ready_ = false;
+    bool failed_ = false;
+    bool wantPlaying_ = false;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+};
+
+MediaPlayerFactory& factory()
+{
+    static MediaPlayerFactory f = nullptr;
+    return f;
+}
+
+} // namespace
+
+std::unique_ptr<MediaPlayer> createFluidSynthPlayer()
+{
+    // FluidSynth's own complaints (no sound server, say) are not the child's concern.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
+    return std::make_unique<FluidSynthPlayer>();
+}
+
+std::unique_ptr<MediaPlayer> createMediaPlayer()
+{
+    return factory() ? factory()() : createFluidSynthPlayer();
+}
+
+void setMediaPlayerFactory(MediaPlayerFactory f) { factory() = f; }
+
+} // namespace tallimo

@@ -1,0 +1,30 @@
+#pragma once
+// The media player behind the background music: a file name, play, stop and a play
+// state (2 playing, 0 stopped; other values are the player's other states).
+#include <QString>
+#include <memory>
+
+namespace tallimo {
+
+class MediaPlayer {
+public:
+    enum State { Stopped = 0, Playing = 2, Unavailable = 10 };
+    virtual ~MediaPlayer() = default;
+    virtual void setFileName(const QString& path) = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual int playState() const = 0;
+};
+
+// Plays MIDI files through FluidSynth with the system's General MIDI soundfont.
+// The soundfont loads on a worker thread so start-up is not delayed; until it is
+// ready the player reports the state it was asked for. Without a soundfont, a sound
+// device or a readable file it reports Unavailable and stays silent.
+std::unique_ptr<MediaPlayer> createFluidSynthPlayer();
+
+// Which player the start screen gets: the FluidSynth one unless a test installs a factory.
+using MediaPlayerFactory = std::unique_ptr<MediaPlayer> (*)();
+std::unique_ptr<MediaPlayer> createMediaPlayer();
+void setMediaPlayerFactory(MediaPlayerFactory factory); // nullptr: back to FluidSynth
+
+} // namespace tallimo

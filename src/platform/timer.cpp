@@ -1,0 +1,47 @@
+#include "platform/timer.h"
+
+namespace tallimo {
+
+namespace {
+bool manualMode = false;
+}
+
+FormTimer::FormTimer(const QString& name, int interval, bool enabled, QObject* parent)
+    : QObject(parent), interval_(interval), enabled_(enabled)
+{
+    setObjectName(name);
+    connect(&timer_, &QTimer::timeout, this, &FormTimer::tick);
+    rearm();
+}
+
+void FormTimer::setInterval(int ms)
+{
+    interval_ = ms;
+    rearm();
+}
+
+void FormTimer::setEnabled(bool on)
+{
+    if (on == enabled_)
+        return;
+    enabled_ = on;
+    rearm();
+}
+
+void FormTimer::fire()
+{
+    if (enabled_ && interval_ > 0)
+        emit tick();
+}
+
+void FormTimer::rearm()
+{
+    timer_.stop();
+    if (enabled_ && interval_ > 0 && !manualMode)
+        timer_.start(interval_);
+}
+
+void FormTimer::setManual(bool manual) { manualMode = manual; }
+bool FormTimer::manual() { return manualMode; }
+
+} // namespace tallimo

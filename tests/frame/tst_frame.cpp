@@ -1,0 +1,236 @@
+// The frame driven through its real screens: start-up, navigation, music, stopping.
+#include "testkit.h"
+
+#include "frame/frmEinde.h"
+#include "frame/frmGebruik.h"
+#include "frame/frmInfo.h"
+#include "frame/frmIntro.h"
+#include "frame/frmMenu.h"
+#include "frame/frmScore.h"
+#include "frame/frmStart.h"
+#include "frame/muziek.h"
+#include "platform/pictures.h"
+#include "platform/screens.h"
+#include "platform/timer.h"
+
+#include <QCloseEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tallimo;
+using namespace tallimo::test;
+
+class TestFrame : public QObject {
+    Q_OBJECT
+
+    // Walks from program start to the shown start screen.
+    frmStart& startUp()
+    {
+        frmIntro& intro = Screens::get<frmIntro>();
+        intro.show();
+        intro.timer("Timer1")->fire();
+        return Screens::get<frmStart>();
+    }
+
+private slots:
+    void splashOpensTheOneStartScreen()
+    {
+        TestEnv env;
+        frmIntro& intro = Screens::get<frmIntro>();
+        intro.show();
+        QCOMPARE(intro.text("lblIntro2"), QString(" DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)."));
+        FormTimer* t = intro.timer("Timer1");
+        QCOMPARE(t->interval(), 3000);
+        t->fire();
+        QVERIFY(!intro.isLoaded());
+        frmStart& start = Screens::get<frmStart>();
+        QVERIFY(start.isShown());
+        QCOMPARE(start.window()->windowTitle(), QString("TALLIMO"));
+        QCOMPARE(start.window()->focusWidget(), start.control("txtNaam"));
+        // the music started on load, from Geluid under the working directory
+        QVERIFY(env.player().fileName.endsWith("/Geluid/standbyme.mid"));
+        QCOMPARE(env.player().playState(), int(MediaPlayer::Playing));
+        QCOMPARE(env.player().plays, 1);
+    }
+
+    void nameBoxTakesFifteenCharacters()
+    {
+        TestEnv env;
+        frmStart& start = startUp();
+        typeInto(start, "txtNaam", "Alexander-Maximiliaan");
+        QCOMPARE(start.text("txtNaam"), QString("Alexander-Maxim"));
+    }
+
+    // Every step from the start screen and back: the same start screen, name kept, music on.
+    void navigationTable_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("menu") << "cmdVerder" << "frmMenu" << "cmdEinde";
+        QTest::newRow("info") << "cmdInfo" << "frmInfo" << "cmdEinde";
+        QTest::newRow("agreement") << "cmdMolvex" << "frmGebruik" << "cmdSluit";
+    }
+    void navigationTable()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(QString, back);
+        TestEnv env;
+        frmStart& start = startUp();
+        typeInto(start, "txtNaam", "Lotte");
+        for (int visit = 0; visit < 2; ++visit) {
+            click(start, button);
+            QPointer<Form> opened = start.eenForm;
+            QVERIFY(opened);
+            QCOMPARE(opened->metaObject()->className(), qPrintable("tallimo::" + screen));
+            QVERIFY(opened->isShown());
+            QVERIFY(!start.isShown());
+            QVERIFY(opened->createdAnew());
+            if (screen == "frmInfo") {
+                QCOMPARE(start.text("txtInfo"), QString("1"));
+                QVERIFY(opened->text("Text1").startsWith("SYSTEEMINFORMATIE :\n\nHet is MOGELIJK"));
+            }
+            click(*opened, back);
+            QVERIFY(start.isShown());
+            QCOMPARE(start.text("txtNaam"), QString("Lotte"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(!opened, "a page made anew is gone after it is left");
+        }
+        QCOMPARE(env.player().playState(), int(MediaPlayer::Playing));
+    }
+
+    void menuShowsTheTwelvePartsAndUnbuiltOnesDoNothing()
+    {
+        TestEnv env;
+        frmStart& start = startUp();
+        click(start, "cmdVerder");
+        Form& menu = *start.eenForm;
+        const QStringList captions = {"Knopjes kiezen", "Telmachine", "Rekenblaadjes", "Figuurtjes tellen",
+                                      "Ontbrekend ?", "Volledige rijen", "Geheugen", "Ontdek de foto's",
+                                      "Reeksen van 5", "1 van de 4", "Zelf oefenen ?", "Rekenvraagjes"};
+        for (int n = 1; n <= 12; ++n)
+            QCOMPARE(menu.text(QString("cmdKwabo%1").arg(n)), captions[n - 1]);
+        QCOMPARE(menu.window()->focusWidget(), menu.control("cmdMediaPlayer"));
+        for (int n = 1; n <= 12; ++n) {
+            if (onderdeelScherm(n))
+                continue;
+            click(menu, QString("cmdKwabo%1").arg(n));
+            QVERIFY(menu.isShown());
+            QCOMPARE(start.eenForm.data(), &menu);
+        }
+    }
+
+    void musicSwitch()
+    {
+        TestEnv env;
+        frmStart& start = startUp();
+        click(start, "cmdVerder");
+        Form& menu = *start.eenForm;
+        FakeMediaPlayer& player = env.player();
+        click(menu, "cmdMediaPlayer");
+        QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+        // off stays off on the next screen
+        click(menu, "cmdEinde");
+        click(start, "cmdVerder");
+        Form& menu2 = *start.eenForm;
+        QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+        click(menu2, "cmdMediaPlayer");
+        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        QCOMPARE(player.plays, 2);
+        // a player in any other state (no sound device, no file) is left alone
+        player.state = MediaPlayer::Unavailable;
+        click(menu2, "cmdMediaPlayer");
+        QCOMPARE(player.playState(), int(MediaPlayer::Unavailable));
+        QCOMPARE(player.plays, 2);
+    }
+
+    void stoppingAnswers_data()
+    {
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("no at the first question") << QList<Answer>{Answer::No} << "Jonas" << "start";
+        QTest::newRow("yes, no: end screen") << QList<Answer>{Answer::Yes, Answer::No} << "Jonas" << "Jonas";
+        QTest::newRow("no name: vriendje") << QList<Answer>{Answer::Yes, Answer::No} << "" << "vriendje";
+        QTest::newRow("blanks are a name") << QList<Answer>{Answer::Yes, Answer::No} << "   " << "   ";
+        QTest::newRow("yes, yes: the board") << QList<Answer>{Answer::Yes, Answer::Yes} << "Jonas" << "board";
+    }
+    void stoppingAnswers()
+    {
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QString, name);
+        QFETCH(QString, outcome);
+        TestEnv env;
+        frmStart& start = startUp();
+        typeInto(start, "txtNaam", name);
+        env.boxes().answers.assign(answers.begin(), answers.end());
+        click(start, "cmdEinde");
+        QCOMPARE(env.boxes().shown.front().text, QString("Ben je zeker dat je wil stoppen ?"));
+        QCOMPARE(env.boxes().shown.front().title, QString("Spijtig - berichtje"));
+        QCOMPARE(env.boxes().shown.front().buttons, Buttons::YesNo);
+        if (outcome == "start") {
+            QCOMPARE(env.boxes().shown.size(), size_t(1));
+            QVERIFY(start.isShown());
+            return;
+        }
+        QCOMPARE(env.boxes().shown.at(1).text, QString("Wil je de resultaten van de oefeningen zien ?"));
+        QVERIFY(!start.isShown());
+        QCOMPARE(start.text("txtNaam"), name);
+        QCOMPARE(env.player().playState(), int(MediaPlayer::Playing));
+        if (outcome == "board") {
+            frmScore& board = Screens::get<frmScore>();
+            QVERIFY(board.isShown());
+            for (int n = 1; n <= 33; ++n)
+                QCOMPARE(board.text(QString("txt%1").arg(n)), QString("0"));
+            return;
+        }
+        frmEinde& einde = Screens::get<frmEinde>();
+        QVERIFY(einde.isShown());
+        QCOMPARE(einde.text("Label2"), QString("Bedankt,  "));
+        QCOMPARE(einde.text("txtNaam2"), outcome);
+        QCOMPARE(einde.timer("Timer1")->interval(), 3500);
+        QVERIFY(!programEnded);
+        einde.timer("Timer1")->fire();
+        QVERIFY(programEnded);
+        QVERIFY(!einde.timer("Timer1")->isEnabled());
+    }
+
+    void windowCloseRequestIsRefused()
+    {
+        TestEnv env;
+        frmStart& start = startUp();
+        QVERIFY(!start.window()->close());
+        QVERIFY(start.isShown());
+    }
+
+    void missingPicturesLeaveTheScreenUsable()
+    {
+        TestEnv env;
+        QTemporaryDir empty;
+        setPictureFolder(empty.path());
+        frmStart& start = startUp();
+        QVERIFY(start.isShown());
+        QVERIFY(start.lbl("pic1")->pixmap().isNull());
+        click(start, "cmdVerder");
+        QVERIFY(start.eenForm->isShown());
+    }
+
+    void longLivedScreenKeepsMembersButReloadsControls()
+    {
+        TestEnv env;
+        frmStart& start = startUp();
+        frmScore& board = Screens::get<frmScore>();
+        board.setText("txt7", "5"); // loads the board, hidden
+        QVERIFY(board.isLoaded());
+        QVERIFY(!board.isShown());
+        board.unload();
+        QVERIFY(!board.isLoaded());
+        QCOMPARE(board.text("txt7"), QString("0")); // design value again
+        QCOMPARE(&Screens::get<frmScore>(), &board);
+        Q_UNUSED(start);
+    }
+};
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

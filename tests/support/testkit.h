@@ -1,0 +1,71 @@
+#pragma once
+// Doubles for the program's services and the fixture every screen test starts with.
+#include "platform/form.h"
+#include "platform/media_player.h"
+#include "platform/messages.h"
+#include "platform/random.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace tallimo::test {
+
+// Message boxes that answer from a script and remember what they showed.
+// `whileOpen` runs while a box stands open (a tick may arrive then).
+struct ScriptedMessageBoxes : MessageBoxService {
+    std::vector<MessageBox> shown;
+    std::deque<Answer> answers; // Yes/No boxes take the next answer; empty: Yes
+    std::function<void(const MessageBox&)> whileOpen;
+
+    Answer show(const MessageBox& box) override;
+    const MessageBox& last() const { return shown.back(); }
+};
+
+// A random source that gives the scripted values first, then the program's own sequence.
+struct ScriptedRandom : RandomSource {
+    std::deque<float> script;
+    int draws = 0;
+    FixedSeedRandom fallback;
+
+    float next() override;
+};
+
+// A media player that only keeps its state.
+struct FakeMediaPlayer : MediaPlayer {
+    QString fileName;
+    int state = Stopped;
+    int plays = 0;
+    void setFileName(const QString& path) override { fileName = path; }
+    void play() override { ++plays; state = Playing; }
+    void stop() override { state = Stopped; }
+    int playState() const override { return state; }
+    static FakeMediaPlayer* latest; // the one the start screen made
+};
+
+// Installs the doubles (manual timers, scripted boxes and random, a fake player,
+// a picture folder of the source tree) and ends every screen afterwards.
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+    ScriptedMessageBoxes& boxes() { return *boxes_; }
+    ScriptedRandom& random() { return *random_; }
+    FakeMediaPlayer& player();
+
+private:
+    ScriptedMessageBoxes* boxes_;
+    ScriptedRandom* random_;
+    std::function<void()> oldEnd_;
+};
+
+// Clicks a control by name (it must be visible and enabled, as for a child).
+void click(Form& form, const QString& name, int index = -1);
+// Types text into a box, key by key.
+void typeInto(Form& form, const QString& name, const QString& text);
+
+// Set when the end screen ended the program.
+extern bool programEnded;
+
+} // namespace tallimo::test
