@@ -20,8 +20,8 @@ FormLook frmMenu::look() const { return {QStringLiteral("TALLIMO"), 0xFFE0C0}; }
 
 const DesignTable& frmMenu::design() const
 {
-    auto part = [](int n, const char* caption, QRgb face, int left, int top, int width) {
-        return Ctl::button(QStringLiteral("cmdKwabo%1").arg(n), caption).at(left, top, width, 615).back(face).font(14.25, Bold);
+    auto part = [](const char* name, const char* caption, QRgb face, int left, int top, int width) {
+        return Ctl::button(name, caption).at(left, top, width, 615).back(face).font(14.25, Bold);
     };
     // The order of the part buttons is the focus order.
     static const DesignTable t = {
@@ -31,18 +31,18 @@ const DesignTable& frmMenu::design() const
         Ctl::image("img1").at(360, 1080, 5895, 6495),
         Ctl::image("img2").at(6000, 1080, 5775, 6495),
         muziekKnop(),
-        part(1, "Knopjes kiezen", 0xFFC0C0, 1800, 1320, 2415),
-        part(3, "Rekenblaadjes", 0xC0FFC0, 840, 2760, 2295),
-        part(2, "Telmachine", 0x00FFFF, 240, 4200, 1815),
-        part(4, "Figuurtjes tellen", 0xFFFFC0, 8040, 1320, 2535),
-        part(5, "Ontbrekend ?", 0x00FF00, 9000, 2760, 2175),
-        part(7, "Geheugen", 0xFF00FF, 10080, 4200, 1695),
-        part(6, "Volledige rijen", 0xFF8080, 2760, 6600, 2295),
-        part(8, "Ontdek de foto's", 0xFFC080, 4800, 3960, 2655),
-        part(10, "1 van de 4", 0xC0FFFF, 5280, 2760, 1695),
-        part(9, "Reeksen van 5", 0xFFC0FF, 7200, 6600, 2295),
-        part(11, "Zelf oefenen ?", 0xFFFF00, 3600, 5280, 2295),
-        part(12, "Rekenvraagjes", 0x8080FF, 6240, 5280, 2295).defaultButton(),
+        part("cmdKwabo1", "Knopjes kiezen", 0xFFC0C0, 1800, 1320, 2415),
+        part("cmdKwabo3", "Rekenblaadjes", 0xC0FFC0, 840, 2760, 2295),
+        part("cmdKwabo2", "Telmachine", 0x00FFFF, 240, 4200, 1815),
+        part("cmdKwabo4", "Figuurtjes tellen", 0xFFFFC0, 8040, 1320, 2535),
+        part("cmdKwabo5", "Ontbrekend ?", 0x00FF00, 9000, 2760, 2175),
+        part("cmdKwabo7", "Geheugen", 0xFF00FF, 10080, 4200, 1695),
+        part("cmdKwabo6", "Volledige rijen", 0xFF8080, 2760, 6600, 2295),
+        part("cmdKwabo8", "Ontdek de foto's", 0xFFC080, 4800, 3960, 2655),
+        part("cmdKwabo10", "1 van de 4", 0xC0FFFF, 5280, 2760, 1695),
+        part("cmdKwabo9", "Reeksen van 5", 0xFFC0FF, 7200, 6600, 2295),
+        part("cmdKwabo11", "Zelf oefenen ?", 0xFFFF00, 3600, 5280, 2295),
+        part("cmdKwabo12", "Rekenvraagjes", 0x8080FF, 6240, 5280, 2295).defaultButton(),
         Ctl::button("cmdEinde", "&Sluiten").at(5400, 7440, 1455, 615).font(15.75).noTabStop(),
     };
     return t;

@@ -7,14 +7,14 @@
 
 namespace tallimo {
 
-void startMuziek()
+void Muziek::startMuziek()
 {
     MediaPlayer& player = Screens::get<frmStart>().MediaPlayer1();
     player.setFileName(dataPath(QStringLiteral("Geluid"), QStringLiteral("standbyme.mid")));
     player.play();
 }
 
-void muziekAanUit()
+void Muziek::muziekAanUit()
 {
     MediaPlayer& player = Screens::get<frmStart>().MediaPlayer1();
     if (player.playState() == MediaPlayer::Playing)

@@ -4,8 +4,12 @@
 
 namespace tallimo {
 
+namespace Muziek {
 void startMuziek();  // loads Geluid/standbyme.mid under the working directory and plays it
 void muziekAanUit(); // stops the music when it plays, plays it when it stands stopped
+} // namespace Muziek
+using Muziek::muziekAanUit;
+using Muziek::startMuziek;
 
 // The "&MUZIEK AAN/UIT" button, the same on every screen that carries it.
 ControlDef muziekKnop();
