@@ -1,0 +1,40 @@
+#pragma once
+// Keeps the list of every picture written, so that the resource file and the manifest
+// are written from the same list as the pictures themselves.
+
+#include "gifwriter.h"
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace art {
+
+class Catalogue {
+public:
+    explicit Catalogue(const QString& assetsDir);
+
+    // A picture file of the folder Beeld, loaded by the program at run time.
+    void beeld(const QString& name, const QImage& image, const QString& shows, const QString& usedBy,
+               const GifOptions& options = {});
+    // A picture stored with its screens (built into the program as a resource).
+    void stored(const QString& name, const QImage& image, const QString& shows, const QString& usedBy);
+
+    bool writeIndex();  // stored.qrc and MANIFEST.md
+    int failures() const { return failures_; }
+
+private:
+    struct Item {
+        QString folder, name, shows, usedBy;
+        QSize size;
+    };
+    QString dir_;
+    QList<Item> items_;
+    int failures_ = 0;
+};
+
+void makeFrameArt(Catalogue& c);
+void makeExerciseArt(Catalogue& c);
+
+}  // namespace art
