@@ -1,5 +1,6 @@
 #include "frame/frmMenu.h"
 
+#include "exercises/sheets/frmKwabo3.h"
 #include "frame/frmStart.h"
 #include "frame/muziek.h"
 #include "platform/pictures.h"
@@ -12,6 +13,7 @@ namespace tallimo {
 Form* onderdeelScherm(int part)
 {
     switch (part) {
+    case 3: return &Screens::get<frmKwabo3>();
     default: return nullptr; // not built yet: the button does nothing
     }
 }

@@ -16,6 +16,8 @@ FormTimer::FormTimer(const QString& name, int interval, bool enabled, QObject* p
 
 void FormTimer::setInterval(int ms)
 {
+    if (ms == interval_)
+        return; // the same interval again: the period under way runs on
     interval_ = ms;
     rearm();
 }

@@ -14,8 +14,9 @@ public:
 
     int interval() const { return interval_; }
     bool isEnabled() const { return enabled_; }
-    // Changing the interval of a running timer starts its period anew; switching on a
-    // timer that already runs leaves the period under way alone.
+    // Changing the interval of a running timer starts its period anew; setting the same
+    // interval again, or switching on a timer that already runs, leaves the period under
+    // way alone.
     void setInterval(int ms);
     void setEnabled(bool on);
 

@@ -1,0 +1,65 @@
+#include "exercises/common/generatoren.h"
+
+#include "platform/numbers.h"
+#include "platform/random.h"
+
+namespace tallimo {
+
+namespace {
+
+// Int(r x n + k), the product formed in double from the single-precision r.
+int trek(double n, double k) { return static_cast<int>(floorInt(static_cast<double>(Rnd()) * n + k)); }
+
+} // namespace
+
+Opgave trekOptelling(int M, int lo)
+{
+    int a = trek(M - lo, lo);
+    int b = trek(M - a - lo + 1, lo);
+    if (M <= a + b) {
+        const int h = static_cast<int>(roundHalfEven(M / 2.0));
+        do {
+            a = trek(M - a - lo, lo);
+            b = trek(h - lo + 1, lo);
+        } while (M <= a + b);
+    }
+    return {a, b, a + b};
+}
+
+Opgave trekAftrekking(int M, int lo)
+{
+    int a = trek(M - lo + 1, lo);
+    int b = trek(M - lo, lo);
+    if (b >= a) {
+        a = M;
+        b = trek(M - lo, lo);
+    }
+    return {a, b, a - b};
+}
+
+Opgave trekVermenigvuldiging(int M, int lo)
+{
+    const double r1 = Rnd();
+    const int a = static_cast<int>(floorInt((M / 2.0 - lo + 1) * r1 + lo));
+    const int k = static_cast<int>(floorInt(static_cast<double>(M) / a));
+    const int b = trek(k - 1, 2); // the second factor starts at 2, whatever lo is
+    return {a, b, a * b};
+}
+
+Opgave trekDeling(int M, int lo)
+{
+    const int a = trek(M - lo + 1, lo);
+    int b;
+    do {
+        // the divisor draw is formed in single precision
+        const float n = static_cast<float>(M - lo + 1);
+        const float r = Rnd();
+        const float x = n * r + static_cast<float>(lo);
+        b = static_cast<int>(floorInt(x));
+    } while (b == 0 || a % b != 0);
+    return {a, b, a / b};
+}
+
+int trekBewerking() { return trek(4, 1); }
+
+} // namespace tallimo

@@ -1,0 +1,18 @@
+#include "exercises/common/niveau.h"
+
+namespace tallimo {
+
+QString hulpTekst(const HulpItems& items)
+{
+    QStringList blokken;
+    int n = 0;
+    for (const HulpItem& item : items) {
+        QString blok = QStringLiteral("%1. %2").arg(++n).arg(item.tekst);
+        for (const QString& regel : item.onderregels)
+            blok += QStringLiteral("\r\n     -> ") + regel;
+        blokken << blok;
+    }
+    return blokken.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace tallimo

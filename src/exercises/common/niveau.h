@@ -1,0 +1,57 @@
+#pragma once
+// What fixes one exercise level: its parameters. Everything else a level does is the
+// shared cycle of Oefenniveau plus the hooks that level overrides.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace tallimo {
+
+class Form;
+
+// A wrong answer: decided at once (EenControle), or with "2e poging" one more try
+// (TweePogingen: the check box chkPoging is on the screen and attempts are counted).
+enum class Pogingregel { TweePogingen, EenControle };
+
+// Where the operation of an exercise comes from: the child's choice of one of the four
+// operation buttons for the whole series, or a draw for every exercise.
+enum class Bewerkingsbron { Knoppen, Getrokken };
+
+// The series clock: none; or started by the start/next click after the exercise is
+// drawn; or started first thing in that click.
+enum class Reeksklok { Geen, NaOpgave, Vooraan };
+
+// A count option: its control and the text it writes into txtAantal (also its caption).
+struct Telkeuze {
+    QString naam;
+    QString tekst;
+};
+
+// One item of the help box, with the lines written under it.
+struct HulpItem {
+    QString tekst;
+    QStringList onderregels = {};
+};
+using HulpItems = std::vector<HulpItem>;
+
+// The help box's text: "N. item", its sub-lines each after CR LF as "     -> line",
+// items separated by an empty line.
+QString hulpTekst(const HulpItems& items);
+
+struct Niveau {
+    QString titel;                     // the module's title; the caption is "TALLIMO - " + titel
+    std::vector<Telkeuze> aantallen;   // the first is the one marked at load
+    QString maximum = QStringLiteral("100"); // M, written into txtMaximum
+    Pogingregel pogingen = Pogingregel::EenControle;
+    Bewerkingsbron bron = Bewerkingsbron::Knoppen;
+    Reeksklok klok = Reeksklok::Geen;
+    int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
+    std::function<Form*()> volgende;   // the screen the leave step opens
+    QString vertrek;                   // caption of cmdEinde: "&Verder" or "&Sluiten"
+    HulpItems hulp;
+    QString teGroot, teGrootTitel;     // refusal of an answer above 100
+    QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none
+};
+
+} // namespace tallimo

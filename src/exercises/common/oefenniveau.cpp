@@ -1,0 +1,522 @@
+#include "exercises/common/oefenniveau.h"
+
+#include "exercises/common/teksten.h"
+#include "frame/frmScore.h"
+#include "frame/frmStart.h"
+#include "frame/muziek.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+#include "platform/pictures.h"
+#include "platform/timer.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace tallimo {
+
+namespace T = oefentekst;
+
+namespace {
+
+const QString bewerkingsknoppen[4] = {QStringLiteral("cmdPlus"), QStringLiteral("cmdMin"), QStringLiteral("cmdMaal"),
+                                      QStringLiteral("cmdDeel")};
+const QString knopPrenten[4] = {QStringLiteral("knop+c.gif"), QStringLiteral("knop-c.gif"), QStringLiteral("knopxc.gif"),
+                                QStringLiteral("knop=c.gif")};
+
+bool alleenCijfers(const QString& tekst)
+{
+    for (const QChar c : tekst)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The digit filter's rule for one key: true when the key may reach the answer box.
+// Digits, Backspace and Enter pass; so do keys that type nothing (arrows, Delete, Tab,
+// Shift...). Any other character, and every Ctrl+letter (copy, cut, paste...), is refused.
+bool toegelaten(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return true;
+    default: break;
+    }
+    const bool ctrl = k->modifiers() & Qt::ControlModifier;
+    if (ctrl && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
+        return false;
+    const QString t = k->text();
+    if (t.isEmpty())
+        return true;
+    return t.size() == 1 && t[0] >= u'0' && t[0] <= u'9' && !ctrl;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- screen and wiring
+
+FormLook Oefenniveau::look() const { return {T::titelVoorvoegsel + niveau().titel, 0xFFE0C0}; }
+
+void Oefenniveau::wire()
+{
+    const Niveau& n = niveau();
+    for (const Telkeuze& k : n.aantallen)
+        onClick(k.naam, [this, k] { telkeuze(k); });
+    if (tweePogingen())
+        onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
+    for (int i = 0; i < 4; ++i)
+        onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
+    onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
+    onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
+    onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
+    onClick(QStringLiteral("cmdEinde"), [this] { cmdEinde_Click(); });
+    onClick(QStringLiteral("cmdHelp"), [this] { cmdHelp_Click(); });
+    onClick(QStringLiteral("cmdMediaPlayer"), [] { muziekAanUit(); });
+    if (heeftKlok())
+        connect(klok(), &FormTimer::tick, this, &Oefenniveau::Timer1_Timer);
+    if (QLineEdit* vak = n.antwoordvak.isEmpty() ? nullptr : txt(n.antwoordvak)) {
+        vak->installEventFilter(this);
+        connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
+    }
+}
+
+void Oefenniveau::laadAfbeeldingen()
+{
+    for (int i = 0; i < 4; ++i)
+        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(knopPrenten[i]), T::tekens[i]);
+}
+
+void Oefenniveau::formLoad()
+{
+    const Niveau& n = niveau();
+    laadAfbeeldingen();
+    keuzesVrijgeven(true);
+    if (tweePogingen())
+        maxPogingen = gevinkt(QStringLiteral("chkPoging")) ? 2 : 1;
+    setText(QStringLiteral("txtAantal"), n.aantallen.front().tekst);
+    if (auto* eerste = ctl<QAbstractButton>(n.aantallen.front().naam))
+        eerste->setChecked(true); // the marked option agrees with the length again
+    laadExtra();
+    setText(QStringLiteral("lblScore"), {});
+    setText(QStringLiteral("cmdGenereer"), T::starten);
+    initialiseerForm();
+    if (tweePogingen()) {
+        aantalPogingen = 0;
+        setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
+    }
+    setText(QStringLiteral("txtKnop"), {});
+    setText(QStringLiteral("lblOperator"), {});
+}
+
+void Oefenniveau::initialiseerForm()
+{
+    maxAantalOefeningen = static_cast<std::int16_t>(text(QStringLiteral("txtAantal")).toShort());
+    if (!antwoordvak().isEmpty())
+        setText(antwoordvak(), {});
+    aantalJuist = 0;
+    aantalGemaakt = 0;
+    setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
+    setText(QStringLiteral("lblOperand1"), {});
+    setText(QStringLiteral("lblOperand2"), {});
+    setText(QStringLiteral("txtMaximum"), maximumTekst());
+    setText(QStringLiteral("lblOperator"), {});
+    setVisible(QStringLiteral("cmdControle"), false);
+    setVisible(QStringLiteral("cmdNogEens"), false);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+    if (niveau().bron == Bewerkingsbron::Knoppen)
+        for (const QString& k : bewerkingsknoppen)
+            setVisible(k, true);
+    initialiseerExtra();
+}
+
+QString Oefenniveau::maximumTekst() { return niveau().maximum; }
+
+int Oefenniveau::ondergrens(int M) const
+{
+    Q_UNUSED(M);
+    return 2;
+}
+
+void Oefenniveau::keuzesVrijgeven(bool vrij)
+{
+    for (const Telkeuze& k : niveau().aantallen)
+        if (QWidget* w = control(k.naam))
+            w->setEnabled(vrij);
+    if (tweePogingen())
+        if (QWidget* w = control(QStringLiteral("chkPoging")))
+            w->setEnabled(vrij);
+    keuzesVrij(vrij);
+}
+
+// ---------------------------------------------------------------- choices
+
+void Oefenniveau::telkeuze(const Telkeuze& keuze)
+{
+    setText(QStringLiteral("txtAantal"), keuze.tekst);
+    initialiseerForm();
+    // The reset shows the four operation buttons again, so the choice is withdrawn too:
+    // no series may run with an operation the screen does not show.
+    if (niveau().bron == Bewerkingsbron::Knoppen)
+        setText(QStringLiteral("txtKnop"), {});
+    naTelkeuze();
+}
+
+void Oefenniveau::chkPoging_Click()
+{
+    if (auto* box = ctl<QAbstractButton>(QStringLiteral("chkPoging")))
+        box->setChecked(true); // once ticked it stays ticked
+    maxPogingen = 2;
+    setText(QStringLiteral("txtPoging"), str(aantalPogingen));
+}
+
+void Oefenniveau::verbergBewerkingen()
+{
+    setText(QStringLiteral("txtKnop"), {});
+    for (const QString& k : bewerkingsknoppen)
+        setVisible(k, false);
+}
+
+void Oefenniveau::bewerkingsknop(int code)
+{
+    verbergBewerkingen();
+    setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
+    setVisible(bewerkingsknoppen[code - 1], true);
+    randomOperator = static_cast<std::int16_t>(code);
+    setText(QStringLiteral("lblOperator"), T::tekens[code - 1]);
+}
+
+// ---------------------------------------------------------------- start / next
+
+void Oefenniveau::voorKeuzetest()
+{
+    if (!antwoordvak().isEmpty())
+        setFocusTo(antwoordvak());
+}
+
+void Oefenniveau::openAntwoord()
+{
+    if (!antwoordvak().isEmpty())
+        setText(antwoordvak(), {});
+}
+
+void Oefenniveau::cmdGenereer_Click()
+{
+    const Niveau& n = niveau();
+    if (heeftKlok()) {
+        eerStopverzoek();
+        setText(QStringLiteral("txtTimer"), {});
+        if (n.klok == Reeksklok::Vooraan) {
+            tijdbalk()->setValue(tijdbalk()->minimum());
+            startTimer();
+        }
+    }
+    voorKeuzetest();
+    if (n.bron == Bewerkingsbron::Knoppen && text(QStringLiteral("txtKnop")).isEmpty()) {
+        melding(T::kiesEerst, T::oepsPunt);
+        return;
+    }
+    keuzesVrijgeven(false);
+    if (tweePogingen()) {
+        aantalPogingen = 0;
+        setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
+    }
+    openAntwoord();
+    setText(QStringLiteral("cmdGenereer"), T::volgende);
+    setVisible(QStringLiteral("imgImage"), false);
+    if (aantalGemaakt >= maxAantalOefeningen) {
+        reeksTenEinde();
+        return;
+    }
+    setVisible(QStringLiteral("cmdControle"), true);
+    setVisible(QStringLiteral("cmdGenereer"), false);
+    if (n.bron == Bewerkingsbron::Getrokken)
+        randomOperator = static_cast<std::int16_t>(trekBewerking());
+    maakOpgave();
+    if (n.klok == Reeksklok::NaOpgave) {
+        tijdbalk()->setValue(tijdbalk()->minimum());
+        startTimer();
+    }
+}
+
+void Oefenniveau::reeksTenEinde()
+{
+    if (heeftKlok())
+        setText(QStringLiteral("txtTimer"), QStringLiteral("1"));
+    voorEindbericht();
+    if (!melding(T::tenEinde, T::eindeTitel))
+        return;
+    setVisible(QStringLiteral("cmdGenereer"), false);
+    setVisible(QStringLiteral("cmdNogEens"), true);
+    naEindbericht();
+    if (heeftKlok())
+        tijdbalk()->setValue(tijdbalk()->minimum());
+}
+
+void Oefenniveau::naEindbericht()
+{
+    setText(QStringLiteral("lblOperand1"), {});
+    setText(QStringLiteral("lblOperand2"), {});
+}
+
+void Oefenniveau::cmdNogEens_Click()
+{
+    formLoad();
+    if (heeftKlok())
+        setText(QStringLiteral("txtTimer"), QStringLiteral("1"));
+}
+
+// ---------------------------------------------------------------- generators
+
+void Oefenniveau::maakOpgave()
+{
+    switch (randomOperator) {
+    case 1: maakOptelling(); break;
+    case 2: maakAftrekking(); break;
+    case 3: maakVermenigvuldiging(); break;
+    case 4: maakDeling(); break;
+    default: break;
+    }
+}
+
+void Oefenniveau::maakOptelling()
+{
+    const int M = text(QStringLiteral("txtMaximum")).toInt();
+    toonOpgave(1, trekOptelling(M, ondergrens(M)));
+}
+
+void Oefenniveau::maakAftrekking()
+{
+    const int M = text(QStringLiteral("txtMaximum")).toInt();
+    toonOpgave(2, trekAftrekking(M, ondergrens(M)));
+}
+
+void Oefenniveau::maakVermenigvuldiging()
+{
+    const int M = text(QStringLiteral("txtMaximum")).toInt();
+    toonOpgave(3, trekVermenigvuldiging(M, ondergrens(M)));
+}
+
+void Oefenniveau::maakDeling()
+{
+    const int M = text(QStringLiteral("txtMaximum")).toInt();
+    toonOpgave(4, trekDeling(M, ondergrens(M)));
+}
+
+void Oefenniveau::toonOpgave(int code, const Opgave& opgave)
+{
+    setText(QStringLiteral("lblOperand1"), str(opgave.a));
+    setText(QStringLiteral("lblOperand2"), str(opgave.b));
+    oplossing = opgave.oplossing;
+    naOpgave(code);
+}
+
+// ---------------------------------------------------------------- the check
+
+std::optional<int> Oefenniveau::leesAntwoord()
+{
+    const Niveau& n = niveau();
+    const QString vak = antwoordvak();
+    const ParsedAnswer antwoord = parseAnswer(text(vak));
+    switch (antwoord.kind) {
+    case ParsedAnswer::Number: return antwoord.value;
+    case ParsedAnswer::Empty:
+        if (melding(T::geefOplossing, T::oepsPunt))
+            setFocusTo(vak);
+        break;
+    case ParsedAnswer::NotANumber: // pasted or dropped text
+        if (melding(T::enkelCijfers, T::foutTitel)) {
+            setText(vak, {});
+            setFocusTo(vak);
+        }
+        break;
+    case ParsedAnswer::TooBig:
+        if (melding(n.teGroot.isEmpty() ? T::teGroot : n.teGroot, n.teGroot.isEmpty() ? T::oeps : n.teGrootTitel)) {
+            setText(vak, {});
+            setFocusTo(vak);
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+int Oefenniveau::verwachtAntwoord() { return oplossing; }
+
+QString Oefenniveau::juistAntwoordTekst() { return QLatin1Char(' ') + str(verwachtAntwoord()) + T::puntNa; }
+
+void Oefenniveau::leegOpgave()
+{
+    setText(QStringLiteral("lblOperand1"), {});
+    setText(QStringLiteral("lblOperand2"), {});
+    if (!antwoordvak().isEmpty())
+        setText(antwoordvak(), {});
+}
+
+void Oefenniveau::toonTeken(bool goed)
+{
+    auto* beeld = lbl(QStringLiteral("imgImage"));
+    auto* bron = lbl(goed ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"));
+    if (beeld && bron)
+        beeld->setPixmap(bron->pixmap());
+    setVisible(QStringLiteral("imgImage"), true);
+}
+
+void Oefenniveau::cmdControle_Click()
+{
+    if (tweePogingen()) {
+        ++aantalPogingen;
+        setText(QStringLiteral("txtPoging"), str(aantalPogingen));
+    }
+    const std::optional<int> antwoord = leesAntwoord();
+    if (!antwoord)
+        return;
+    const bool juist = *antwoord == verwachtAntwoord();
+    if (!juist && tweePogingen() && gevinkt(QStringLiteral("chkPoging"))) {
+        controleerPogingen();
+        return;
+    }
+    ++aantalGemaakt;
+    toonTeken(juist);
+    if (juist) {
+        ++aantalJuist;
+        setText(QStringLiteral("lblScore"), str(aantalJuist));
+    } else {
+        if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende))
+            return;
+        setText(QStringLiteral("lblScore"), str(aantalJuist));
+        leegOpgave();
+    }
+    setVisible(QStringLiteral("cmdControle"), false);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+}
+
+void Oefenniveau::controleerPogingen()
+{
+    if (aantalPogingen == 1) {
+        if (!melding(T::probeerNogEens, T::oeps))
+            return;
+        setText(antwoordvak(), {});
+        setFocusTo(antwoordvak());
+    }
+    if (aantalPogingen < maxPogingen)
+        return;
+    ++aantalGemaakt;
+    if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::crlf + T::opgebruikt + T::crlf + T::probeerVolgende))
+        return;
+    aantalPogingen = 0;
+    leegOpgave();
+    setVisible(QStringLiteral("cmdControle"), false);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+}
+
+// ---------------------------------------------------------------- the digit filter
+
+bool Oefenniveau::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && !antwoordvak().isEmpty() && isLoaded()
+        && watched == control(antwoordvak())) {
+        const bool door = toegelaten(static_cast<QKeyEvent*>(event));
+        if (!door && !melding(T::enkelCijfers, T::foutTitel))
+            return true;
+        if (isLoaded())
+            setFocusTo(antwoordvak());
+        return !door;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Oefenniveau::antwoordBewerkt(const QString& tekst)
+{
+    // Text that came in without the key filter (pasted, dropped, an input method).
+    if (alleenCijfers(tekst))
+        return;
+    setText(antwoordvak(), {});
+    if (melding(T::enkelCijfers, T::foutTitel))
+        setFocusTo(antwoordvak());
+}
+
+// ---------------------------------------------------------------- leave, help
+
+void Oefenniveau::cmdEinde_Click()
+{
+    const Niveau& n = niveau();
+    frmScore::geefScoreDoor(n.scorePaar, *this);
+    navigeer(*n.volgende());
+    unload();
+}
+
+void Oefenniveau::cmdHelp_Click() { melding(hulpTekst(niveau().hulp), T::hulpTitel); }
+
+// ---------------------------------------------------------------- the series clock
+
+FormTimer* Oefenniveau::klok() { return timer(QStringLiteral("Timer1")); }
+
+QProgressBar* Oefenniveau::tijdbalk() { return ctl<QProgressBar>(QStringLiteral("ProgressBar1")); }
+
+void Oefenniveau::startTimer()
+{
+    tijdslimiet = 60;
+    stelTijdbalkIn(tijdbalk());
+    klok()->setEnabled(true);
+    if (const std::optional<int> ms = klokInterval())
+        klok()->setInterval(*ms);
+}
+
+void Oefenniveau::stelTijdbalkIn(QProgressBar* balk) { balk->setMaximum(tijdslimiet); }
+
+void Oefenniveau::eerStopverzoek()
+{
+    // A stop request that no tick has seen yet is honoured before a new start.
+    if (text(QStringLiteral("txtTimer")) == QStringLiteral("1") && klok()->isEnabled()) {
+        klok()->setEnabled(false);
+        teller = 0;
+    }
+}
+
+void Oefenniveau::Timer1_Timer()
+{
+    if (text(QStringLiteral("txtTimer")) == QStringLiteral("1")) {
+        klok()->setEnabled(false);
+        teller = 0;
+        return;
+    }
+    if (teller == tijdslimiet) {
+        klok()->setEnabled(false);
+        teller = 0;
+        ++tijdOpGeteld_;
+        voorTijdOpBericht();
+        msgBox(T::tijdOp);
+        if (!isLoaded())
+            return;
+        setVisible(QStringLiteral("cmdControle"), false);
+        setVisible(QStringLiteral("cmdGenereer"), false);
+        setVisible(QStringLiteral("cmdNogEens"), true);
+        return;
+    }
+    ++teller;
+    tijdbalk()->setValue(teller);
+    naTik();
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool Oefenniveau::melding(const QString& tekst, const QString& titel)
+{
+    const int voor = tijdOpGeteld_;
+    msgBox(tekst, titel);
+    return tijdOpGeteld_ == voor && isLoaded();
+}
+
+bool Oefenniveau::gevinkt(const QString& name)
+{
+    auto* b = ctl<QAbstractButton>(name);
+    return b && b->isChecked();
+}
+
+} // namespace tallimo

@@ -1,0 +1,136 @@
+#pragma once
+// An exercise level: one screen on which the child runs a series of exercises.
+// A level is its parameters (niveau()) and its design table, plus the hooks below for
+// the steps in which it differs from the canonical level. Everything else (load,
+// series reset, count options, operation buttons, start/next, the check with the
+// second attempt, "&Nog eens", leave with the score hand-over, help, music, the digit
+// filter, the four generators and the series clock) lives here once.
+#include "exercises/common/generatoren.h"
+#include "exercises/common/niveau.h"
+#include "platform/form.h"
+
+#include <cstdint>
+#include <optional>
+
+class QProgressBar;
+
+namespace tallimo {
+
+class FormTimer;
+
+class Oefenniveau : public Form {
+    Q_OBJECT
+public:
+    std::int16_t maxAantalOefeningen = 0; // series length
+    std::int16_t randomOperator = 0;      // 1 "+", 2 "-", 3 "x", 4 ":"
+
+    // The series reset: length from txtAantal, counts 0, operands, sign and answer
+    // emptied, txtMaximum written, "Starten !"/"Volgende" on the spot.
+    void initialiseerForm();
+
+protected:
+    virtual const Niveau& niveau() const = 0;
+
+    FormLook look() const override;
+    void wire() override;     // a level that wires more calls this first
+    void formLoad() override; // the load handler; "&Nog eens" runs it again
+
+    // ---- hooks: the steps in which levels differ (the defaults are the canonical level's) ----
+
+    // Load, first step: the pictures from Beeld (default: the four operation buttons).
+    virtual void laadAfbeeldingen();
+    // Load, after txtAantal is back at the first count: further resets of the level.
+    virtual void laadExtra() {}
+    // The level's own choice controls, free while a series is set up (vrij) or locked.
+    virtual void keuzesVrij(bool vrij) { Q_UNUSED(vrij); }
+    // After a count option has reset the series.
+    virtual void naTelkeuze() {}
+    // Last step of initialiseerForm.
+    virtual void initialiseerExtra() {}
+    // The text initialiseerForm writes into txtMaximum (default: the parameter).
+    virtual QString maximumTekst();
+    // The lower bound lo of the operands for maximum M (default 2).
+    virtual int ondergrens(int M) const;
+    // Start/next, before the test for a chosen operation (default: focus the answer box).
+    virtual void voorKeuzetest();
+    // Start/next, after the choices are locked: make the answer place ready
+    // (default: empty the answer box).
+    virtual void openAntwoord();
+    // Series end: before the end box (default nothing) and after it (default: empty operands).
+    virtual void voorEindbericht() {}
+    virtual void naEindbericht();
+    // A click on one of the four operation buttons (code 1..4); default: choose that
+    // operation for the series.
+    virtual void bewerkingsknop(int code);
+    // After a generator wrote the operands and oplossing (code of the operation).
+    virtual void naOpgave(int code) { Q_UNUSED(code); }
+    // The check: reads the answer, or refuses it with its message and returns nothing.
+    virtual std::optional<int> leesAntwoord();
+    // What a right answer equals (default oplossing), and how the wrong-answer message
+    // names it after "HELAAS fout ! Het juiste antwoord was " (default " 42  .").
+    virtual int verwachtAntwoord();
+    virtual QString juistAntwoordTekst();
+    // After a decided wrong answer and used-up attempts: empty the exercise
+    // (default: both operands and the answer box).
+    virtual void leegOpgave();
+    // The clock's interval for the series about to start, or nothing to keep it.
+    virtual std::optional<int> klokInterval() { return std::nullopt; }
+    // Time-up: before its box (default nothing); after every counted tick (default nothing).
+    virtual void voorTijdOpBericht() {}
+    virtual void naTik() {}
+
+    // ---- the shared steps, for levels and their hooks ----
+
+    void verbergBewerkingen();
+    void maakOptelling();
+    void maakAftrekking();
+    void maakVermenigvuldiging();
+    void maakDeling();
+    void controleerPogingen();
+    void startTimer();
+    void stelTijdbalkIn(QProgressBar* balk);
+
+    // A message box; false when the series timed out while it stood open (the handler
+    // that showed it then stops: the time-up wins).
+    bool melding(const QString& tekst, const QString& titel = {});
+    bool gevinkt(const QString& name);
+    QString antwoordvak() const { return niveau().antwoordvak; }
+    FormTimer* klok();
+    QProgressBar* tijdbalk();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Series state.
+    std::int16_t aantalJuist = 0;
+    std::int16_t aantalGemaakt = 0;
+    std::int16_t maxPogingen = 1;
+    std::int16_t aantalPogingen = 0;
+    std::int32_t oplossing = 0;
+    // The series clock.
+    std::int16_t tijdslimiet = 0;
+    std::int16_t teller = 0;
+
+private:
+    void telkeuze(const Telkeuze& keuze);
+    void chkPoging_Click();
+    void cmdGenereer_Click();
+    void cmdControle_Click();
+    void cmdNogEens_Click();
+    void cmdEinde_Click();
+    void cmdHelp_Click();
+    void Timer1_Timer();
+    void antwoordBewerkt(const QString& tekst);
+
+    void keuzesVrijgeven(bool vrij);
+    void maakOpgave();
+    void toonOpgave(int code, const Opgave& opgave);
+    void toonTeken(bool goed);
+    void reeksTenEinde();
+    void eerStopverzoek();
+    bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
+    bool heeftKlok() const { return niveau().klok != Reeksklok::Geen; }
+
+    int tijdOpGeteld_ = 0; // time-ups so far, so a handler can tell one came during its box
+};
+
+} // namespace tallimo

@@ -1,0 +1,23 @@
+#pragma once
+// The standard controls of a level screen as design lines, at the places of the
+// canonical screen (the arithmetic sheets, level a). A level adds its exercise display
+// and moves or changes what differs with deel().
+#include "exercises/common/niveau.h"
+#include "platform/design.h"
+
+namespace tallimo {
+
+// The title line, the count options of the level, "2e poging" (two-attempt levels),
+// the operation buttons, the shared spot (cmdGenereer, cmdControle, cmdNogEens), the
+// faces, the score line, music, help and leave buttons, the level mark `Image2` with
+// the stored picture `sterren`, the hidden state boxes and, on timed levels, `Timer1`
+// (on, interval 0), `ProgressBar1` and `txtTimer`.
+DesignTable standaardBediening(const Niveau& niveau, const QString& sterren);
+
+// The line of control `name` in a table, to change it in place.
+ControlDef& deel(DesignTable& table, const QString& name);
+
+// The table `front` followed by `back` (later lines lie on top of earlier ones).
+DesignTable samen(DesignTable front, const DesignTable& back);
+
+} // namespace tallimo

@@ -1,0 +1,126 @@
+#include "exercises/sheets/frmKwabo3c.h"
+
+#include "exercises/common/ontwerp.h"
+#include "exercises/common/teksten.h"
+#include "exercises/sheets/blad.h"
+#include "exercises/sheets/teksten.h"
+#include "frame/frmMenu.h"
+#include "platform/numbers.h"
+#include "platform/screens.h"
+
+#include <QAbstractButton>
+#include <QLocale>
+#include <QScrollBar>
+
+namespace tallimo {
+
+const Niveau& frmKwabo3c::niveau() const
+{
+    static const Niveau n = [] {
+        Niveau n;
+        n.titel = bladtekst::titel;
+        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")}, {QStringLiteral("opt20"), QStringLiteral("20")}};
+        n.pogingen = Pogingregel::EenControle;
+        n.klok = Reeksklok::NaOpgave;
+        n.scorePaar = 9;
+        n.volgende = [] { return anew<frmMenu>(); };
+        n.vertrek = oefentekst::sluiten;
+        n.hulp = bladtekst::hulpC();
+        n.teGroot = bladtekst::teGroot;
+        n.teGrootTitel = bladtekst::teGrootTitel;
+        return n;
+    }();
+    return n;
+}
+
+const DesignTable& frmKwabo3c::design() const
+{
+    static const DesignTable t = [this] {
+        constexpr QRgb blauw = 0x0000C0;
+        DesignTable t = bladOntwerp(niveau(), QStringLiteral("blad_c.png"), 0xFFC0C0, QStringLiteral("sterren3.png"));
+        deel(t, "lblHoeveel").at(8160, 720, 3615, 495).text = bladtekst::hoeveel;
+        deel(t, "opt10").at(9720, 1320, 735, 495);
+        deel(t, "opt20").at(10560, 1320, 735, 495);
+        deel(t, "lblBewerking").at(8160, 3720, 3615, 495);
+        const char* knoppen[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
+        for (int i = 0; i < 4; ++i)
+            deel(t, knoppen[i]).at(8160 + 960 * i, 4320, 735, 495);
+        return samen(t, {
+            Ctl::label("Label2", bladtekst::wilJe).at(8160, 1200, 1455, 495).fore(blauw).font(18, Bold),
+            Ctl::check("chkAantal", bladtekst::totTien).at(8160, 1800, 3615, 495).fore(0x008000).font(18, Bold),
+            Ctl::label("Label1", bladtekst::hoeveelTijd).at(8160, 2400, 3615, 495).fore(blauw).font(18, Bold),
+            Ctl::hscroll("HScroll1").at(8160, 2880, 3015, 375).range(1, 3, 1).steps(1, 1),
+            Ctl::label("lblTijd").at(11160, 2880, 615, 375).fore(blauw).back(0xFFFFFF).centred().font(12, Bold),
+        });
+    }();
+    return t;
+}
+
+void frmKwabo3c::wire()
+{
+    Oefenniveau::wire();
+    onClick(QStringLiteral("chkAantal"), [this] { chkAantal_Click(); });
+    connect(ctl<QScrollBar>(QStringLiteral("HScroll1")), &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+}
+
+int frmKwabo3c::schuif()
+{
+    auto* s = ctl<QScrollBar>(QStringLiteral("HScroll1"));
+    return s ? s->value() : 1;
+}
+
+void frmKwabo3c::laadExtra()
+{
+    // A new series starts at half a minute: slider, label and clock agree again.
+    if (auto* s = ctl<QScrollBar>(QStringLiteral("HScroll1")))
+        s->setValue(1);
+    HScroll1_Change();
+}
+
+void frmKwabo3c::keuzesVrij(bool vrij)
+{
+    control(QStringLiteral("HScroll1"))->setEnabled(vrij);
+    setVisible(QStringLiteral("HScroll1"), vrij);
+    control(QStringLiteral("chkAantal"))->setEnabled(vrij);
+}
+
+void frmKwabo3c::naTelkeuze() { HScroll1_Change(); }
+
+QString frmKwabo3c::maximumTekst()
+{
+    return gevinkt(QStringLiteral("chkAantal")) ? QStringLiteral("10") : QStringLiteral("100");
+}
+
+void frmKwabo3c::chkAantal_Click()
+{
+    if (gevinkt(QStringLiteral("chkAantal"))) {
+        setText(QStringLiteral("txtMaximum"), QStringLiteral("10"));
+    } else {
+        ctl<QAbstractButton>(QStringLiteral("chkAantal"))->setChecked(false);
+        setText(QStringLiteral("txtMaximum"), QStringLiteral("100"));
+    }
+}
+
+void frmKwabo3c::HScroll1_Change()
+{
+    // Minutes for the whole series, written with the user's decimal separator.
+    if (text(QStringLiteral("txtAantal")).toInt() == 10)
+        setText(QStringLiteral("lblTijd"), QLocale().toString(schuif() / 2.0));
+    else
+        setText(QStringLiteral("lblTijd"), str(schuif()));
+}
+
+std::optional<int> frmKwabo3c::klokInterval()
+{
+    // 60 ticks for the series: at 10 exercises the slider counts half minutes, at 20 whole ones.
+    const int stand = schuif();
+    if (stand < 1 || stand > 3)
+        return std::nullopt;
+    switch (text(QStringLiteral("txtAantal")).toInt()) {
+    case 10: return 500 * stand;
+    case 20: return 1000 * stand;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace tallimo

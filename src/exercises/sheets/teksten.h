@@ -1,0 +1,40 @@
+#pragma once
+// The texts of the module "REKENBLAADJES".
+#include "exercises/common/niveau.h"
+
+#include <QString>
+
+namespace tallimo::bladtekst {
+
+inline const QString titel = QStringLiteral("REKENBLAADJES");
+
+// Level c's own controls.
+inline const QString hoeveel = QStringLiteral("Hoeveel oefeningen");
+inline const QString wilJe = QStringLiteral("wil je ?");
+inline const QString totTien = QStringLiteral("oefeningen tot 10");
+inline const QString hoeveelTijd = QStringLiteral("Hoeveel tijd wil je ?");
+
+// Level c refuses an answer above 100 in its own words.
+inline const QString teGroot =
+    QStringLiteral("SORRY !\r\nHet programma heet 'Tallimo' !\r\nJe antwoord mag niet hoger zijn dan 100 !");
+inline const QString teGrootTitel = QStringLiteral("Oeps ! Een foutje !");
+
+inline const HulpItems& hulpC()
+{
+    static const HulpItems items = {
+        {QStringLiteral("Je kiest eerst het aantal oefeningen dat je wil maken.")},
+        {QStringLiteral("Je kunt het bereik van de oefening instellen."),
+         {QStringLiteral("indien aangevinkt : enkel oefeningen van 1 tot 10"), QStringLiteral("anders : oefeningen van 1 tot 100")}},
+        {QStringLiteral("Je kunt de tijd om ALLE oefeningen te maken instellen."),
+         {QStringLiteral("ingeval van 10 oefeningen -> van 0,5 tot 1,5 minuut"),
+          QStringLiteral("ingeval van 20 oefeningen -> van 1 minuut tot 3 minuten")}},
+        {QStringLiteral("Daarna klik je op een knop voor de gewenste bewerking (+ - ./. of x).")},
+        {QStringLiteral("Klik daarna op 'Starten' of 'Nog eens' om te beginnen.")},
+        {QStringLiteral("Je tikt je antwoord in met de cijfers van het toetsenbord.")},
+        {QStringLiteral("Klik telkens op 'Juist ?' om je antwoord te controleren."),
+         {QStringLiteral("je gaat verder met 'Volgende' tot alle oefeningen gemaakt zijn.")}},
+    };
+    return items;
+}
+
+} // namespace tallimo::bladtekst
