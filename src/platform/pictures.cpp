@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
+// The stored pictures live in the core library; a static library does not register its
+// resources by itself, so the first use does.
+static void registreerOpgeslagenPrenten() { Q_INIT_RESOURCE(stored); }
+
 namespace tallimo {
 
 namespace {
@@ -27,7 +31,12 @@ QPixmap laadPicture(const QString& fileName)
     return QPixmap(pictureFolder() + QLatin1Char('/') + fileName);
 }
 
-QPixmap storedPicture(const QString& name) { return QPixmap(QStringLiteral(":/stored/") + name); }
+QPixmap storedPicture(const QString& name)
+{
+    static const bool geregistreerd = (registreerOpgeslagenPrenten(), true);
+    Q_UNUSED(geregistreerd);
+    return QPixmap(QStringLiteral(":/stored/") + name);
+}
 
 QString dataPath(const QString& folder, const QString& fileName)
 {
