@@ -1,6 +1,6 @@
-// The module "REKENBLAADJES" driven through its real screens: levels a, b and c on the
-// shared exercise machinery, with scripted message boxes, scripted draws and ticks by hand.
-#include "testkit.h"
+// The module "REKENBLAADJES", levels a and b, driven through their real screens on the
+// shared exercise machinery, with scripted message boxes and scripted draws.
+#include "oefenhulp.h"
 
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
@@ -8,9 +8,14 @@
 #include "frame/frmMenu.h"
 #include "frame/frmScore.h"
 #include "frame/frmStart.h"
+#include "platform/pictures.h"
 #include "platform/screens.h"
 
-#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tallimo;
@@ -18,27 +23,36 @@ using namespace tallimo::test;
 
 namespace {
 
-// The r that makes Int(r x n + k) come out as v.
-float rVoor(int v, int n, int k) { return float((v - k + 0.5) / n); }
+const QString helaas42 = "|HELAAS fout ! Het juiste antwoord was  42  .\r\nProbeer de volgende oefening eens !";
+const QString opgebruikt42 = "|HELAAS fout ! Het juiste antwoord was  42  .\r\n\r\nSORRY ! Je 2 pogingen zijn opgebruikt !\r\n"
+                             "Probeer de volgende oefening eens !";
+const QString nogEensProberen = "Oeps ! Een foutje !|SORRY ! Je antwoord is fout, probeer nog eens !";
+const QString geenOplossing = "Oeps ! Een foutje !.|Je moet nog een oplossing geven.";
+const QString teGroot = "Oeps ! Een foutje !|Deze oefeningen gaan maar tot 100.\r\nHet getal dat je maakte is dus te groot !";
+const QString enkelCijfers = "Fout - berichtje.|Je mag enkel cijfers invullen !";
+const QString kiesEerst = "Oeps ! Een foutje !.|Je moet eerst een bewerking kiezen.";
+const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
 
-// Scripts the draws of an addition a + b at maximum M (lo 2).
-void scriptOptelling(ScriptedRandom& random, int a, int b, int M = 100)
+// A level of the module, shown: level a is the long-lived one, level b a new screen.
+Oefenniveau& toon(const QString& level)
 {
-    random.script.push_back(rVoor(a, M - 2, 2));
-    random.script.push_back(rVoor(b, M - a - 1, 2));
+    Oefenniveau* f = level == "a" ? static_cast<Oefenniveau*>(&Screens::get<frmKwabo3>()) : anew<frmKwabo3b>();
+    f->show();
+    return *f;
 }
 
-QStringList zichtbaar(Form& f, const QStringList& names)
+// Face shown after a check: "goed", "fout" or "" (none).
+QString gezicht(Form& f)
 {
-    QStringList shown;
-    for (const QString& n : names)
-        if (f.control(n)->isVisible())
-            shown << n;
-    return shown;
+    if (!f.control("imgImage")->isVisible())
+        return {};
+    const QImage shown = f.lbl("imgImage")->pixmap().toImage();
+    if (shown == f.lbl("imgGoed")->pixmap().toImage())
+        return "goed";
+    if (shown == f.lbl("imgFout")->pixmap().toImage())
+        return "fout";
+    return "?";
 }
-
-const QStringList plek = {"cmdGenereer", "cmdControle", "cmdNogEens"};
-const QStringList bewerkingen = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
 
 } // namespace
 
@@ -67,26 +81,370 @@ private slots:
         QCOMPARE(a.text("lblMaxScore"), QString("10"));
         QCOMPARE(a.text("txtMaximum"), QString("100"));
         QCOMPARE(a.text("txtResultaat"), QString());
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdGenereer"});
 
         click(a, "cmdPlus");
         QCOMPARE(zichtbaar(a, bewerkingen), QStringList{"cmdPlus"});
         QCOMPARE(a.text("lblOperator"), QString("+"));
-        scriptOptelling(env.random(), 37, 15);
-        click(a, "cmdGenereer");
+        QCOMPARE(a.randomOperator, 1);
+        volgendeOptelling(a, env.random(), 37, 15);
         QCOMPARE(a.text("lblOperand1"), QString("37"));
         QCOMPARE(a.text("lblOperand2"), QString("15"));
         QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
-        QVERIFY(!a.control("opt20")->isEnabled());
-        QVERIFY(!a.control("chkPoging")->isEnabled());
+        QCOMPARE(a.window()->focusWidget(), a.control("txtResultaat"));
+        for (const char* keuze : {"opt10", "opt20", "opt50", "chkPoging"})
+            QVERIFY(!a.control(keuze)->isEnabled());
 
-        typeInto(a, "txtResultaat", "52");
-        click(a, "cmdControle");
+        antwoord(a, "52");
         QVERIFY(env.boxes().shown.empty());
         QCOMPARE(a.text("lblScore"), QString("1"));
-        QVERIFY(a.control("imgImage")->isVisible());
+        QCOMPARE(gezicht(a), QString("goed"));
         QCOMPARE(zichtbaar(a, plek), QStringList{"cmdGenereer"});
         QCOMPARE(a.text("cmdGenereer"), QString("Volgende"));
         QCOMPARE(a.text("lblOperand1"), QString("37")); // a right sum stays on view
+        QCOMPARE(a.text("txtResultaat"), QString("52"));
+
+        // the next exercise hides the face and empties the answer
+        volgendeOptelling(a, env.random(), 20, 5);
+        QCOMPARE(gezicht(a), QString());
+        QCOMPARE(a.text("txtResultaat"), QString());
+    }
+
+    void startWithoutAnOperation_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("a") << "a";
+        QTest::newRow("b") << "b";
+    }
+    void startWithoutAnOperation()
+    {
+        QFETCH(QString, level);
+        TestEnv env;
+        Oefenniveau& f = toon(level);
+        click(f, "cmdGenereer");
+        QCOMPARE(getoond(env.boxes()), QStringList{kiesEerst});
+        QCOMPARE(f.text("cmdGenereer"), QString("Starten !"));
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdGenereer"});
+        QVERIFY(f.control("opt20")->isEnabled());
+        QCOMPARE(f.text("lblOperand1"), QString());
+        QCOMPARE(env.random().draws, 0);
+    }
+
+    // The check: answers typed one after the other into the exercise 30 + 12 = 42.
+    void check_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("tweedePoging");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QString>("operand1");
+        QTest::addColumn<QString>("answerLeft");
+
+        QTest::newRow("a right") << "a" << false << QStringList{"42"} << QStringList{} << "1" << "goed" << "cmdGenereer" << "30" << "42";
+        QTest::newRow("a leading zeros count as the number") << "a" << false << QStringList{"0042"} << QStringList{} << "1" << "goed"
+                                                             << "cmdGenereer" << "30" << "0042";
+        QTest::newRow("a wrong") << "a" << false << QStringList{"41"} << QStringList{helaas42} << "0" << "fout" << "cmdGenereer" << ""
+                                 << "";
+        QTest::newRow("a 0100 is judged, not refused") << "a" << false << QStringList{"0100"} << QStringList{helaas42} << "0" << "fout"
+                                                       << "cmdGenereer" << "" << "";
+        QTest::newRow("a empty") << "a" << false << QStringList{""} << QStringList{geenOplossing} << "" << "" << "cmdControle" << "30"
+                                 << "";
+        QTest::newRow("a 101 refused and emptied") << "a" << false << QStringList{"101"} << QStringList{teGroot} << "" << ""
+                                                   << "cmdControle" << "30" << "";
+        QTest::newRow("a any length above 100 refused") << "a" << false << QStringList{"99999999999999999999999"} << QStringList{teGroot}
+                                                        << "" << "" << "cmdControle" << "30" << "";
+        QTest::newRow("a ticked: wrong, then right") << "a" << true << QStringList{"36", "42"} << QStringList{nogEensProberen} << "1"
+                                                     << "goed" << "cmdGenereer" << "30" << "42";
+        QTest::newRow("a ticked: two wrong answers use the attempts")
+            << "a" << true << QStringList{"36", "37"} << QStringList{nogEensProberen, opgebruikt42} << "" << "" << "cmdGenereer" << ""
+            << "";
+        QTest::newRow("a ticked: an empty click is an attempt") << "a" << true << QStringList{"", "36"}
+                                                                << QStringList{geenOplossing, opgebruikt42} << "" << ""
+                                                                << "cmdGenereer" << "" << "";
+        QTest::newRow("a ticked: wrong, too big, wrong") << "a" << true << QStringList{"36", "101", "37"}
+                                                         << QStringList{nogEensProberen, teGroot, opgebruikt42} << "" << ""
+                                                         << "cmdGenereer" << "" << "";
+        QTest::newRow("b right") << "b" << false << QStringList{"42"} << QStringList{} << "1" << "goed" << "cmdGenereer" << "30" << "42";
+        QTest::newRow("b wrong at once") << "b" << false << QStringList{"40"} << QStringList{helaas42} << "0" << "fout" << "cmdGenereer"
+                                         << "" << "";
+        QTest::newRow("b empty, then right") << "b" << false << QStringList{"", "42"} << QStringList{geenOplossing} << "1" << "goed"
+                                             << "cmdGenereer" << "30" << "42";
+        QTest::newRow("b 101 refused") << "b" << false << QStringList{"101"} << QStringList{teGroot} << "" << "" << "cmdControle" << "30"
+                                       << "";
+    }
+    void check()
+    {
+        QFETCH(QString, level);
+        QFETCH(bool, tweedePoging);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, score);
+        QFETCH(QString, face);
+        QFETCH(QString, spot);
+        QFETCH(QString, operand1);
+        QFETCH(QString, answerLeft);
+        TestEnv env;
+        Oefenniveau& f = toon(level);
+        QCOMPARE(f.control("chkPoging") != nullptr, level == "a");
+        if (tweedePoging)
+            click(f, "chkPoging");
+        click(f, "cmdPlus");
+        volgendeOptelling(f, env.random(), 30, 12);
+        for (const QString& a : answers)
+            antwoord(f, a);
+        QCOMPARE(getoond(env.boxes()), boxes);
+        QCOMPARE(f.text("lblScore"), score);
+        QCOMPARE(gezicht(f), face);
+        QCOMPARE(zichtbaar(f, plek), QStringList{spot});
+        QCOMPARE(f.text("lblOperand1"), operand1);
+        QCOMPARE(f.text("txtResultaat"), answerLeft);
+        QCOMPARE(f.text("lblOperator"), QString("+")); // the sign stays for the series
+    }
+
+    void digitFilter()
+    {
+        TestEnv env;
+        Oefenniveau& a = toon("a");
+        click(a, "cmdPlus");
+        volgendeOptelling(a, env.random(), 30, 12);
+        auto* vak = a.txt("txtResultaat");
+
+        typeInto(a, "txtResultaat", "4a -,2");
+        QCOMPARE(vak->text(), QString("42"));
+        QCOMPARE(getoond(env.boxes()), QStringList(4, enkelCijfers));
+        QTest::keyClick(vak, Qt::Key_Escape);
+        QCOMPARE(env.boxes().shown.size(), size_t(5));
+        QTest::keyClick(vak, Qt::Key_Backspace);
+        QCOMPARE(vak->text(), QString("4"));
+        QTest::keyClick(vak, Qt::Key_Return); // passes, but checks nothing
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
+
+        // copy, cut and paste keys are refused like any other character
+        QGuiApplication::clipboard()->setText("7");
+        env.boxes().shown.clear();
+        QTest::keyClick(vak, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(vak->text(), QString("4"));
+        QCOMPARE(getoond(env.boxes()), QStringList{enkelCijfers});
+
+        // text that comes in past the keys: digits are welcome, anything else is refused
+        env.boxes().shown.clear();
+        vak->selectAll();
+        vak->paste();
+        QCOMPARE(vak->text(), QString("7"));
+        QVERIFY(env.boxes().shown.empty());
+        QGuiApplication::clipboard()->setText("4 2");
+        vak->paste();
+        QCOMPARE(vak->text(), QString());
+        QCOMPARE(getoond(env.boxes()), QStringList{enkelCijfers});
+
+        // and should such text still reach the check, the check refuses it in the same words
+        env.boxes().shown.clear();
+        a.setText("txtResultaat", "4\xc2\xb2");
+        click(a, "cmdControle");
+        QCOMPARE(getoond(env.boxes()), QStringList{enkelCijfers});
+        QCOMPARE(vak->text(), QString());
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
+        antwoord(a, "42");
+        QCOMPARE(a.text("lblScore"), QString("1"));
+    }
+
+    void seriesEndAndNogEens()
+    {
+        TestEnv env;
+        Oefenniveau& a = toon("a");
+        click(a, "opt20");
+        click(a, "chkPoging");
+        QCOMPARE(a.text("lblMaxScore"), QString("20"));
+        click(a, "cmdMin");
+        for (int i = 0; i < 20; ++i) {
+            click(a, "cmdGenereer");
+            antwoord(a, QString::number(a.text("lblOperand1").toInt() - a.text("lblOperand2").toInt()));
+        }
+        QCOMPARE(a.text("lblScore"), QString("20"));
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdGenereer"}); // "Volgende" after the last one
+        QVERIFY(env.boxes().shown.empty());
+        click(a, "cmdGenereer");
+        QCOMPARE(getoond(env.boxes()), QStringList{tenEinde});
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdNogEens"});
+        QCOMPARE(a.text("lblOperand1"), QString());
+        QCOMPARE(a.text("lblOperand2"), QString());
+        QCOMPARE(a.text("lblOperator"), QString("-"));
+
+        click(a, "cmdNogEens");
+        QCOMPARE(a.text("cmdGenereer"), QString("Starten !"));
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdGenereer"});
+        QCOMPARE(a.text("lblMaxScore"), QString("10"));
+        QCOMPARE(a.maxAantalOefeningen, 10);
+        QVERIFY(gevinkt(a, "opt10") && !gevinkt(a, "opt20")); // the mark agrees with the length
+        QCOMPARE(a.text("lblScore"), QString());
+        QCOMPARE(a.text("lblOperator"), QString());
+        QCOMPARE(zichtbaar(a, bewerkingen), bewerkingen);
+        QVERIFY(a.control("opt50")->isEnabled());
+        QVERIFY(gevinkt(a, "chkPoging") && a.control("chkPoging")->isEnabled());
+
+        // the operation must be chosen anew; the second attempt is still there
+        env.boxes().shown.clear();
+        click(a, "cmdGenereer");
+        QCOMPARE(getoond(env.boxes()), QStringList{kiesEerst});
+        click(a, "cmdPlus");
+        volgendeOptelling(a, env.random(), 30, 12);
+        antwoord(a, "1");
+        QCOMPARE(getoond(env.boxes()).last(), nogEensProberen);
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
+    }
+
+    void choices()
+    {
+        TestEnv env;
+        Oefenniveau& a = toon("a");
+        // the chosen button again changes nothing
+        click(a, "cmdMaal");
+        click(a, "cmdMaal");
+        QCOMPARE(zichtbaar(a, bewerkingen), QStringList{"cmdMaal"});
+        QCOMPARE(a.text("lblOperator"), QString("x"));
+        QCOMPARE(a.randomOperator, 3);
+        // a count option after the choice withdraws it: no series without a shown sign
+        click(a, "opt50");
+        QCOMPARE(zichtbaar(a, bewerkingen), bewerkingen);
+        QCOMPARE(a.text("lblOperator"), QString());
+        QCOMPARE(a.text("lblMaxScore"), QString("50"));
+        click(a, "cmdGenereer");
+        QCOMPARE(getoond(env.boxes()), QStringList{kiesEerst});
+        QCOMPARE(a.text("cmdGenereer"), QString("Starten !"));
+        // once ticked, "2e poging" stays ticked
+        click(a, "chkPoging");
+        click(a, "chkPoging");
+        QVERIFY(gevinkt(a, "chkPoging"));
+        // the chosen button stays usable during the series
+        click(a, "cmdDeel");
+        click(a, "cmdGenereer");
+        click(a, "cmdDeel");
+        QCOMPARE(a.text("lblOperator"), QString(":"));
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
+    }
+
+    // Levels a, b and c from the menu and back, the scores on the board, and level a
+    // seen again as designed.
+    void moduleRunsThroughItsLevels()
+    {
+        TestEnv env;
+        frmStart& start = Screens::get<frmStart>();
+        frmKwabo3& a = openViaMenu();
+        click(a, "opt20");
+        click(a, "chkPoging");
+        click(a, "cmdPlus");
+        for (int i = 0; i < 3; ++i) {
+            volgendeOptelling(a, env.random(), 30, 12);
+            antwoord(a, "42");
+        }
+        volgendeOptelling(a, env.random(), 30, 12); // left with an exercise open
+        click(a, "cmdEinde");
+        frmScore& board = Screens::get<frmScore>();
+        QCOMPARE(board.text("txt7"), QString("3"));
+        QCOMPARE(board.text("txt7b"), QString("20"));
+        QVERIFY(!board.isShown());
+        QVERIFY(!a.isLoaded());
+
+        QPointer<Form> b = start.eenForm;
+        QCOMPARE(b->metaObject()->className(), "tallimo::frmKwabo3b");
+        QVERIFY(b->isShown() && b->createdAnew());
+        QCOMPARE(b->text("cmdGenereer"), QString("Starten !"));
+        QCOMPARE(b->text("lblMaxScore"), QString("10"));
+        QCOMPARE(b->text("cmdEinde"), QString("&Verder"));
+        QCOMPARE(zichtbaar(*b, bewerkingen), bewerkingen);
+        QVERIFY(!b->control("chkPoging"));
+        click(*b, "cmdEinde"); // before any check: "0" and "10"
+        QCOMPARE(board.text("txt8"), QString("0"));
+        QCOMPARE(board.text("txt8b"), QString("10"));
+
+        QPointer<Form> c = start.eenForm;
+        QCOMPARE(c->metaObject()->className(), "tallimo::frmKwabo3c");
+        QCOMPARE(c->text("cmdEinde"), QString("&Sluiten"));
+        click(*c, "cmdEinde");
+        QCOMPARE(board.text("txt9"), QString("0"));
+        QCOMPARE(board.text("txt9b"), QString("10"));
+        QCOMPARE(start.eenForm->metaObject()->className(), "tallimo::frmMenu");
+        QVERIFY(start.eenForm->isShown());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!b && !c);
+
+        // level a again: the same object, its controls as designed, a new series of 10
+        click(*start.eenForm, "cmdKwabo3");
+        QCOMPARE(start.eenForm.data(), &a);
+        QCOMPARE(a.text("cmdGenereer"), QString("Starten !"));
+        QCOMPARE(a.text("lblScore"), QString());
+        QCOMPARE(a.text("lblMaxScore"), QString("10"));
+        QVERIFY(gevinkt(a, "opt10") && !gevinkt(a, "chkPoging"));
+        QCOMPARE(zichtbaar(a, bewerkingen), bewerkingen);
+        QCOMPARE(zichtbaar(a, plek), QStringList{"cmdGenereer"});
+        QCOMPARE(gezicht(a), QString());
+        env.boxes().shown.clear();
+        click(a, "cmdGenereer");
+        QCOMPARE(getoond(env.boxes()), QStringList{kiesEerst});
+        // one wrong answer decides at once again
+        click(a, "cmdPlus");
+        volgendeOptelling(a, env.random(), 30, 12);
+        antwoord(a, "1");
+        QCOMPARE(getoond(env.boxes()).last(), helaas42);
+    }
+
+    void helpBoxes_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("text");
+        const QString kies = "1. Je kiest eerst het aantal oefeningen dat je wil maken.\r\n\r\n";
+        const QString rest = "Daarna klik je op een knop voor de gewenste bewerking (+ - ./. of x).\r\n\r\n"
+                             "%1. Klik daarna op 'Starten' of 'Nog eens' om te beginnen.\r\n\r\n"
+                             "%2. Je tikt je antwoord in met de cijfers van het toetsenbord.\r\n\r\n"
+                             "%3. Klik telkens op 'Juist ?' om je antwoord te controleren.\r\n"
+                             "     -> je gaat verder met 'Volgende' tot alle oefeningen gemaakt zijn.";
+        QTest::newRow("a") << "a"
+                           << kies + "2. Als je een herkansing wil bij elke oefening :\r\n     -> klik op het keuzevakje van '2e poging'.\r\n\r\n3. "
+                                  + rest.arg(4).arg(5).arg(6);
+        QTest::newRow("b") << "b" << kies + "2. " + rest.arg(3).arg(4).arg(5);
+        QTest::newRow("c") << "c"
+                           << kies + "2. Je kunt het bereik van de oefening instellen.\r\n"
+                                     "     -> indien aangevinkt : enkel oefeningen van 1 tot 10\r\n"
+                                     "     -> anders : oefeningen van 1 tot 100\r\n\r\n"
+                                     "3. Je kunt de tijd om ALLE oefeningen te maken instellen.\r\n"
+                                     "     -> ingeval van 10 oefeningen -> van 0,5 tot 1,5 minuut\r\n"
+                                     "     -> ingeval van 20 oefeningen -> van 1 minuut tot 3 minuten\r\n\r\n4. "
+                                  + rest.arg(5).arg(6).arg(7);
+    }
+    void helpBoxes()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, text);
+        TestEnv env;
+        Oefenniveau* f = level == "c" ? anew<frmKwabo3c>() : &toon(level);
+        f->show();
+        click(*f, "cmdHelp");
+        QCOMPARE(getoond(env.boxes()), QStringList{"Hulp bij de oefening.|" + text});
+        QCOMPARE(f->text("cmdGenereer"), QString("Starten !"));
+    }
+
+    void operationPictures()
+    {
+        TestEnv env;
+        Oefenniveau& a = toon("a");
+        for (const QString& k : bewerkingen) {
+            QVERIFY2(!a.cmd(k)->icon().isNull(), qPrintable(k));
+            QCOMPARE(a.cmd(k)->text(), QString());
+        }
+        a.unload();
+        // without the pictures the buttons show their signs and work as usual
+        QTemporaryDir leeg;
+        setPictureFolder(leeg.path());
+        a.show();
+        QStringList tekens;
+        for (const QString& k : bewerkingen)
+            tekens << a.cmd(k)->text();
+        QCOMPARE(tekens, (QStringList{"+", "-", "x", ":"}));
+        click(a, "cmdDeel");
+        QCOMPARE(a.text("lblOperator"), QString(":"));
     }
 };
 
