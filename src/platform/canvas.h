@@ -38,12 +38,14 @@ class LineWidget : public QWidget {
 public:
     using QWidget::QWidget;
     void setColour(QColor c) { colour_ = c; update(); }
+    void setPenWidth(int px) { width_ = px; update(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor colour_ = Qt::black;
+    int width_ = 1;
 };
 
 } // namespace tallimo

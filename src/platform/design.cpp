@@ -217,6 +217,7 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
             auto* l = new LineWidget(parent);
             if (d.foreColour)
                 l->setColour(QColor(*d.foreColour));
+            l->setProperty("lineWidth", d.lineWidth);
             w = l;
             break;
         }
@@ -317,7 +318,11 @@ void DesignCanvas::placeControl(QWidget* w) const
     if (w->property("isLine").toBool()) {
         // place holds the two end points: (left, top) and (right, bottom).
         const QPoint a(px(t.left()), px(t.top())), b(px(t.right()), px(t.bottom()));
-        const QRect box = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+        const int pen = std::max(1, px(15.0 * w->property("lineWidth").toInt()));
+        const int half = pen / 2 + 1;
+        const QRect box = QRect(a, b).normalized().adjusted(-half, -half, half, half);
+        if (auto* l = qobject_cast<LineWidget*>(w))
+            l->setPenWidth(pen);
         w->setGeometry(box.translated(off));
         w->setProperty("from", a - box.topLeft());
         w->setProperty("to", b - box.topLeft());
@@ -338,7 +343,7 @@ void DesignCanvas::placeControl(QWidget* w) const
 void LineWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(QPen(colour_, 1));
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(property("from").toPoint(), property("to").toPoint());
 }
 

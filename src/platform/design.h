@@ -40,6 +40,7 @@ struct ControlDef {
     int minimum = 0, maximum = 100, value = 0, smallChange = 1, largeChange = 10;
     bool checked = false;
     int interval = 0;          // timers
+    int lineWidth = 1;         // lines: width in pixels at scale 1
 
     ControlDef& at(int left, int top, int width, int height) { place = QRect(left, top, width, height); return *this; }
     ControlDef& fore(QRgb c) { foreColour = c; return *this; }
@@ -66,6 +67,7 @@ struct ControlDef {
     ControlDef& ticked(bool on = true) { checked = on; return *this; }
     ControlDef& idx(int i) { index = i; return *this; }
     ControlDef& every(int ms) { interval = ms; return *this; }
+    ControlDef& thick(int px) { lineWidth = px; return *this; }
 };
 
 using DesignTable = std::vector<ControlDef>;
