@@ -12,7 +12,7 @@ DesignTable bladOntwerp(const Niveau& niveau, const QString& blad, QRgb antwoord
         Ctl::label("lblOperand1", "100").at(3840, 1680, 1575, 975).right().clear().fore(marine).font(48, Bold),
         Ctl::label("lblOperator", "=").at(2640, 3240, 855, 975).centred().clear().fore(marine).font(48, Bold),
         Ctl::label("lblOperand2", "100").at(3840, 3120, 1575, 975).right().clear().fore(marine).font(48, Bold),
-        Ctl::line("Line1", 2760, 4800, 5400, 4800).fore(marine),
+        Ctl::line("Line1", 2760, 4800, 5400, 4800).fore(marine).thick(5),
         Ctl::label("Label4", "=").at(2640, 5280, 855, 975).centred().clear().fore(marine).font(48, Bold),
         Ctl::textBox("txtResultaat", "100").at(3720, 5280, 1695, 975).right().noBorder().back(antwoordKleur)
             .fore(marine).font(48, Bold),

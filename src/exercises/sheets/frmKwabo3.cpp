@@ -17,7 +17,7 @@ const Niveau& frmKwabo3::niveau() const
                        {QStringLiteral("opt20"), QStringLiteral("20")},
                        {QStringLiteral("opt50"), QStringLiteral("50")}};
         n.pogingen = Pogingregel::TweePogingen;
-        n.scorePaar = 7;
+        n.scorePaar = 7; // txt7 and txt7b on the score board
         n.volgende = [] { return anew<frmKwabo3b>(); };
         n.vertrek = oefentekst::verder;
         n.hulp = oefentekst::hulpMetPoging();

@@ -17,7 +17,7 @@ const Niveau& frmKwabo3b::niveau() const
                        {QStringLiteral("opt20"), QStringLiteral("20")},
                        {QStringLiteral("opt50"), QStringLiteral("50")}};
         n.pogingen = Pogingregel::EenControle;
-        n.scorePaar = 8;
+        n.scorePaar = 8; // txt8 and txt8b on the score board
         n.volgende = [] { return anew<frmKwabo3c>(); };
         n.vertrek = oefentekst::verder;
         n.hulp = oefentekst::hulpZonderPoging();

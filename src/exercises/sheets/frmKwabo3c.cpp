@@ -9,6 +9,7 @@
 #include "platform/screens.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLocale>
 #include <QScrollBar>
 
@@ -22,7 +23,7 @@ const Niveau& frmKwabo3c::niveau() const
         n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")}, {QStringLiteral("opt20"), QStringLiteral("20")}};
         n.pogingen = Pogingregel::EenControle;
         n.klok = Reeksklok::NaOpgave;
-        n.scorePaar = 9;
+        n.scorePaar = 9; // txt9 and txt9b on the score board
         n.volgende = [] { return anew<frmMenu>(); };
         n.vertrek = oefentekst::sluiten;
         n.hulp = bladtekst::hulpC();
@@ -61,6 +62,7 @@ void frmKwabo3c::wire()
     Oefenniveau::wire();
     onClick(QStringLiteral("chkAantal"), [this] { chkAantal_Click(); });
     connect(ctl<QScrollBar>(QStringLiteral("HScroll1")), &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the chosen minutes in a box
 }
 
 int frmKwabo3c::schuif()
@@ -103,7 +105,8 @@ void frmKwabo3c::chkAantal_Click()
 
 void frmKwabo3c::HScroll1_Change()
 {
-    // Minutes for the whole series, written with the user's decimal separator.
+    // Minutes for the whole series, written with the user's decimal separator: at 10
+    // exercises the slider gives "0,5", "1", "1,5" under Dutch settings, at 20 "1", "2", "3".
     if (text(QStringLiteral("txtAantal")).toInt() == 10)
         setText(QStringLiteral("lblTijd"), QLocale().toString(schuif() / 2.0));
     else

@@ -6,6 +6,7 @@
 
 namespace tallimo::bladtekst {
 
+// The module's title; its screens are captioned "TALLIMO - REKENBLAADJES".
 inline const QString titel = QStringLiteral("REKENBLAADJES");
 
 // Level c's own controls.
