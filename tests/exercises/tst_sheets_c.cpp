@@ -75,6 +75,17 @@ private slots:
         QCOMPARE(c.text("txtMaximum"), QString("100"));
     }
 
+    void startWithoutAnOperationStartsNoClock()
+    {
+        TestEnv env;
+        frmKwabo3c& c = nieuwC();
+        click(c, "cmdGenereer");
+        QCOMPARE(getoond(env.boxes()), QStringList{"Oeps ! Een foutje !.|Je moet eerst een bewerking kiezen."});
+        QCOMPARE(c.timer("Timer1")->interval(), 0);
+        QVERIFY(schuif(c)->isVisible() && c.control("chkAantal")->isEnabled());
+        QCOMPARE(c.text("cmdGenereer"), QString("Starten !"));
+    }
+
     // The interval comes from the series length and the slider; the label is only shown.
     void intervalOfTheSeries_data()
     {
