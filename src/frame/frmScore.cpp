@@ -44,7 +44,7 @@ DesignTable boardDesign()
     };
     for (int row = 1; row <= 11; ++row) {
         const int y = rowTop(row);
-        t.push_back(Ctl::label(rowLabels[row - 1][0], rowLabels[row - 1][1]).at(360, y, 2415, 375).fore(0xFF0000).font(14.25, Bold));
+        t.push_back(Ctl::label(rowLabels[row - 1][0], rowLabels[row - 1][1]).at(360, y, 3360, 375).fore(0xFF0000).font(14.25, Bold).noWrap());
         for (int level = 1; level <= 3; ++level) {
             const int n = 3 * (row - 1) + level;
             const int x = 3840 + 960 * (level - 1);

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <map>
 
 namespace tallimo {
@@ -124,9 +126,36 @@ QWidget* makeTextBox(const ControlDef& d, QWidget* parent)
     return t;
 }
 
+// A command button whose caption wraps onto more lines when it is wider than the
+// button, as captions of narrow buttons do ("&MUZIEK AAN/UIT").
+class CaptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QString plain = text();
+        plain.remove(QLatin1Char('&'));
+        if (!icon().isNull() || plain.isEmpty() || fontMetrics().horizontalAdvance(plain) + 8 <= width()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt); // face and focus, without the caption
+        const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        p.drawItemText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, opt.palette, isEnabled(), caption,
+                       QPalette::ButtonText);
+    }
+};
+
 QWidget* makeButton(const ControlDef& d, QWidget* parent)
 {
-    auto* b = new QPushButton(d.text, parent);
+    auto* b = new CaptionButton(d.text, parent);
     b->setProperty("caption", d.text);
     b->setAutoDefault(false);
     if (d.backColour) {
