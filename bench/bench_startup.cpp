@@ -63,6 +63,8 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Without a sound device the music is rendered into /dev/null, so it still plays.
+    tallimo::setMediaPlayerFactory([] { return tallimo::createFluidSynthPlayer({"pulseaudio", "alsa", "file"}); });
     FirstPaint paint;
     app.installEventFilter(&paint); // the first paint of the run is the splash's
     tallimo::Screens::get<tallimo::frmIntro>().show();

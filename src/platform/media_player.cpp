@@ -4,13 +4,17 @@
 
 #include <QFile>
 #include <mutex>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace tallimo {
 
 namespace {
 
+// The small General MIDI soundfont first: it keeps the program light; the others are fallbacks.
 const char* const soundfonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/sounds/sf3/default-GM.sf3",
@@ -18,6 +22,8 @@ const char* const soundfonts[] = {
 
 class FluidSynthPlayer final : public MediaPlayer {
 public:
+    explicit FluidSynthPlayer(std::vector<std::string> drivers) : drivers_(std::move(drivers)) {}
+
     ~FluidSynthPlayer() override
     {
         if (loader_.joinable())
@@ -84,8 +90,9 @@ private:
         }
         fluid_audio_driver_t* driver = nullptr;
         if (ok) {
-            for (const char* name : {"pulseaudio", "alsa"}) {
-                fluid_settings_setstr(settings, "audio.driver", name);
+            fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+            for (const std::string& name : drivers_) {
+                fluid_settings_setstr(settings, "audio.driver", name.c_str());
                 driver = new_fluid_audio_driver(settings, synth);
                 if (driver)
                     break;
@@ -129,6 +136,7 @@ private:
             fluid_synth_all_notes_off(synth_, -1);
     }
 
+    const std::vector<std::string> drivers_;
     mutable std::mutex mutex_;
     std::thread loader_;
     std::string file_;
@@ -151,12 +159,12 @@ MediaPlayerFactory& factory()
 
 } // namespace
 
-std::unique_ptr<MediaPlayer> createFluidSynthPlayer()
+std::unique_ptr<MediaPlayer> createFluidSynthPlayer(std::vector<std::string> audioDrivers)
 {
     // FluidSynth's own complaints (no sound server, say) are not the child's concern.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
-    return std::make_unique<FluidSynthPlayer>();
+    return std::make_unique<FluidSynthPlayer>(std::move(audioDrivers));
 }
 
 std::unique_ptr<MediaPlayer> createMediaPlayer()

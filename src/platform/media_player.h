@@ -3,6 +3,8 @@
 // state (2 playing, 0 stopped; other values are the player's other states).
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tallimo {
 
@@ -16,11 +18,13 @@ public:
     virtual int playState() const = 0;
 };
 
-// Plays MIDI files through FluidSynth with the system's General MIDI soundfont.
+// Plays MIDI files through FluidSynth with a General MIDI soundfont of the system.
 // The soundfont loads on a worker thread so start-up is not delayed; until it is
 // ready the player reports the state it was asked for. Without a soundfont, a sound
 // device or a readable file it reports Unavailable and stays silent.
-std::unique_ptr<MediaPlayer> createFluidSynthPlayer();
+// The audio drivers are tried in order; the benchmark adds "file" (rendering into
+// /dev/null) to play on a machine without a sound device.
+std::unique_ptr<MediaPlayer> createFluidSynthPlayer(std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"});
 
 // Which player the start screen gets: the FluidSynth one unless a test installs a factory.
 using MediaPlayerFactory = std::unique_ptr<MediaPlayer> (*)();
