@@ -51,6 +51,7 @@ struct Niveau {
     QString vertrek;                   // caption of cmdEinde: "&Verder" or "&Sluiten"
     HulpItems hulp;
     QString teGroot, teGrootTitel;     // refusal of an answer above 100
+    QString nogEensTitel;              // title of the try-again box; empty: the standard one
     QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none
 };
 

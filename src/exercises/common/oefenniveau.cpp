@@ -138,6 +138,8 @@ void Oefenniveau::initialiseerForm()
 
 QString Oefenniveau::maximumTekst() { return niveau().maximum; }
 
+int Oefenniveau::leesMaximum() { return text(QStringLiteral("txtMaximum")).toInt(); }
+
 int Oefenniveau::ondergrens(int M) const
 {
     Q_UNUSED(M);
@@ -228,6 +230,8 @@ void Oefenniveau::cmdGenereer_Click()
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
     openAntwoord();
+    if (!klaarVoorOpgave())
+        return;
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);
     if (aantalGemaakt >= maxAantalOefeningen) {
@@ -287,25 +291,25 @@ void Oefenniveau::maakOpgave()
 
 void Oefenniveau::maakOptelling()
 {
-    const int M = text(QStringLiteral("txtMaximum")).toInt();
+    const int M = leesMaximum();
     toonOpgave(1, trekOptelling(M, ondergrens(M)));
 }
 
 void Oefenniveau::maakAftrekking()
 {
-    const int M = text(QStringLiteral("txtMaximum")).toInt();
+    const int M = leesMaximum();
     toonOpgave(2, trekAftrekking(M, ondergrens(M)));
 }
 
 void Oefenniveau::maakVermenigvuldiging()
 {
-    const int M = text(QStringLiteral("txtMaximum")).toInt();
+    const int M = leesMaximum();
     toonOpgave(3, trekVermenigvuldiging(M, ondergrens(M)));
 }
 
 void Oefenniveau::maakDeling()
 {
-    const int M = text(QStringLiteral("txtMaximum")).toInt();
+    const int M = leesMaximum();
     toonOpgave(4, trekDeling(M, ondergrens(M)));
 }
 
@@ -347,6 +351,12 @@ std::optional<int> Oefenniveau::leesAntwoord()
 }
 
 int Oefenniveau::verwachtAntwoord() { return oplossing; }
+
+void Oefenniveau::nieuweKans()
+{
+    setText(antwoordvak(), {});
+    setFocusTo(antwoordvak());
+}
 
 QString Oefenniveau::juistAntwoordTekst() { return QLatin1Char(' ') + str(verwachtAntwoord()) + T::puntNa; }
 
@@ -399,10 +409,10 @@ void Oefenniveau::cmdControle_Click()
 void Oefenniveau::controleerPogingen()
 {
     if (aantalPogingen == 1) {
-        if (!melding(T::probeerNogEens, T::oeps))
+        const QString titel = niveau().nogEensTitel;
+        if (!melding(T::probeerNogEens, titel.isEmpty() ? T::oeps : titel))
             return;
-        setText(antwoordvak(), {});
-        setFocusTo(antwoordvak());
+        nieuweKans();
     }
     if (aantalPogingen < maxPogingen)
         return;

@@ -49,6 +49,8 @@ protected:
     virtual void initialiseerExtra() {}
     // The text initialiseerForm writes into txtMaximum (default: the parameter).
     virtual QString maximumTekst();
+    // M of the generators, read afresh for every exercise (default: txtMaximum as a number).
+    virtual int leesMaximum();
     // The lower bound lo of the operands for maximum M (default 2).
     virtual int ondergrens(int M) const;
     // Start/next, before the test for a chosen operation (default: focus the answer box).
@@ -56,6 +58,9 @@ protected:
     // Start/next, after the choices are locked: make the answer place ready
     // (default: empty the answer box).
     virtual void openAntwoord();
+    // Start/next, after the answer place is ready and before "Volgende": the level's own
+    // test of its choices; false ends the click there (default: nothing to test).
+    virtual bool klaarVoorOpgave() { return true; }
     // Series end: before the end box (default nothing) and after it (default: empty operands).
     virtual void voorEindbericht() {}
     virtual void naEindbericht();
@@ -69,6 +74,9 @@ protected:
     // What a right answer equals (default oplossing), and how the wrong-answer message
     // names it after "HELAAS fout ! Het juiste antwoord was " (default " 42  .").
     virtual int verwachtAntwoord();
+    // After a first wrong try with "2e poging": ready for the next try (default: empty
+    // the answer box and focus it).
+    virtual void nieuweKans();
     virtual QString juistAntwoordTekst();
     // After a decided wrong answer and used-up attempts: empty the exercise
     // (default: both operands and the answer box).

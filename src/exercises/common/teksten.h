@@ -45,6 +45,7 @@ inline const QString probeerVolgende = QStringLiteral("Probeer de volgende oefen
 inline const QString probeerNogEens = QStringLiteral("SORRY ! Je antwoord is fout, probeer nog eens !");
 inline const QString opgebruikt = QStringLiteral("SORRY ! Je 2 pogingen zijn opgebruikt !");
 inline const QString tijdOp = QStringLiteral("Je tijd om de oefening te maken is opgebruikt !");
+inline const QString hoogsteGetal = QStringLiteral("Je moet het hoogste getal waarvoor je wil oefenen invullen !");
 
 inline const QString crlf = QStringLiteral("\r\n");
 

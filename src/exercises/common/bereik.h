@@ -1,0 +1,29 @@
+#pragma once
+// The range slider: the largest number of the exercises, chosen with `HScroll1` (10 to
+// 100; an arrow or a click in the track moves it by 10, the thumb reaches every whole
+// number) and shown in the editable box `txtMaximum`, which the child may also type in.
+// Every change of the slider's value writes that value into the box.
+#include "platform/design.h"
+
+#include <QString>
+#include <optional>
+
+namespace tallimo {
+
+class Form;
+
+// The design line of the slider at its place (twips), standing at 10.
+ControlDef bereikSchuif(int left, int top, int width, int height);
+
+// Connects the slider of a freshly built screen to its box.
+void koppelBereikSchuif(Form& form);
+
+// Puts the slider at `waarde`; the box follows when the value changes.
+void zetBereikSchuif(Form& form, int waarde);
+
+// The box's text as a range: a whole number from `laagste` to `hoogste` (digits only,
+// blanks around them ignored, leading zeros allowed, so "010" is 10), or nothing for any
+// other text: empty, letters, a sign, a fraction, too small or too large.
+std::optional<int> leesBereik(const QString& tekst, int laagste, int hoogste = 100);
+
+} // namespace tallimo
