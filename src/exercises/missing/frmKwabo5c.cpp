@@ -1,0 +1,185 @@
+#include "exercises/missing/frmKwabo5c.h"
+
+#include "exercises/common/ontwerp.h"
+#include "exercises/common/teksten.h"
+#include "exercises/missing/teksten.h"
+#include "frame/frmMenu.h"
+#include "platform/numbers.h"
+#include "platform/pictures.h"
+#include "platform/screens.h"
+
+#include <QLabel>
+
+namespace tallimo {
+
+namespace T = ontbrekendtekst;
+
+namespace {
+const QString antwoordknoppen[4] = {QStringLiteral("cmdPlus"), QStringLiteral("cmdMin"), QStringLiteral("cmdMaal"),
+                                    QStringLiteral("cmdDeel")};
+const QString tijdlabels[3] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTijd"), QStringLiteral("lblTijd3")};
+} // namespace
+
+const Niveau& frmKwabo5c::niveau() const
+{
+    static const Niveau n = [] {
+        Niveau n;
+        n.titel = T::titel;
+        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")}, {QStringLiteral("opt20"), QStringLiteral("20")}};
+        n.pogingen = Pogingregel::EenControle;
+        n.bron = Bewerkingsbron::Getrokken;
+        n.klok = Reeksklok::Vooraan;
+        n.scorePaar = 15; // txt15 and txt15b on the score board
+        n.volgende = [] { return anew<frmMenu>(); };
+        n.vertrek = oefentekst::sluiten;
+        n.hulp = T::hulpC();
+        n.antwoordvak = {}; // answered by button: no answer box, no digit filter
+        return n;
+    }();
+    return n;
+}
+
+const DesignTable& frmKwabo5c::design() const
+{
+    static const DesignTable t = [this] {
+        constexpr QRgb blauw = 0x0000C0;
+        constexpr QRgb geel = 0xFFFF00;
+        auto getal = [&](const char* naam, int top) {
+            return Ctl::label(naam).at(3960, top, 1575, 975).right().clear().fore(geel).font(48, Bold);
+        };
+        const DesignTable bord = {
+            Ctl::label("Label1", T::welkeBewerking).at(360, 720, 7545, 495).fore(blauw).font(18, Bold),
+            Ctl::image("pic1").at(360, 1320, 7545, 5985),
+            getal("lblOperand1", 2280),
+            // The code of the drawn operation, the expected answer: never shown.
+            Ctl::label("lblOperator").at(2760, 3720, 855, 975).centred().clear().fore(geel).font(48, Bold).hidden(),
+            getal("lblOperand2", 3720),
+            Ctl::label("lblVraagteken", T::vraagteken).at(2040, 3360, 1575, 1455).right().clear().fore(0xFF0000)
+                .font(72, Bold),
+            Ctl::line("Line1", 2880, 5400, 5520, 5400).fore(geel).thick(5),
+            Ctl::label("Label4", "=").at(2760, 5640, 855, 975).centred().clear().fore(geel).font(48, Bold),
+            getal("lblResultaat", 5640),
+            Ctl::label("lblTijd2", T::jeHebtNog).at(8160, 2160, 2175, 495).fore(blauw).font(18, Bold).hidden(),
+            Ctl::label("lblTijd", T::tijdOntwerp).at(10440, 2160, 615, 495).fore(blauw).back(0xFFFFC0).centred()
+                .font(18, Bold).hidden(),
+            Ctl::label("lblTijd3", T::secondenOver).at(8160, 2640, 2895, 495).fore(blauw).font(18, Bold).hidden(),
+        };
+        DesignTable t = standaardBediening(niveau(), QStringLiteral("sterren3.png"));
+        deel(t, "opt10").at(9600, 1200, 735, 495);
+        deel(t, "opt20").at(10560, 1200, 735, 495);
+        deel(t, "ProgressBar1").at(8160, 1680, 3615, 375).hidden(); // updated, never shown
+        ControlDef& bewerking = deel(t, "lblBewerking").at(8160, 4080, 3615, 495).hidden();
+        bewerking.text = T::klikAntwoord;
+        for (int i = 0; i < 4; ++i)
+            deel(t, antwoordknoppen[i]).at(8160 + 960 * i, 4680, 735, 495).hidden();
+        deel(t, "txtTimer").text = QStringLiteral("1");
+        return samen(bord, t);
+    }();
+    return t;
+}
+
+void frmKwabo5c::wire()
+{
+    Oefenniveau::wire();
+    lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the countdown in a box
+}
+
+// ---------------------------------------------------------------- load, reset, start
+
+void frmKwabo5c::laadAfbeeldingen()
+{
+    lbl(QStringLiteral("pic1"))->setPixmap(laadPicture(QStringLiteral("schoolbord4b.gif")));
+    Oefenniveau::laadAfbeeldingen();
+    setText(QStringLiteral("lblVraagteken"), T::vraagteken);
+}
+
+void frmKwabo5c::initialiseerExtra() { setText(QStringLiteral("lblResultaat"), {}); }
+
+void frmKwabo5c::toonAntwoordknoppen(bool zichtbaar)
+{
+    setVisible(QStringLiteral("lblBewerking"), zichtbaar);
+    for (const QString& k : antwoordknoppen)
+        setVisible(k, zichtbaar);
+    for (const QString& l : tijdlabels)
+        setVisible(l, zichtbaar);
+}
+
+void frmKwabo5c::openAntwoord()
+{
+    // Every exercise starts without an answer.
+    setText(QStringLiteral("lblVraagteken"), T::vraagteken);
+    setText(QStringLiteral("txtKnop"), {});
+    toonAntwoordknoppen(true);
+}
+
+void frmKwabo5c::naOpgave(int code)
+{
+    setText(QStringLiteral("lblResultaat"), str(oplossing));
+    setText(QStringLiteral("lblOperator"), str(code));
+}
+
+// ---------------------------------------------------------------- the answer
+
+void frmKwabo5c::bewerkingsknop(int code)
+{
+    // The answer may change until it is tested; the buttons stay as they are.
+    setText(QStringLiteral("txtKnop"), str(code));
+    setText(QStringLiteral("lblVraagteken"), oefentekst::tekens[code - 1]);
+}
+
+std::optional<int> frmKwabo5c::leesAntwoord()
+{
+    const QString knop = text(QStringLiteral("txtKnop"));
+    if (knop.isEmpty()) {
+        melding(T::kiesBewerking, oefentekst::oepsPunt);
+        return std::nullopt;
+    }
+    return knop.toInt();
+}
+
+int frmKwabo5c::verwachtAntwoord() { return text(QStringLiteral("lblOperator")).toInt(); }
+
+QString frmKwabo5c::juistAntwoordTekst()
+{
+    const int code = verwachtAntwoord();
+    return code >= 1 && code <= 4 ? T::woordenBewerking[code - 1] : QString();
+}
+
+void frmKwabo5c::leegOpgave()
+{
+    // The chosen sign stays in place of the "?", and the code stays, until the next exercise.
+    setText(QStringLiteral("lblOperand1"), {});
+    setText(QStringLiteral("lblOperand2"), {});
+    setText(QStringLiteral("lblResultaat"), {});
+}
+
+// ---------------------------------------------------------------- series end, clock
+
+void frmKwabo5c::verbergOpgave()
+{
+    for (const char* naam : {"lblOperand1", "lblOperand2", "lblOperator", "lblResultaat"})
+        setText(QLatin1String(naam), {});
+    toonAntwoordknoppen(false);
+    setText(QStringLiteral("lblVraagteken"), T::vraagteken);
+}
+
+void frmKwabo5c::voorEindbericht() { verbergOpgave(); }
+
+void frmKwabo5c::voorTijdOpBericht() { verbergOpgave(); }
+
+std::optional<int> frmKwabo5c::klokInterval()
+{
+    // 60 ticks: half a minute for 10 exercises, a minute for 20.
+    return text(QStringLiteral("txtAantal")) == QStringLiteral("10") ? 500 : 1000;
+}
+
+void frmKwabo5c::naTik()
+{
+    // The seconds left. At 20 exercises a tick is a second: 60 - teller. At 10 a tick is
+    // half a second, so the label counts whole seconds, rounded up: 30, 29, 29, ... 1, 0,
+    // and "seconden over !" stays true.
+    const int over = 60 - teller;
+    setText(QStringLiteral("lblTijd"), str(text(QStringLiteral("txtAantal")) == QStringLiteral("10") ? (over + 1) / 2 : over));
+}
+
+} // namespace tallimo
