@@ -2,7 +2,7 @@
 
 namespace tallimo {
 
-QString hulpTekst(const HulpItems& items)
+QString hulpTekst(const HulpItems& items, const QStringList& noten)
 {
     QStringList blokken;
     int n = 0;
@@ -12,6 +12,7 @@ QString hulpTekst(const HulpItems& items)
             blok += QStringLiteral("\r\n     -> ") + regel;
         blokken << blok;
     }
+    blokken << noten;
     return blokken.join(QStringLiteral("\r\n\r\n"));
 }
 

@@ -15,8 +15,9 @@ class Form;
 enum class Pogingregel { TweePogingen, EenControle };
 
 // Where the operation of an exercise comes from: the child's choice of one of the four
-// operation buttons for the whole series, or a draw for every exercise.
-enum class Bewerkingsbron { Knoppen, Getrokken };
+// operation buttons for the whole series, or a draw for every exercise; or nowhere, on a
+// level whose exercises have no operation (it draws its exercise in voorEindtest()).
+enum class Bewerkingsbron { Knoppen, Getrokken, Geen };
 
 // The series clock: none; or started by the start/next click after the exercise is
 // drawn; or started first thing in that click.
@@ -36,12 +37,14 @@ struct HulpItem {
 using HulpItems = std::vector<HulpItem>;
 
 // The help box's text: "N. item", its sub-lines each after CR LF as "     -> line",
-// items separated by an empty line.
-QString hulpTekst(const HulpItems& items);
+// items separated by an empty line; then the notes without a number, as written, each
+// after an empty line.
+QString hulpTekst(const HulpItems& items, const QStringList& noten = {});
 
 struct Niveau {
     QString titel;                     // the module's title; the caption is "TALLIMO - " + titel
     std::vector<Telkeuze> aantallen;   // the first is the one marked at load
+    bool telkeuzeVrij = false;         // the count options stay usable during a series
     QString maximum = QStringLiteral("100"); // M, written into txtMaximum
     Pogingregel pogingen = Pogingregel::EenControle;
     Bewerkingsbron bron = Bewerkingsbron::Knoppen;
@@ -50,6 +53,7 @@ struct Niveau {
     std::function<Form*()> volgende;   // the screen the leave step opens
     QString vertrek;                   // caption of cmdEinde: "&Verder" or "&Sluiten"
     HulpItems hulp;
+    QStringList hulpNoten;             // notes after the numbered help items
     QString teGroot, teGrootTitel;     // refusal of an answer above 100
     QString nogEensTitel;              // title of the try-again box; empty: the standard one
     QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none

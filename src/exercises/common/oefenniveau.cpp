@@ -72,7 +72,8 @@ void Oefenniveau::wire()
     if (tweePogingen())
         onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
     for (int i = 0; i < 4; ++i)
-        onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
+        if (control(bewerkingsknoppen[i])) // a level without operations has none
+            onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
@@ -150,7 +151,7 @@ void Oefenniveau::keuzesVrijgeven(bool vrij)
 {
     for (const Telkeuze& k : niveau().aantallen)
         if (QWidget* w = control(k.naam))
-            w->setEnabled(vrij);
+            w->setEnabled(vrij || niveau().telkeuzeVrij);
     if (tweePogingen())
         if (QWidget* w = control(QStringLiteral("chkPoging")))
             w->setEnabled(vrij);
@@ -234,6 +235,7 @@ void Oefenniveau::cmdGenereer_Click()
         return;
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);
+    voorEindtest();
     if (aantalGemaakt >= maxAantalOefeningen) {
         reeksTenEinde();
         return;
@@ -379,32 +381,47 @@ void Oefenniveau::toonTeken(bool goed)
 
 void Oefenniveau::cmdControle_Click()
 {
+    telPoging();
+    const std::optional<int> antwoord = leesAntwoord();
+    if (!antwoord)
+        return;
+    if (*antwoord != verwachtAntwoord()) {
+        foutAntwoord();
+        return;
+    }
+    ++aantalGemaakt;
+    toonTeken(true);
+    ++aantalJuist;
+    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    setVisible(QStringLiteral("cmdControle"), false);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+}
+
+void Oefenniveau::telPoging()
+{
     if (tweePogingen()) {
         ++aantalPogingen;
         setText(QStringLiteral("txtPoging"), str(aantalPogingen));
     }
-    const std::optional<int> antwoord = leesAntwoord();
-    if (!antwoord)
-        return;
-    const bool juist = *antwoord == verwachtAntwoord();
-    if (!juist && tweePogingen() && gevinkt(QStringLiteral("chkPoging"))) {
+}
+
+void Oefenniveau::foutAntwoord()
+{
+    if (tweePogingen() && gevinkt(QStringLiteral("chkPoging"))) {
         controleerPogingen();
         return;
     }
     ++aantalGemaakt;
-    toonTeken(juist);
-    if (juist) {
-        ++aantalJuist;
-        setText(QStringLiteral("lblScore"), str(aantalJuist));
-    } else {
-        if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende))
-            return;
-        setText(QStringLiteral("lblScore"), str(aantalJuist));
-        leegOpgave();
-    }
+    toonTeken(false);
+    if (!meldFout())
+        return;
+    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    leegOpgave();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
 }
+
+bool Oefenniveau::meldFout() { return melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende); }
 
 void Oefenniveau::controleerPogingen()
 {
@@ -461,7 +478,7 @@ void Oefenniveau::cmdEinde_Click()
     unload();
 }
 
-void Oefenniveau::cmdHelp_Click() { melding(hulpTekst(niveau().hulp), T::hulpTitel); }
+void Oefenniveau::cmdHelp_Click() { melding(hulpTekst(niveau().hulp, niveau().hulpNoten), T::hulpTitel); }
 
 // ---------------------------------------------------------------- the series clock
 

@@ -63,6 +63,9 @@ protected:
     virtual bool klaarVoorOpgave() { return true; }
     // Series end: before the end box (default nothing) and after it (default: empty operands).
     virtual void voorEindbericht() {}
+    // Start/next, once "Volgende" stands on the button and the face is hidden, before the
+    // test for the end of the series, so also on the click that ends it (default nothing).
+    virtual void voorEindtest() {}
     virtual void naEindbericht();
     // A click on one of the four operation buttons (code 1..4); default: choose that
     // operation for the series.
@@ -78,6 +81,15 @@ protected:
     // the answer box and focus it).
     virtual void nieuweKans();
     virtual QString juistAntwoordTekst();
+    // The check, first step: count the attempt (default: on two-attempt levels, every
+    // check, mirrored in txtPoging).
+    virtual void telPoging();
+    // The check after a wrong answer (default: with "2e poging" ticked controleerPogingen,
+    // else the exercise is decided: sad face, meldFout, score, leegOpgave, "Volgende").
+    virtual void foutAntwoord();
+    // Tells the child about a decided wrong answer; false when the series timed out
+    // meanwhile (default: the no-title box "HELAAS fout ! ..." with juistAntwoordTekst).
+    virtual bool meldFout();
     // After a decided wrong answer and used-up attempts: empty the exercise
     // (default: both operands and the answer box).
     virtual void leegOpgave();
@@ -94,7 +106,8 @@ protected:
     void maakAftrekking();
     void maakVermenigvuldiging();
     void maakDeling();
-    void controleerPogingen();
+    virtual void controleerPogingen();
+    void toonTeken(bool goed); // imgImage shows the picture of imgGoed or imgFout
     void startTimer();
     void stelTijdbalkIn(QProgressBar* balk);
 
@@ -132,7 +145,6 @@ private:
     void keuzesVrijgeven(bool vrij);
     void maakOpgave();
     void toonOpgave(int code, const Opgave& opgave);
-    void toonTeken(bool goed);
     void reeksTenEinde();
     void eerStopverzoek();
     bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
