@@ -1,5 +1,7 @@
 #include "frame/frmMenu.h"
 
+#include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/missing/frmKwabo5.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "frame/frmStart.h"
 #include "frame/muziek.h"
@@ -13,7 +15,9 @@ namespace tallimo {
 Form* onderdeelScherm(int part)
 {
     switch (part) {
+    case 2: return &Screens::get<frmKwabo2>();
     case 3: return &Screens::get<frmKwabo3>();
+    case 5: return &Screens::get<frmKwabo5>();
     default: return nullptr; // not built yet: the button does nothing
     }
 }

@@ -1,0 +1,91 @@
+#include "exercises/counting_machine/frmKwabo2.h"
+
+#include "exercises/common/bereik.h"
+#include "exercises/common/ontwerp.h"
+#include "exercises/common/teksten.h"
+#include "exercises/counting_machine/frmKwabo2b.h"
+#include "exercises/counting_machine/teksten.h"
+#include "platform/screens.h"
+
+namespace tallimo {
+
+namespace {
+// The range of this level runs from 10 to 100.
+constexpr int laagsteBereik = 10;
+} // namespace
+
+const Niveau& frmKwabo2::niveau() const
+{
+    static const Niveau n = [] {
+        Niveau n;
+        n.titel = teltekst::titel;
+        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
+                       {QStringLiteral("opt20"), QStringLiteral("20")},
+                       {QStringLiteral("opt50"), QStringLiteral("50")}};
+        n.maximum = QStringLiteral("10");
+        n.pogingen = Pogingregel::TweePogingen;
+        n.scorePaar = 4; // txt4 and txt4b on the score board
+        n.volgende = [] { return anew<frmKwabo2b>(); };
+        n.vertrek = oefentekst::verder;
+        n.hulp = teltekst::hulpA();
+        n.nogEensTitel = teltekst::nogEensTitel;
+        n.antwoordvak = {};
+        return n;
+    }();
+    return n;
+}
+
+const DesignTable& frmKwabo2::design() const
+{
+    static const DesignTable t = [this] {
+        constexpr QRgb blauw = 0x0000C0;
+        DesignTable t = telmachineOntwerp(niveau(), QStringLiteral("telbord_a.png"), QStringLiteral("sterren1.png"));
+        deel(t, "lblHoeveel").at(360, 4680, 4935, 495);
+        for (int i = 0; i < 3; ++i)
+            deel(t, niveau().aantallen[i].naam).at(360 + 840 * i, 5160, 735, 375);
+        deel(t, "chkPoging").at(360, 5760, 2175, 435);
+        deel(t, "imgGoed").at(7920, 6840, 480, 480);
+        deel(t, "imgFout").at(8400, 6840, 480, 480);
+        ControlDef& maximum = deel(t, "txtMaximum").at(3240, 6360, 735, 465).fore(blauw).back(0xFFE0C0).centred().font(18, Bold);
+        maximum.visible = true;
+        maximum.text = niveau().maximum;
+        return samen(t, {
+            Ctl::label("Label15", teltekst::oefeningenTot).at(360, 6360, 2775, 495).fore(blauw).font(18, Bold),
+            bereikSchuif(2160, 6840, 2055, 375),
+        });
+    }();
+    return t;
+}
+
+void frmKwabo2::wire()
+{
+    Telmachine::wire();
+    koppelBereikSchuif(*this);
+}
+
+void frmKwabo2::laadExtra() { zetBereikSchuif(*this, laagsteBereik); }
+
+void frmKwabo2::keuzesVrij(bool vrij)
+{
+    // The slider is there while a series is set up; the box stays editable throughout.
+    setVisible(QStringLiteral("HScroll1"), vrij);
+}
+
+bool frmKwabo2::klaarVoorOpgave()
+{
+    if (leesBereik(text(QStringLiteral("txtMaximum")), laagsteBereik))
+        return true;
+    if (melding(oefentekst::hoogsteGetal, oefentekst::eindeTitel))
+        setFocusTo(QStringLiteral("txtMaximum"));
+    return false;
+}
+
+int frmKwabo2::leesMaximum()
+{
+    // The start click has just accepted the box, so the fallback is never needed.
+    return leesBereik(text(QStringLiteral("txtMaximum")), laagsteBereik).value_or(laagsteBereik);
+}
+
+int frmKwabo2::ondergrens(int M) const { return M == 10 ? 1 : 2; }
+
+} // namespace tallimo

@@ -1,0 +1,23 @@
+#pragma once
+// "TELMACHINE", level a: sums on the blackboard answered on the digit pad, a series of
+// 10, 20 or 50, "2e poging", and the largest number chosen from 10 to 100 with the
+// range slider or typed into its box.
+#include "exercises/counting_machine/telmachine.h"
+
+namespace tallimo {
+
+class frmKwabo2 : public Telmachine {
+    Q_OBJECT
+protected:
+    const Niveau& niveau() const override;
+    const DesignTable& design() const override;
+    void wire() override;
+
+    void laadExtra() override;
+    void keuzesVrij(bool vrij) override;
+    bool klaarVoorOpgave() override;
+    int leesMaximum() override;
+    int ondergrens(int M) const override;
+};
+
+} // namespace tallimo

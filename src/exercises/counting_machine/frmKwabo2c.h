@@ -1,0 +1,14 @@
+#pragma once
+// "TELMACHINE", level c: numbers up to 100 and one check per answer.
+#include "exercises/counting_machine/telmachine.h"
+
+namespace tallimo {
+
+class frmKwabo2c : public Telmachine {
+    Q_OBJECT
+protected:
+    const Niveau& niveau() const override;
+    const DesignTable& design() const override;
+};
+
+} // namespace tallimo

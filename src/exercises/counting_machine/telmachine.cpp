@@ -1,0 +1,242 @@
+#include "exercises/counting_machine/telmachine.h"
+
+#include "exercises/common/ontwerp.h"
+#include "exercises/common/teksten.h"
+#include "exercises/counting_machine/teksten.h"
+#include "platform/numbers.h"
+#include "platform/pictures.h"
+
+#include <QLabel>
+
+namespace tallimo {
+
+namespace T = oefentekst;
+
+namespace {
+
+const QString bewerkingsknoppen[4] = {QStringLiteral("cmdPlus"), QStringLiteral("cmdMin"), QStringLiteral("cmdMaal"),
+                                      QStringLiteral("cmdDeel")};
+// The division button's files carry "=" in their names.
+const QString gewoneKnop[4] = {QStringLiteral("knop+b.gif"), QStringLiteral("knop-b.gif"), QStringLiteral("knopxb.gif"),
+                               QStringLiteral("knop=b.gif")};
+const QString gekozenKnop[4] = {QStringLiteral("knop+.gif"), QStringLiteral("knop-.gif"), QStringLiteral("knopx.gif"),
+                                QStringLiteral("knop=.gif")};
+
+const QString cijferknop = QStringLiteral("cmdCijfer");
+const QString resultaat = QStringLiteral("lblResultaat");
+
+QString cijferPrent(int cijfer, bool ingedrukt)
+{
+    return QStringLiteral("knop0%1%2.gif").arg(cijfer).arg(ingedrukt ? QString() : QStringLiteral("b"));
+}
+
+} // namespace
+
+DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren)
+{
+    constexpr QRgb wit = 0xFFFFFF;
+    constexpr QRgb blauw = 0x0000C0;
+    constexpr QRgb zilver = 0xC0C0C0;
+    constexpr QRgb geel = 0xFFFF00;
+    const DesignTable som = {
+        Ctl::image("Image1").at(360, 720, 7665, 6705).storedPic(bord),
+        Ctl::label("lblOperand1", "100").at(3240, 960, 1575, 975).right().clear().fore(wit).font(48, Bold),
+        Ctl::label("lblOperator", "=").at(2280, 1920, 855, 975).centred().clear().fore(wit).font(48, Bold),
+        Ctl::label("lblOperand2", "100").at(3240, 1920, 1575, 975).right().clear().fore(wit).font(48, Bold),
+        Ctl::line("Line1", 2400, 3120, 4800, 3120).fore(wit).thick(5),
+        Ctl::label("Label4", "=").at(2280, 3120, 855, 975).centred().clear().fore(wit).font(48, Bold),
+        Ctl::label(resultaat, "100").at(3240, 3120, 1575, 975).right().clear().fore(wit).font(48, Bold),
+    };
+    DesignTable t = samen(som, standaardBediening(niveau, sterren));
+
+    deel(t, "lblReken").at(360, 0, 11295, 615);
+    deel(t, "lblHoeveel").at(360, 4920, 4935, 495);
+    for (std::size_t i = 0; i < niveau.aantallen.size(); ++i)
+        deel(t, niveau.aantallen[i].naam).at(360 + 840 * int(i), 5520, 735, 375).fore(0xC00000).font(14.25, Bold);
+    if (niveau.pogingen == Pogingregel::TweePogingen)
+        deel(t, "chkPoging").at(360, 6120, 2175, 435);
+    deel(t, "lblBewerking").at(8280, 720, 4455, 495);
+    deel(t, "cmdPlus").at(8280, 1200, 975, 495);
+    deel(t, "cmdMin").at(9960, 1200, 975, 495);
+    deel(t, "cmdMaal").at(9120, 1800, 975, 495);
+    deel(t, "cmdDeel").at(10800, 1800, 975, 495);
+    for (const char* plek : {"cmdGenereer", "cmdControle", "cmdNogEens"})
+        deel(t, plek).font(15.75);
+    deel(t, "lblS1").at(8880, 6960, 2175, 375).centred().font(15.75, Bold);
+    deel(t, "lblScore").at(8880, 7440, 975, 615).fore(0x0000FF).back(geel).font(26.25, Bold);
+    deel(t, "lblC2").at(9840, 7440, 855, 615).fore(0xFF0000).back(geel).font(24, Bold);
+    deel(t, "lblMaxScore").at(10680, 7440, 855, 615).fore(0x0000FF).back(geel).font(26.25, Bold);
+    deel(t, "cmdEinde").at(5400, 7440, 1455, 615);
+    deel(t, "txtMaximum").at(3480, 7560, 375, 375);
+    deel(t, "txtKnop").at(3960, 7560, 375, 375);
+    if (niveau.pogingen == Pogingregel::TweePogingen)
+        deel(t, "txtPoging").at(4440, 7560, 375, 375);
+    deel(t, "txtAantal").at(4920, 7560, 375, 375);
+
+    // The digit pad, hidden until a series starts: a silver panel with three columns
+    // of digits, "WIS" under the 8 and the 0 beside it.
+    t.push_back(Ctl::label("lblCijfer2", teltekst::tikIn).at(8280, 2400, 4455, 495).fore(blauw).font(18, Bold).hidden());
+    t.push_back(Ctl::label("lblCijfer").at(8280, 2880, 3375, 2535).back(zilver).hidden());
+    const int links[3] = {8400, 9480, 10560};
+    for (int cijfer = 0; cijfer <= 9; ++cijfer) {
+        const int kolom = cijfer == 0 ? 2 : (cijfer - 1) % 3;
+        const int rij = cijfer == 0 ? 3 : (cijfer - 1) / 3;
+        t.push_back(Ctl::button(cijferknop).idx(cijfer).at(links[kolom], 3000 + 600 * rij, 975, 495).back(zilver)
+                        .font(18, Bold).hidden());
+    }
+    t.push_back(Ctl::button("cmdWissen").at(9480, 4800, 975, 495).back(0xC0FFFF).storedPic("wis.png").hidden());
+    return t;
+}
+
+// ---------------------------------------------------------------- screen
+
+void Telmachine::wire()
+{
+    Oefenniveau::wire();
+    for (int i = 0; i <= 9; ++i)
+        onClick(cijferknop, [this, i] { cmdCijfer_Click(i); }, i);
+    onClick(QStringLiteral("cmdWissen"), [this] { cmdWissen_Click(); });
+    lbl(QStringLiteral("lblCijfer"))->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void Telmachine::laadAfbeeldingen()
+{
+    herstelCijferKnoppen();
+    herstelBewerkingKnoppen();
+}
+
+void Telmachine::initialiseerExtra()
+{
+    // The reset leaves a chosen operation chosen: its sign stays with the sum, its
+    // button keeps its chosen picture, and a start click runs it.
+    keuzeBewaard_ = text(QStringLiteral("txtKnop")) == QStringLiteral("1") && randomOperator >= 1 && randomOperator <= 4;
+    if (keuzeBewaard_)
+        setText(QStringLiteral("lblOperator"), T::tekens[randomOperator - 1]);
+    setText(resultaat, {});
+    cmdWissen_Click();
+}
+
+void Telmachine::naTelkeuze()
+{
+    if (keuzeBewaard_)
+        setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
+}
+
+void Telmachine::herstelBewerkingKnoppen()
+{
+    setText(QStringLiteral("txtKnop"), {});
+    for (int i = 0; i < 4; ++i)
+        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(gewoneKnop[i]), T::tekens[i]);
+}
+
+void Telmachine::bewerkingsknop(int code)
+{
+    herstelBewerkingKnoppen();
+    Oefenniveau::bewerkingsknop(code);
+    setButtonPicture(cmd(bewerkingsknoppen[code - 1]), laadPicture(gekozenKnop[code - 1]), T::tekens[code - 1]);
+}
+
+// ---------------------------------------------------------------- the series
+
+void Telmachine::openAntwoord()
+{
+    cmdWissen_Click();
+    herstelCijferKnoppen();
+    toonCijferKnoppen();
+}
+
+void Telmachine::naEindbericht()
+{
+    verbergCijferKnoppen();
+    Oefenniveau::naEindbericht();
+}
+
+std::optional<int> Telmachine::leesAntwoord()
+{
+    const ParsedAnswer antwoord = parseAnswer(text(resultaat));
+    if (antwoord.kind == ParsedAnswer::Number)
+        return antwoord.value;
+    if (antwoord.kind == ParsedAnswer::Empty) {
+        melding(T::geefOplossing, T::oepsPunt);
+    } else if (melding(T::teGroot, T::oeps)) {
+        // The pad writes only numbers up to 100; anything else goes the way of a refusal.
+        herstelCijferKnoppen();
+        cmdWissen_Click();
+    }
+    return std::nullopt;
+}
+
+void Telmachine::leegOpgave()
+{
+    // The pad keeps its digits until the next wipe: a digit clicked now continues them.
+    setText(QStringLiteral("lblOperand1"), {});
+    setText(QStringLiteral("lblOperand2"), {});
+    setText(resultaat, {});
+}
+
+void Telmachine::nieuweKans() { cmdWissen_Click(); }
+
+// ---------------------------------------------------------------- the digit pad
+
+void Telmachine::cmdCijfer_Click(int index)
+{
+    ingedrukt_ = index;
+    if (nieuwGetal) {
+        ingetiktGetal = str(index);
+        nieuwGetal = false;
+    } else {
+        ingetiktGetal += str(index);
+    }
+    setText(resultaat, ingetiktGetal);
+    if (parseAnswer(ingetiktGetal).kind == ParsedAnswer::TooBig) {
+        // The refused number stays in view while the box is open; then it is gone whole.
+        if (melding(T::teGroot, T::oeps)) {
+            herstelCijferKnoppen();
+            cmdWissen_Click();
+        }
+    } else {
+        herstelCijferKnoppen();
+        markeerCijferKnop();
+    }
+    ingedrukt_ = -1;
+}
+
+void Telmachine::cmdWissen_Click()
+{
+    ingetiktGetal.clear();
+    setText(resultaat, {});
+    nieuwGetal = true;
+}
+
+void Telmachine::markeerCijferKnop()
+{
+    for (int i = 0; i <= 9; ++i)
+        if (i == ingedrukt_)
+            setButtonPicture(cmd(cijferknop, i), laadPicture(cijferPrent(i, true)), str(i));
+}
+
+void Telmachine::herstelCijferKnoppen()
+{
+    for (int i = 0; i <= 9; ++i)
+        setButtonPicture(cmd(cijferknop, i), laadPicture(cijferPrent(i, false)), str(i));
+}
+
+void Telmachine::toonCijferKnoppen()
+{
+    setVisible(QStringLiteral("lblCijfer"), true);
+    setVisible(QStringLiteral("lblCijfer2"), true);
+    for (int i = 0; i <= 9; ++i)
+        setVisible(cijferknop, true, i);
+    setVisible(QStringLiteral("cmdWissen"), true);
+}
+
+void Telmachine::verbergCijferKnoppen()
+{
+    setVisible(QStringLiteral("lblCijfer"), false);
+    setVisible(QStringLiteral("lblCijfer2"), false);
+    for (int i = 0; i <= 9; ++i)
+        setVisible(cijferknop, false, i);
+    setVisible(QStringLiteral("cmdWissen"), false);
+}
+
+} // namespace tallimo
