@@ -1,6 +1,7 @@
 #include "frame/frmMenu.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/hundred_square/frmKwabo1.h"
 #include "exercises/missing/frmKwabo5.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "frame/frmStart.h"
@@ -15,6 +16,7 @@ namespace tallimo {
 Form* onderdeelScherm(int part)
 {
     switch (part) {
+    case 1: return &Screens::get<frmKwabo1>();
     case 2: return &Screens::get<frmKwabo2>();
     case 3: return &Screens::get<frmKwabo3>();
     case 5: return &Screens::get<frmKwabo5>();

@@ -1,0 +1,16 @@
+#pragma once
+// "KNOPJES KIEZEN", level b: as level a, but the buttons never show their number; the help
+// numbers along the edges stay, in other colours.
+#include "exercises/hundred_square/kwaboveld.h"
+
+namespace tallimo {
+
+class frmKwabo1b : public Kwaboniveau {
+    Q_OBJECT
+protected:
+    const Niveau& niveau() const override;
+    const DesignTable& design() const override;
+    const Kwabovorm& vorm() const override;
+};
+
+} // namespace tallimo
