@@ -128,6 +128,8 @@ void Form::unload()
 
 QWidget* Form::control(const QString& name, int index)
 {
+    if (name.isEmpty())
+        return nullptr; // an empty name would match the first control of all
     load();
     if (!window_)
         return nullptr;

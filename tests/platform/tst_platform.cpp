@@ -104,6 +104,7 @@ private slots:
         s.show();
         QVERIFY(s.control("lblIn")->parentWidget() == s.control("Frame1"));
         QVERIFY(s.cmd("cmdCijfer", 3));
+        QVERIFY(!s.control("")); // an empty name finds nothing, not the first control
         // a missing picture: the button shows its sign instead
         setButtonPicture(s.cmd("cmdPlus"), QPixmap(), "+");
         QCOMPARE(s.cmd("cmdPlus")->text(), QString("+"));
