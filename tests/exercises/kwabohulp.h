@@ -100,9 +100,7 @@ inline void kiesEnControleer(Form& f, int n)
     click(f, "cmdControle");
 }
 
-inline const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
-inline const QString geenBereik = "Einde - berichtje.|Je moet het hoogste getal waarvoor je wil oefenen invullen !";
-inline const QString nogEensProberen = "Oeps ! Een foutje !|SORRY ! Je antwoord is fout, probeer nog eens !";
-inline const QString opgebruikt = "Oeps !|SORRY ! Je pogingen zijn opgebruikt, probeer de nieuwe oefening !";
+// The attempts used up with "2e poging" ticked: this module's own box.
+inline const QString pogingenOpgebruikt = "Oeps !|SORRY ! Je pogingen zijn opgebruikt, probeer de nieuwe oefening !";
 
 } // namespace tallimo::test

@@ -59,4 +59,30 @@ inline void antwoord(Form& level, const QString& tekst)
     click(level, "cmdControle");
 }
 
+// ---- the boxes of the exercise machinery, as "title|text"
+
+inline const QString nogEensProberen = "Oeps ! Een foutje !|SORRY ! Je antwoord is fout, probeer nog eens !";
+inline const QString geenOplossing = "Oeps ! Een foutje !.|Je moet nog een oplossing geven.";
+inline const QString teGroot = "Oeps ! Een foutje !|Deze oefeningen gaan maar tot 100.\r\nHet getal dat je maakte is dus te groot !";
+inline const QString enkelCijfers = "Fout - berichtje.|Je mag enkel cijfers invullen !";
+inline const QString kiesEerst = "Oeps ! Een foutje !.|Je moet eerst een bewerking kiezen.";
+inline const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
+inline const QString hoogsteGetal = "Einde - berichtje.|Je moet het hoogste getal waarvoor je wil oefenen invullen !";
+inline const QString tijdOp = "|Je tijd om de oefening te maken is opgebruikt !";
+
+// A decided wrong answer: the right answer named by `woorden` after "...was ".
+inline QString helaas(const QString& woorden)
+{
+    return "|HELAAS fout ! Het juiste antwoord was " + woorden + "\r\nProbeer de volgende oefening eens !";
+}
+// The same for the number n, named " n  .".
+inline QString helaas(int n) { return helaas(QString(" %1  .").arg(n)); }
+// The second wrong try with "2e poging": the attempts are used up, n was right.
+inline QString opgebruikt(int n)
+{
+    return QString("|HELAAS fout ! Het juiste antwoord was  %1  .\r\n\r\nSORRY ! Je 2 pogingen zijn opgebruikt !\r\n"
+                   "Probeer de volgende oefening eens !")
+        .arg(n);
+}
+
 } // namespace tallimo::test

@@ -16,11 +16,6 @@ using namespace tallimo::test;
 
 namespace {
 
-const QString teGroot = "Oeps ! Een foutje !|Deze oefeningen gaan maar tot 100.\r\nHet getal dat je maakte is dus te groot !";
-const QString geenOplossing = "Oeps ! Een foutje !.|Je moet nog een oplossing geven.";
-const QString hoogsteGetal = "Einde - berichtje.|Je moet het hoogste getal waarvoor je wil oefenen invullen !";
-const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
-
 frmKwabo2& toonA()
 {
     frmKwabo2& a = Screens::get<frmKwabo2>();
@@ -170,7 +165,7 @@ private slots:
         a.show();
         QVERIFY(toontPrent(a.cmd("cmdDeel"), "knop=b.gif"));
         click(a, "cmdGenereer");
-        QCOMPARE(getoond(env.boxes()), QStringList{"Oeps ! Een foutje !.|Je moet eerst een bewerking kiezen."});
+        QCOMPARE(getoond(env.boxes()), QStringList{kiesEerst});
         QVERIFY(!padZichtbaar(a));
     }
 

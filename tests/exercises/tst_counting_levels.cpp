@@ -17,12 +17,8 @@ using namespace tallimo::test;
 
 namespace {
 
-const QString helaas42 = "|HELAAS fout ! Het juiste antwoord was  42  .\r\nProbeer de volgende oefening eens !";
-const QString opgebruikt42 = "|HELAAS fout ! Het juiste antwoord was  42  .\r\n\r\nSORRY ! Je 2 pogingen zijn opgebruikt !\r\n"
-                             "Probeer de volgende oefening eens !";
-const QString nogEensProberen = "Oeps !|SORRY ! Je antwoord is fout, probeer nog eens !";
-const QString geenOplossing = "Oeps ! Een foutje !.|Je moet nog een oplossing geven.";
-const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
+// The try-again box of "2e poging" carries a short title on this module.
+const QString nogEensProberenKort = "Oeps !|SORRY ! Je antwoord is fout, probeer nog eens !";
 
 Telmachine& toon(const QString& level)
 {
@@ -89,7 +85,7 @@ private slots:
             QTest::addRow("%s right", l) << lv << false << QStringList{"42"} << QStringList{} << "1" << "goed" << beslist << "30+12=42";
             QTest::addRow("%s right with a leading zero", l) << lv << false << QStringList{"042"} << QStringList{} << "1" << "goed" << beslist
                                                              << "30+12=042";
-            QTest::addRow("%s wrong", l) << lv << false << QStringList{"41"} << QStringList{helaas42} << "0" << "fout" << beslist << "+=";
+            QTest::addRow("%s wrong", l) << lv << false << QStringList{"41"} << QStringList{helaas(42)} << "0" << "fout" << beslist << "+=";
             QTest::addRow("%s nothing typed", l) << lv << false << QStringList{""} << QStringList{geenOplossing} << "" << "" << open
                                                  << "30+12=";
             QTest::addRow("%s nothing typed, then right", l) << lv << false << QStringList{"", "42"} << QStringList{geenOplossing} << "1"
@@ -97,12 +93,12 @@ private slots:
         }
         for (const char* l : {"a", "b"}) {
             const QString lv = l;
-            QTest::addRow("%s ticked: wrong, then right", l) << lv << true << QStringList{"36", "42"} << QStringList{nogEensProberen}
+            QTest::addRow("%s ticked: wrong, then right", l) << lv << true << QStringList{"36", "42"} << QStringList{nogEensProberenKort}
                                                              << "1" << "goed" << beslist << "30+12=42";
             QTest::addRow("%s ticked: two wrong answers", l) << lv << true << QStringList{"36", "37"}
-                                                             << QStringList{nogEensProberen, opgebruikt42} << "" << "" << beslist << "+=";
+                                                             << QStringList{nogEensProberenKort, opgebruikt(42)} << "" << "" << beslist << "+=";
             QTest::addRow("%s ticked: nothing typed spends an attempt", l)
-                << lv << true << QStringList{"", "36"} << QStringList{geenOplossing, opgebruikt42} << "" << "" << beslist << "+=";
+                << lv << true << QStringList{"", "36"} << QStringList{geenOplossing, opgebruikt(42)} << "" << "" << beslist << "+=";
         }
     }
     void check()
@@ -143,7 +139,7 @@ private slots:
         click(b, "cmdWissen");
         tikCijfers(b, "0"); // a product is never 0
         click(b, "cmdControle");
-        QCOMPARE(getoond(env.boxes()), QStringList{nogEensProberen});
+        QCOMPARE(getoond(env.boxes()), QStringList{nogEensProberenKort});
         QCOMPARE(b.text("lblResultaat"), QString());
         QCOMPARE(b.text("txtPoging"), QString("1"));
         tikCijfers(b, "5"); // a new number, not "05"
@@ -245,7 +241,7 @@ private slots:
             click(f, "cmdPlus");
             opgave3012(f, env.random());
             padAntwoord(f, "1");
-            QCOMPARE(getoond(env.boxes()).last(), nogEensProberen);
+            QCOMPARE(getoond(env.boxes()).last(), nogEensProberenKort);
         }
     }
 

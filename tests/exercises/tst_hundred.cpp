@@ -214,10 +214,10 @@ private slots:
             QTest::addRow("%s wrong, then right", qPrintable(l))
                 << l << QList<int>{17, 7} << QStringList{nogEensProberen} << "1" << "goed" << "cmdGenereer";
             QTest::addRow("%s two wrong checks use the attempts", qPrintable(l))
-                << l << QList<int>{17, 6} << QStringList{nogEensProberen, opgebruikt} << "0" << "fout" << "cmdGenereer";
+                << l << QList<int>{17, 6} << QStringList{nogEensProberen, pogingenOpgebruikt} << "0" << "fout" << "cmdGenereer";
         }
         QTest::newRow("a a check before any click is the first attempt")
-            << "a" << QList<int>{0, 6} << QStringList{nogEensProberen, opgebruikt} << "0" << "fout" << "cmdGenereer";
+            << "a" << QList<int>{0, 6} << QStringList{nogEensProberen, pogingenOpgebruikt} << "0" << "fout" << "cmdGenereer";
         QTest::newRow("a wrong once, the exercise stays open") << "a" << QList<int>{6} << QStringList{nogEensProberen} << "0"
                                                                << "fout" << "cmdControle";
     }
@@ -277,7 +277,7 @@ private slots:
         }
         QCOMPARE(a.text("lblScore"), QString("9"));
         QCOMPARE(a.text("lblMaxScore"), QString("10"));
-        QCOMPARE(getoond(env.boxes()), (QStringList{nogEensProberen, opgebruikt}));
+        QCOMPARE(getoond(env.boxes()), (QStringList{nogEensProberen, pogingenOpgebruikt}));
         const int draws = env.random().draws;
         volgendGetal(a, env.random(), 5);
         QCOMPARE(env.random().draws, draws + 1);
@@ -336,7 +336,7 @@ private slots:
         Form& a = toonKwabo("a");
         a.setText("txtMaximum", tekst);
         click(a, "cmdGenereer");
-        QCOMPARE(getoond(env.boxes()), QStringList{geenBereik});
+        QCOMPARE(getoond(env.boxes()), QStringList{hoogsteGetal});
         QCOMPARE(env.random().draws, 0);
         QCOMPARE(a.window()->focusWidget(), a.control("txtMaximum"));
         QCOMPARE(a.text("cmdGenereer"), QString("Starten !"));

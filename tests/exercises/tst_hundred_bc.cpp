@@ -158,7 +158,7 @@ private slots:
         kiesEnControleer(b, 6);
         b.setText("txtMaximum", "");
         click(b, "cmdGenereer");
-        QCOMPARE(getoond(env.boxes()), QStringList{geenBereik});
+        QCOMPARE(getoond(env.boxes()), QStringList{hoogsteGetal});
         QCOMPARE(b.window()->focusWidget(), b.control("txtMaximum"));
     }
 

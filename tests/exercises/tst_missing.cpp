@@ -25,20 +25,6 @@ using namespace tallimo::test;
 
 namespace {
 
-QString helaas(int n) { return QString("|HELAAS fout ! Het juiste antwoord was  %1  .\r\nProbeer de volgende oefening eens !").arg(n); }
-QString opgebruikt(int n)
-{
-    return QString("|HELAAS fout ! Het juiste antwoord was  %1  .\r\n\r\nSORRY ! Je 2 pogingen zijn opgebruikt !\r\n"
-                   "Probeer de volgende oefening eens !")
-        .arg(n);
-}
-const QString nogEensProberen = "Oeps ! Een foutje !|SORRY ! Je antwoord is fout, probeer nog eens !";
-const QString geenOplossing = "Oeps ! Een foutje !.|Je moet nog een oplossing geven.";
-const QString teGroot = "Oeps ! Een foutje !|Deze oefeningen gaan maar tot 100.\r\nHet getal dat je maakte is dus te groot !";
-const QString enkelCijfers = "Fout - berichtje.|Je mag enkel cijfers invullen !";
-const QString kiesEerst = "Oeps ! Een foutje !.|Je moet eerst een bewerking kiezen.";
-const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
-
 // The board before any exercise: only the "?", the "=" and the rule.
 const QString leegBordA = "|?|=";
 const QString leegBordB = "?||=";

@@ -16,13 +16,7 @@ using namespace tallimo::test;
 
 namespace {
 
-const QString tijdOp = "|Je tijd om de oefening te maken is opgebruikt !";
-const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
 const QString kiesBewerking = "Oeps ! Een foutje !.|Je moet een bewerking kiezen.";
-QString helaas(const QString& woorden)
-{
-    return "|HELAAS fout ! Het juiste antwoord was " + woorden + "\r\nProbeer de volgende oefening eens !";
-}
 
 const QStringList tijdlabels = {"lblTijd2", "lblTijd", "lblTijd3"};
 // What the series shows beside the board: the answer row and the countdown.

@@ -23,16 +23,6 @@ using namespace tallimo::test;
 
 namespace {
 
-const QString helaas42 = "|HELAAS fout ! Het juiste antwoord was  42  .\r\nProbeer de volgende oefening eens !";
-const QString opgebruikt42 = "|HELAAS fout ! Het juiste antwoord was  42  .\r\n\r\nSORRY ! Je 2 pogingen zijn opgebruikt !\r\n"
-                             "Probeer de volgende oefening eens !";
-const QString nogEensProberen = "Oeps ! Een foutje !|SORRY ! Je antwoord is fout, probeer nog eens !";
-const QString geenOplossing = "Oeps ! Een foutje !.|Je moet nog een oplossing geven.";
-const QString teGroot = "Oeps ! Een foutje !|Deze oefeningen gaan maar tot 100.\r\nHet getal dat je maakte is dus te groot !";
-const QString enkelCijfers = "Fout - berichtje.|Je mag enkel cijfers invullen !";
-const QString kiesEerst = "Oeps ! Een foutje !.|Je moet eerst een bewerking kiezen.";
-const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
-
 // A level of the module, shown: level a is the long-lived one, level b a new screen.
 Oefenniveau& toon(const QString& level)
 {
@@ -146,9 +136,9 @@ private slots:
         QTest::newRow("a right") << "a" << false << QStringList{"42"} << QStringList{} << "1" << "goed" << "cmdGenereer" << "30" << "42";
         QTest::newRow("a leading zeros count as the number") << "a" << false << QStringList{"0042"} << QStringList{} << "1" << "goed"
                                                              << "cmdGenereer" << "30" << "0042";
-        QTest::newRow("a wrong") << "a" << false << QStringList{"41"} << QStringList{helaas42} << "0" << "fout" << "cmdGenereer" << ""
+        QTest::newRow("a wrong") << "a" << false << QStringList{"41"} << QStringList{helaas(42)} << "0" << "fout" << "cmdGenereer" << ""
                                  << "";
-        QTest::newRow("a 0100 is judged, not refused") << "a" << false << QStringList{"0100"} << QStringList{helaas42} << "0" << "fout"
+        QTest::newRow("a 0100 is judged, not refused") << "a" << false << QStringList{"0100"} << QStringList{helaas(42)} << "0" << "fout"
                                                        << "cmdGenereer" << "" << "";
         QTest::newRow("a empty") << "a" << false << QStringList{""} << QStringList{geenOplossing} << "" << "" << "cmdControle" << "30"
                                  << "";
@@ -159,16 +149,16 @@ private slots:
         QTest::newRow("a ticked: wrong, then right") << "a" << true << QStringList{"36", "42"} << QStringList{nogEensProberen} << "1"
                                                      << "goed" << "cmdGenereer" << "30" << "42";
         QTest::newRow("a ticked: two wrong answers use the attempts")
-            << "a" << true << QStringList{"36", "37"} << QStringList{nogEensProberen, opgebruikt42} << "" << "" << "cmdGenereer" << ""
+            << "a" << true << QStringList{"36", "37"} << QStringList{nogEensProberen, opgebruikt(42)} << "" << "" << "cmdGenereer" << ""
             << "";
         QTest::newRow("a ticked: an empty click is an attempt") << "a" << true << QStringList{"", "36"}
-                                                                << QStringList{geenOplossing, opgebruikt42} << "" << ""
+                                                                << QStringList{geenOplossing, opgebruikt(42)} << "" << ""
                                                                 << "cmdGenereer" << "" << "";
         QTest::newRow("a ticked: wrong, too big, wrong") << "a" << true << QStringList{"36", "101", "37"}
-                                                         << QStringList{nogEensProberen, teGroot, opgebruikt42} << "" << ""
+                                                         << QStringList{nogEensProberen, teGroot, opgebruikt(42)} << "" << ""
                                                          << "cmdGenereer" << "" << "";
         QTest::newRow("b right") << "b" << false << QStringList{"42"} << QStringList{} << "1" << "goed" << "cmdGenereer" << "30" << "42";
-        QTest::newRow("b wrong at once") << "b" << false << QStringList{"40"} << QStringList{helaas42} << "0" << "fout" << "cmdGenereer"
+        QTest::newRow("b wrong at once") << "b" << false << QStringList{"40"} << QStringList{helaas(42)} << "0" << "fout" << "cmdGenereer"
                                          << "" << "";
         QTest::newRow("b empty, then right") << "b" << false << QStringList{"", "42"} << QStringList{geenOplossing} << "1" << "goed"
                                              << "cmdGenereer" << "30" << "42";
@@ -388,7 +378,7 @@ private slots:
         click(a, "cmdPlus");
         volgendeOptelling(a, env.random(), 30, 12);
         antwoord(a, "1");
-        QCOMPARE(getoond(env.boxes()).last(), helaas42);
+        QCOMPARE(getoond(env.boxes()).last(), helaas(42));
     }
 
     void helpBoxes_data()

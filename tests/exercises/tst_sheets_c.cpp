@@ -20,10 +20,7 @@ using namespace tallimo::test;
 
 namespace {
 
-const QString tijdOp = "|Je tijd om de oefening te maken is opgebruikt !";
-const QString helaas42 = "|HELAAS fout ! Het juiste antwoord was  42  .\r\nProbeer de volgende oefening eens !";
 const QString teGrootC = "Oeps ! Een foutje !|SORRY !\r\nHet programma heet 'Tallimo' !\r\nJe antwoord mag niet hoger zijn dan 100 !";
-const QString tenEinde = "Einde - berichtje.|Deze oefeningenreeks is ten einde.";
 
 frmKwabo3c& nieuwC()
 {
@@ -80,7 +77,7 @@ private slots:
         TestEnv env;
         frmKwabo3c& c = nieuwC();
         click(c, "cmdGenereer");
-        QCOMPARE(getoond(env.boxes()), QStringList{"Oeps ! Een foutje !.|Je moet eerst een bewerking kiezen."});
+        QCOMPARE(getoond(env.boxes()), QStringList{kiesEerst});
         QCOMPARE(c.timer("Timer1")->interval(), 0);
         QVERIFY(schuif(c)->isVisible() && c.control("chkAantal")->isEnabled());
         QCOMPARE(c.text("cmdGenereer"), QString("Starten !"));
@@ -143,7 +140,7 @@ private slots:
         QCOMPARE(c.text("txtResultaat"), QString());
         QCOMPARE(zichtbaar(c, plek), QStringList{"cmdControle"});
         antwoord(c, "50"); // judged like any wrong answer
-        QCOMPARE(getoond(env.boxes()).last(), QString("|HELAAS fout ! Het juiste antwoord was  7  .\r\nProbeer de volgende oefening eens !"));
+        QCOMPARE(getoond(env.boxes()).last(), helaas(7));
         QCOMPARE(c.text("lblScore"), QString("0"));
         volgendeOptelling(c, env.random(), 5, 2, 10);
         antwoord(c, "7");
@@ -201,9 +198,9 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("operand1");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("wrong answer") << "41" << helaas42 << "30" << "41";
+        QTest::newRow("wrong answer") << "41" << helaas(42) << "30" << "41";
         QTest::newRow("answer above 100") << "101" << teGrootC << "30" << "101";
-        QTest::newRow("refused key") << "a" << "Fout - berichtje.|Je mag enkel cijfers invullen !" << "30" << "";
+        QTest::newRow("refused key") << "a" << enkelCijfers << "30" << "";
         QTest::newRow("help") << "help" << "" << "30" << "";
     }
     void timeUpWhileABoxIsOpen()
