@@ -64,19 +64,6 @@ inline void beweeg(QWidget* w, QPoint pos = {})
     QTest::mouseMove(venster->windowHandle(), w->mapTo(venster, pos.isNull() ? w->rect().center() : pos));
 }
 
-// Face shown after a check: "goed", "fout" or "" (none).
-inline QString gezicht(Form& f)
-{
-    if (!f.control("imgImage")->isVisible() || f.lbl("imgImage")->pixmap().isNull())
-        return {};
-    const QImage shown = f.lbl("imgImage")->pixmap().toImage();
-    if (shown == f.lbl("imgGoed")->pixmap().toImage())
-        return "goed";
-    if (shown == f.lbl("imgFout")->pixmap().toImage())
-        return "fout";
-    return "?";
-}
-
 // The r (below 1) that makes the number to find come out as v at range M: the nearest
 // whole number to r(M - 1) + 1.
 inline float rVoorGetal(int v, int M)

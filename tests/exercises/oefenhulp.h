@@ -5,6 +5,8 @@
 #include "platform/form.h"
 
 #include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
 #include <QStringList>
 
 namespace tallimo::test {
@@ -57,6 +59,23 @@ inline void antwoord(Form& level, const QString& tekst)
     level.setText("txtResultaat", {});
     typeInto(level, "txtResultaat", tekst);
     click(level, "cmdControle");
+}
+
+// Face shown after a check: "goed" or "fout" (the picture of imgGoed or imgFout), ""
+// (none: the picture box is hidden) or "?" (the box stands shown with another picture,
+// or with none).
+inline QString gezicht(Form& f)
+{
+    if (!f.control("imgImage")->isVisible())
+        return {};
+    const QImage shown = f.lbl("imgImage")->pixmap().toImage();
+    if (shown.isNull())
+        return "?";
+    if (shown == f.lbl("imgGoed")->pixmap().toImage())
+        return "goed";
+    if (shown == f.lbl("imgFout")->pixmap().toImage())
+        return "fout";
+    return "?";
 }
 
 // ---- the boxes of the exercise machinery, as "title|text"

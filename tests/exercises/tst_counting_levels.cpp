@@ -39,18 +39,6 @@ void opgave3012(Telmachine& f, ScriptedRandom& random)
     QCOMPARE(f.text("lblOperand1") + "+" + f.text("lblOperand2"), QString("30+12"));
 }
 
-QString gezicht(Form& f)
-{
-    if (!f.control("imgImage")->isVisible())
-        return {};
-    const QImage shown = f.lbl("imgImage")->pixmap().toImage();
-    if (shown == f.lbl("imgGoed")->pixmap().toImage())
-        return "goed";
-    if (shown == f.lbl("imgFout")->pixmap().toImage())
-        return "fout";
-    return "?";
-}
-
 } // namespace
 
 class TestCountingLevels : public QObject {

@@ -37,19 +37,6 @@ Oefenniveau& toon(const QString& level)
     return *f;
 }
 
-// Face shown after a check: "goed", "fout" or "" (none).
-QString gezicht(Form& f)
-{
-    if (!f.control("imgImage")->isVisible())
-        return {};
-    const QImage shown = f.lbl("imgImage")->pixmap().toImage();
-    if (shown == f.lbl("imgGoed")->pixmap().toImage())
-        return "goed";
-    if (shown == f.lbl("imgFout")->pixmap().toImage())
-        return "fout";
-    return "?";
-}
-
 bool antwoordvakZichtbaar(Form& f) { return f.control("txtResultaat")->isVisible() && f.control("lblCijfer2")->isVisible(); }
 
 // The hidden operand of the open exercise, as a child would work it out.

@@ -44,13 +44,6 @@ void volgende(Form& c, ScriptedRandom& random, int code, int a, int b)
     click(c, "cmdGenereer");
 }
 
-QString gezicht(Form& f)
-{
-    if (!f.control("imgImage")->isVisible())
-        return {};
-    return f.lbl("imgImage")->pixmap().toImage() == f.lbl("imgGoed")->pixmap().toImage() ? "goed" : "fout";
-}
-
 } // namespace
 
 class TestMissingC : public QObject {

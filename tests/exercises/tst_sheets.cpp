@@ -31,19 +31,6 @@ Oefenniveau& toon(const QString& level)
     return *f;
 }
 
-// Face shown after a check: "goed", "fout" or "" (none).
-QString gezicht(Form& f)
-{
-    if (!f.control("imgImage")->isVisible())
-        return {};
-    const QImage shown = f.lbl("imgImage")->pixmap().toImage();
-    if (shown == f.lbl("imgGoed")->pixmap().toImage())
-        return "goed";
-    if (shown == f.lbl("imgFout")->pixmap().toImage())
-        return "fout";
-    return "?";
-}
-
 } // namespace
 
 class TestSheets : public QObject {
