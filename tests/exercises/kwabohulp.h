@@ -19,14 +19,7 @@ constexpr QRgb inactieveRand = 0xF4F7FC;
 inline QRgb knopvlak() { return QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFF; }
 
 // Level "a" (the long-lived screen), "b" or "c" (new screens), shown.
-inline Form& toonKwabo(const QString& level)
-{
-    Form* f = level == "a"   ? static_cast<Form*>(&Screens::get<frmKwabo1>())
-              : level == "b" ? static_cast<Form*>(anew<frmKwabo1b>())
-                             : static_cast<Form*>(anew<frmKwabo1c>());
-    f->show();
-    return *f;
-}
+inline Form& toonKwabo(const QString& level) { return toonNiveau<Form, frmKwabo1, frmKwabo1b, frmKwabo1c>(level); }
 
 inline QString knop(int n) { return QStringLiteral("cmd%1").arg(n); }
 

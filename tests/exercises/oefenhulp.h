@@ -2,7 +2,9 @@
 // Small helpers for driving exercise levels in tests.
 #include "testkit.h"
 
+#include "frame/frmStart.h"
 #include "platform/form.h"
+#include "platform/screens.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -59,6 +61,42 @@ inline void antwoord(Form& level, const QString& tekst)
     level.setText("txtResultaat", {});
     typeInto(level, "txtResultaat", tekst);
     click(level, "cmdControle");
+}
+
+// A screen of class T, shown: the long-lived one, or a new one.
+template <class T> T& toonVast()
+{
+    T& f = Screens::get<T>();
+    f.show();
+    return f;
+}
+template <class T> T& toonNieuw()
+{
+    T* f = anew<T>();
+    f->show();
+    return *f;
+}
+
+// A level of a module, shown: level "a" is the long-lived screen A, level "b" a new B,
+// any other level a new C (a module without a level C in the test: a new B).
+template <class Basis, class A, class B, class C = B> Basis& toonNiveau(const QString& level)
+{
+    if (level == "a")
+        return toonVast<A>();
+    if (level == "b")
+        return toonNieuw<B>();
+    return toonNieuw<C>();
+}
+
+// The start screen, the menu, and the level a of the module that the menu button `knop`
+// opens ("cmdKwabo3"), as the child gets there.
+template <class A> A& openViaMenu(const QString& knop)
+{
+    frmStart& start = Screens::get<frmStart>();
+    start.show();
+    click(start, "cmdVerder");
+    click(*start.eenForm, knop);
+    return static_cast<A&>(*start.eenForm);
 }
 
 // Face shown after a check: "goed" or "fout" (the picture of imgGoed or imgFout), ""

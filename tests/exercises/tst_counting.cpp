@@ -16,12 +16,7 @@ using namespace tallimo::test;
 
 namespace {
 
-frmKwabo2& toonA()
-{
-    frmKwabo2& a = Screens::get<frmKwabo2>();
-    a.show();
-    return a;
-}
+frmKwabo2& toonA() { return toonVast<frmKwabo2>(); }
 
 QScrollBar* schuif(Form& f) { return f.ctl<QScrollBar>("HScroll1"); }
 

@@ -20,14 +20,7 @@ namespace {
 // The try-again box of "2e poging" carries a short title on this module.
 const QString nogEensProberenKort = "Oeps !|SORRY ! Je antwoord is fout, probeer nog eens !";
 
-Telmachine& toon(const QString& level)
-{
-    Telmachine* f = level == "a"   ? static_cast<Telmachine*>(&Screens::get<frmKwabo2>())
-                    : level == "b" ? static_cast<Telmachine*>(anew<frmKwabo2b>())
-                                   : anew<frmKwabo2c>();
-    f->show();
-    return *f;
-}
+Telmachine& toon(const QString& level) { return toonNiveau<Telmachine, frmKwabo2, frmKwabo2b, frmKwabo2c>(level); }
 
 // The exercise 30 + 12 on a level: at the range 50 on level a, at 100 on b and c.
 void opgave3012(Telmachine& f, ScriptedRandom& random)
@@ -43,15 +36,6 @@ void opgave3012(Telmachine& f, ScriptedRandom& random)
 
 class TestCountingLevels : public QObject {
     Q_OBJECT
-
-    frmKwabo2& openViaMenu()
-    {
-        frmStart& start = Screens::get<frmStart>();
-        start.show();
-        click(start, "cmdVerder");
-        click(*start.eenForm, "cmdKwabo2");
-        return static_cast<frmKwabo2&>(*start.eenForm);
-    }
 
 private slots:
     // Answers given on the pad one after the other ("" clicks "&Juist ?" with nothing
@@ -257,7 +241,7 @@ private slots:
     {
         TestEnv env;
         frmStart& start = Screens::get<frmStart>();
-        frmKwabo2& a = openViaMenu();
+        frmKwabo2& a = openViaMenu<frmKwabo2>("cmdKwabo2");
         QCOMPARE(&a, &Screens::get<frmKwabo2>());
         QVERIFY(a.isShown());
         click(a, "opt20");

@@ -166,11 +166,8 @@ private slots:
     void throughTheModule()
     {
         TestEnv env;
+        Form& a = openViaMenu<Form>("cmdKwabo1");
         frmStart& start = Screens::get<frmStart>();
-        start.show();
-        click(start, "cmdVerder");
-        click(*start.eenForm, "cmdKwabo1");
-        Form& a = *start.eenForm;
         QCOMPARE(&a, static_cast<Form*>(&Screens::get<frmKwabo1>()));
         QVERIFY(a.isShown());
         click(a, "opt20");

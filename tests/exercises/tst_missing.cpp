@@ -30,12 +30,7 @@ const QString leegBordA = "|?|=";
 const QString leegBordB = "?||=";
 
 // A level of the module, shown: level a is the long-lived one, level b a new screen.
-Oefenniveau& toon(const QString& level)
-{
-    Oefenniveau* f = level == "a" ? static_cast<Oefenniveau*>(&Screens::get<frmKwabo5>()) : anew<frmKwabo5b>();
-    f->show();
-    return *f;
-}
+Oefenniveau& toon(const QString& level) { return toonNiveau<Oefenniveau, frmKwabo5, frmKwabo5b>(level); }
 
 bool antwoordvakZichtbaar(Form& f) { return f.control("txtResultaat")->isVisible() && f.control("lblCijfer2")->isVisible(); }
 
@@ -47,21 +42,11 @@ QString verborgen(Form& f, const QString& level) { return f.text(level == "a" ? 
 class TestMissing : public QObject {
     Q_OBJECT
 
-    // The start screen, the menu, and level a opened from it.
-    frmKwabo5& openViaMenu()
-    {
-        frmStart& start = Screens::get<frmStart>();
-        start.show();
-        click(start, "cmdVerder");
-        click(*start.eenForm, "cmdKwabo5");
-        return static_cast<frmKwabo5&>(*start.eenForm);
-    }
-
 private slots:
     void levelAFromTheMenuAsksTheSecondOperand()
     {
         TestEnv env;
-        frmKwabo5& a = openViaMenu();
+        frmKwabo5& a = openViaMenu<frmKwabo5>("cmdKwabo5");
         QCOMPARE(&a, &Screens::get<frmKwabo5>());
         QVERIFY(a.isShown());
         QCOMPARE(a.window()->windowTitle(), QString("TALLIMO - ONTBREKENDE DELEN"));
@@ -421,7 +406,7 @@ private slots:
     {
         TestEnv env;
         frmStart& start = Screens::get<frmStart>();
-        frmKwabo5& a = openViaMenu();
+        frmKwabo5& a = openViaMenu<frmKwabo5>("cmdKwabo5");
         click(a, "opt20");
         click(a, "chkPoging");
         click(a, "cmdPlus");

@@ -23,12 +23,7 @@ const QStringList tijdlabels = {"lblTijd2", "lblTijd", "lblTijd3"};
 const QStringList antwoordrij = QStringList{"lblBewerking"} + bewerkingen + tijdlabels;
 const QString leegBord = "||=";
 
-frmKwabo5c& nieuwC()
-{
-    auto* c = anew<frmKwabo5c>();
-    c->show();
-    return *c;
-}
+frmKwabo5c& nieuwC() { return toonNieuw<frmKwabo5c>(); }
 
 void tik(Form& f, int n = 1)
 {

@@ -24,33 +24,18 @@ using namespace tallimo::test;
 namespace {
 
 // A level of the module, shown: level a is the long-lived one, level b a new screen.
-Oefenniveau& toon(const QString& level)
-{
-    Oefenniveau* f = level == "a" ? static_cast<Oefenniveau*>(&Screens::get<frmKwabo3>()) : anew<frmKwabo3b>();
-    f->show();
-    return *f;
-}
+Oefenniveau& toon(const QString& level) { return toonNiveau<Oefenniveau, frmKwabo3, frmKwabo3b>(level); }
 
 } // namespace
 
 class TestSheets : public QObject {
     Q_OBJECT
 
-    // The start screen, the menu, and level a opened from it.
-    frmKwabo3& openViaMenu()
-    {
-        frmStart& start = Screens::get<frmStart>();
-        start.show();
-        click(start, "cmdVerder");
-        click(*start.eenForm, "cmdKwabo3");
-        return static_cast<frmKwabo3&>(*start.eenForm);
-    }
-
 private slots:
     void levelAStartsASeriesAndScores()
     {
         TestEnv env;
-        frmKwabo3& a = openViaMenu();
+        frmKwabo3& a = openViaMenu<frmKwabo3>("cmdKwabo3");
         QCOMPARE(&a, &Screens::get<frmKwabo3>());
         QVERIFY(a.isShown());
         QCOMPARE(a.window()->windowTitle(), QString("TALLIMO - REKENBLAADJES"));
@@ -309,7 +294,7 @@ private slots:
     {
         TestEnv env;
         frmStart& start = Screens::get<frmStart>();
-        frmKwabo3& a = openViaMenu();
+        frmKwabo3& a = openViaMenu<frmKwabo3>("cmdKwabo3");
         click(a, "opt20");
         click(a, "chkPoging");
         click(a, "cmdPlus");

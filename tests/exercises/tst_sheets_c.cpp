@@ -22,12 +22,7 @@ namespace {
 
 const QString teGrootC = "Oeps ! Een foutje !|SORRY !\r\nHet programma heet 'Tallimo' !\r\nJe antwoord mag niet hoger zijn dan 100 !";
 
-frmKwabo3c& nieuwC()
-{
-    auto* c = anew<frmKwabo3c>();
-    c->show();
-    return *c;
-}
+frmKwabo3c& nieuwC() { return toonNieuw<frmKwabo3c>(); }
 
 QProgressBar* balk(Form& f) { return f.ctl<QProgressBar>("ProgressBar1"); }
 QScrollBar* schuif(Form& f) { return f.ctl<QScrollBar>("HScroll1"); }
