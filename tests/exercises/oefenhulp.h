@@ -5,10 +5,12 @@
 #include "frame/frmStart.h"
 #include "platform/form.h"
 #include "platform/screens.h"
+#include "platform/timer.h"
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStringList>
 
 namespace tallimo::test {
@@ -16,11 +18,11 @@ namespace tallimo::test {
 // The r that makes Int(r x n + k) come out as v.
 inline float rVoor(int v, double n, int k) { return float((v - k + 0.5) / n); }
 
-// Scripts the draws of an addition a + b at maximum M (lo 2).
-inline void scriptOptelling(ScriptedRandom& random, int a, int b, int M = 100)
+// Scripts the draws of an addition a + b at maximum M with lower bound lo.
+inline void scriptOptelling(ScriptedRandom& random, int a, int b, int M = 100, int lo = 2)
 {
-    random.script.push_back(rVoor(a, M - 2, 2));
-    random.script.push_back(rVoor(b, M - a - 1, 2));
+    random.script.push_back(rVoor(a, M - lo, lo));
+    random.script.push_back(rVoor(b, M - a - lo + 1, lo));
 }
 
 inline bool gevinkt(Form& f, const QString& name) { return f.ctl<QAbstractButton>(name)->isChecked(); }
@@ -97,6 +99,16 @@ template <class A> A& openViaMenu(const QString& knop)
     click(start, "cmdVerder");
     click(*start.eenForm, knop);
     return static_cast<A&>(*start.eenForm);
+}
+
+// The slider HScroll1: the range slider, or the time slider of the sheets' level c.
+inline QScrollBar* schuif(Form& f) { return f.ctl<QScrollBar>("HScroll1"); }
+
+// n ticks of the series clock Timer1.
+inline void tik(Form& f, int n = 1)
+{
+    for (int i = 0; i < n; ++i)
+        f.timer("Timer1")->fire();
 }
 
 // Face shown after a check: "goed" or "fout" (the picture of imgGoed or imgFout), ""

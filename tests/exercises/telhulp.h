@@ -71,11 +71,4 @@ inline bool padZichtbaar(Form& level)
     return !gezien.isEmpty();
 }
 
-// The r values of an addition a + b at maximum M with lower bound lo.
-inline void scriptSom(ScriptedRandom& random, int a, int b, int M, int lo)
-{
-    random.script.push_back(rVoor(a, M - lo, lo));
-    random.script.push_back(rVoor(b, M - a - lo + 1, lo));
-}
-
 } // namespace tallimo::test

@@ -18,8 +18,6 @@ namespace {
 
 frmKwabo2& toonA() { return toonVast<frmKwabo2>(); }
 
-QScrollBar* schuif(Form& f) { return f.ctl<QScrollBar>("HScroll1"); }
-
 } // namespace
 
 class TestCounting : public QObject {
@@ -275,7 +273,7 @@ private slots:
         TestEnv env;
         frmKwabo2& a = toonA();
         click(a, "cmdPlus");
-        scriptSom(env.random(), 3, 4, 10, 1);
+        scriptOptelling(env.random(), 3, 4, 10, 1);
         click(a, "cmdGenereer");
         padAntwoord(a, "07"); // leading zeros count as the number
         QCOMPARE(a.text("lblScore"), QString("1"));
@@ -289,7 +287,7 @@ private slots:
         QCOMPARE(env.random().draws, 2);
         // a typed number is the range from the next exercise on
         a.setText("txtMaximum", "50");
-        scriptSom(env.random(), 30, 12, 50, 2);
+        scriptOptelling(env.random(), 30, 12, 50, 2);
         click(a, "cmdGenereer");
         QCOMPARE(a.text("lblOperand1") + "+" + a.text("lblOperand2"), QString("30+12"));
     }

@@ -27,7 +27,7 @@ void opgave3012(Telmachine& f, ScriptedRandom& random)
 {
     const int M = f.text("txtMaximum") == "10" ? 50 : 100;
     f.setText("txtMaximum", QString::number(M)); // level a: typed into the box
-    scriptSom(random, 30, 12, M, 2);
+    scriptOptelling(random, 30, 12, M, 2);
     click(f, "cmdGenereer");
     QCOMPARE(f.text("lblOperand1") + "+" + f.text("lblOperand2"), QString("30+12"));
 }

@@ -1,6 +1,6 @@
 // The four operation generators: scripted draws pin the order and the formulas,
 // many real draws check what every exercise must satisfy.
-#include "testkit.h"
+#include "oefenhulp.h"
 
 #include "exercises/common/generatoren.h"
 #include "platform/random.h"
@@ -12,9 +12,6 @@ using namespace tallimo;
 using namespace tallimo::test;
 
 namespace {
-
-// The r that makes Int(r x n + k) come out as v.
-float rVoor(int v, double n, int k) { return float((v - k + 0.5) / n); }
 
 // r = k / 2^24 exactly: the values our generator gives.
 float exact(int k) { return float(k) / 16777216.0f; }

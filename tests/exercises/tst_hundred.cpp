@@ -11,12 +11,6 @@
 using namespace tallimo;
 using namespace tallimo::test;
 
-namespace {
-
-QScrollBar* schuif(Form& f) { return f.ctl<QScrollBar>("HScroll1"); }
-
-} // namespace
-
 class TestHundred : public QObject {
     Q_OBJECT
 

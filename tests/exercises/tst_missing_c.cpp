@@ -25,12 +25,6 @@ const QString leegBord = "||=";
 
 frmKwabo5c& nieuwC() { return toonNieuw<frmKwabo5c>(); }
 
-void tik(Form& f, int n = 1)
-{
-    for (int i = 0; i < n; ++i)
-        f.timer("Timer1")->fire();
-}
-
 // Draws the next exercise with operation `code` and operands a, b ("Starten !" or "Volgende").
 void volgende(Form& c, ScriptedRandom& random, int code, int a, int b)
 {

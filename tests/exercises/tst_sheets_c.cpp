@@ -25,13 +25,6 @@ const QString teGrootC = "Oeps ! Een foutje !|SORRY !\r\nHet programma heet 'Tal
 frmKwabo3c& nieuwC() { return toonNieuw<frmKwabo3c>(); }
 
 QProgressBar* balk(Form& f) { return f.ctl<QProgressBar>("ProgressBar1"); }
-QScrollBar* schuif(Form& f) { return f.ctl<QScrollBar>("HScroll1"); }
-
-void tik(Form& f, int n = 1)
-{
-    for (int i = 0; i < n; ++i)
-        f.timer("Timer1")->fire();
-}
 
 } // namespace
 
