@@ -1,5 +1,6 @@
 #include "exercises/common/oefenniveau.h"
 
+#include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "frame/frmScore.h"
 #include "frame/frmStart.h"
@@ -21,8 +22,6 @@ namespace T = oefentekst;
 
 namespace {
 
-const QString bewerkingsknoppen[4] = {QStringLiteral("cmdPlus"), QStringLiteral("cmdMin"), QStringLiteral("cmdMaal"),
-                                      QStringLiteral("cmdDeel")};
 const QString knopPrenten[4] = {QStringLiteral("knop+c.gif"), QStringLiteral("knop-c.gif"), QStringLiteral("knopxc.gif"),
                                 QStringLiteral("knop=c.gif")};
 

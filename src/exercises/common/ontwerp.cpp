@@ -32,9 +32,8 @@ DesignTable standaardBediening(const Niveau& niveau, const QString& sterren)
     if (niveau.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::check("chkPoging", T::poging).at(8160, 2280, 2895, 495).fore(groen).font(18, Bold));
     t.push_back(Ctl::label("lblBewerking", T::kiesBewerking).at(8160, 3480, 3615, 495).fore(blauw).font(18, Bold));
-    const char* knoppen[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
     for (int i = 0; i < 4; ++i)
-        t.push_back(Ctl::button(knoppen[i]).at(8160 + 960 * i, 4080, 735, 495).font(18, Bold));
+        t.push_back(Ctl::button(bewerkingsknoppen[i]).at(8160 + 960 * i, 4080, 735, 495).font(18, Bold));
     const DesignTable rest = {
         Ctl::button("cmdGenereer", T::volgendeOntwerp).at(9120, 5520, 1695, 615).back(lichtgroen).font(13.5, Bold),
         Ctl::button("cmdControle", T::juist).at(9120, 5520, 1695, 615).back(geel).font(13.5, Bold).hidden(),

@@ -7,6 +7,10 @@
 
 namespace tallimo {
 
+// The four operation buttons, in the order of their codes: 1 "+", 2 "-", 3 "x", 4 ":".
+inline const QString bewerkingsknoppen[4] = {QStringLiteral("cmdPlus"), QStringLiteral("cmdMin"), QStringLiteral("cmdMaal"),
+                                             QStringLiteral("cmdDeel")};
+
 // The title line, the count options of the level, "2e poging" (two-attempt levels),
 // the operation buttons, the shared spot (cmdGenereer, cmdControle, cmdNogEens), the
 // faces, the score line, music, help and leave buttons, the level mark `Image2` with

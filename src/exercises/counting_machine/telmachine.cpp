@@ -14,8 +14,6 @@ namespace T = oefentekst;
 
 namespace {
 
-const QString bewerkingsknoppen[4] = {QStringLiteral("cmdPlus"), QStringLiteral("cmdMin"), QStringLiteral("cmdMaal"),
-                                      QStringLiteral("cmdDeel")};
 // The division button's files carry "=" in their names.
 const QString gewoneKnop[4] = {QStringLiteral("knop+b.gif"), QStringLiteral("knop-b.gif"), QStringLiteral("knopxb.gif"),
                                QStringLiteral("knop=b.gif")};

@@ -15,8 +15,6 @@ namespace tallimo {
 namespace T = ontbrekendtekst;
 
 namespace {
-const QString antwoordknoppen[4] = {QStringLiteral("cmdPlus"), QStringLiteral("cmdMin"), QStringLiteral("cmdMaal"),
-                                    QStringLiteral("cmdDeel")};
 const QString tijdlabels[3] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTijd"), QStringLiteral("lblTijd3")};
 } // namespace
 
@@ -71,7 +69,7 @@ const DesignTable& frmKwabo5c::design() const
         ControlDef& bewerking = deel(t, "lblBewerking").at(8160, 4080, 3615, 495).hidden();
         bewerking.text = T::klikAntwoord;
         for (int i = 0; i < 4; ++i)
-            deel(t, antwoordknoppen[i]).at(8160 + 960 * i, 4680, 735, 495).hidden();
+            deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 4680, 735, 495).hidden();
         deel(t, "txtTimer").text = QStringLiteral("1");
         return samen(bord, t);
     }();
@@ -98,7 +96,7 @@ void frmKwabo5c::initialiseerExtra() { setText(QStringLiteral("lblResultaat"), {
 void frmKwabo5c::toonAntwoordknoppen(bool zichtbaar)
 {
     setVisible(QStringLiteral("lblBewerking"), zichtbaar);
-    for (const QString& k : antwoordknoppen)
+    for (const QString& k : bewerkingsknoppen)
         setVisible(k, zichtbaar);
     for (const QString& l : tijdlabels)
         setVisible(l, zichtbaar);

@@ -80,9 +80,8 @@ DesignTable getalOntwerp(const Niveau& niveau, bool eersteVerborgen, const QStri
     // The choice of operation stands higher than on the sheets, higher still without "2e poging".
     const int rij = niveau.pogingen == Pogingregel::TweePogingen ? 2880 : 2280;
     deel(t, "lblBewerking").at(8160, rij, 3615, 495);
-    const char* knoppen[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
     for (int i = 0; i < 4; ++i)
-        deel(t, knoppen[i]).at(8160 + 960 * i, rij + 600, 735, 495);
+        deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, rij + 600, 735, 495);
     return samen(bord, t);
 }
 

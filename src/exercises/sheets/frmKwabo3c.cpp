@@ -43,9 +43,8 @@ const DesignTable& frmKwabo3c::design() const
         deel(t, "opt10").at(9720, 1320, 735, 495);
         deel(t, "opt20").at(10560, 1320, 735, 495);
         deel(t, "lblBewerking").at(8160, 3720, 3615, 495);
-        const char* knoppen[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
         for (int i = 0; i < 4; ++i)
-            deel(t, knoppen[i]).at(8160 + 960 * i, 4320, 735, 495);
+            deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 4320, 735, 495);
         return samen(t, {
             Ctl::label("Label2", bladtekst::wilJe).at(8160, 1200, 1455, 495).fore(blauw).font(18, Bold),
             Ctl::check("chkAantal", bladtekst::totTien).at(8160, 1800, 3615, 495).fore(0x008000).font(18, Bold),
