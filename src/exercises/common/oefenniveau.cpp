@@ -1,5 +1,6 @@
 #include "exercises/common/oefenniveau.h"
 
+#include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "frame/frmScore.h"
@@ -61,7 +62,7 @@ bool toegelaten(const QKeyEvent* k)
 
 // ---------------------------------------------------------------- screen and wiring
 
-FormLook Oefenniveau::look() const { return {T::titelVoorvoegsel + niveau().titel, 0xFFE0C0}; }
+FormLook Oefenniveau::look() const { return {T::titelVoorvoegsel + niveau().titel, kleur::achtergrond}; }
 
 void Oefenniveau::wire()
 {

@@ -1,5 +1,6 @@
 #include "exercises/common/ontwerp.h"
 
+#include "exercises/common/kleuren.h"
 #include "exercises/common/teksten.h"
 #include "frame/muziek.h"
 
@@ -7,14 +8,7 @@
 
 namespace tallimo {
 
-namespace {
-constexpr QRgb blauw = 0x0000C0;
-constexpr QRgb marine = 0x000080;
-constexpr QRgb groen = 0x008000;
-constexpr QRgb geel = 0xFFFF00;
-constexpr QRgb lichtgroen = 0x00FF00;
-constexpr QRgb lichtblauw = 0xC0C0FF;
-} // namespace
+using namespace kleur;
 
 DesignTable standaardBediening(const Niveau& niveau, const QString& sterren)
 {

@@ -1,6 +1,7 @@
 #include "exercises/counting_machine/frmKwabo2.h"
 
 #include "exercises/common/bereik.h"
+#include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/counting_machine/frmKwabo2b.h"
@@ -38,7 +39,7 @@ const Niveau& frmKwabo2::niveau() const
 const DesignTable& frmKwabo2::design() const
 {
     static const DesignTable t = [this] {
-        constexpr QRgb blauw = 0x0000C0;
+        using kleur::blauw;
         DesignTable t = telmachineOntwerp(niveau(), QStringLiteral("telbord_a.png"), QStringLiteral("sterren1.png"));
         deel(t, "lblHoeveel").at(360, 4680, 4935, 495);
         for (int i = 0; i < 3; ++i)

@@ -1,5 +1,6 @@
 #include "exercises/counting_machine/telmachine.h"
 
+#include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/counting_machine/teksten.h"
@@ -32,10 +33,9 @@ QString cijferPrent(int cijfer, bool ingedrukt)
 
 DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren)
 {
+    using kleur::blauw, kleur::geel;
     constexpr QRgb wit = 0xFFFFFF;
-    constexpr QRgb blauw = 0x0000C0;
     constexpr QRgb zilver = 0xC0C0C0;
-    constexpr QRgb geel = 0xFFFF00;
     const DesignTable som = {
         Ctl::image("Image1").at(360, 720, 7665, 6705).storedPic(bord),
         Ctl::label("lblOperand1", "100").at(3240, 960, 1575, 975).right().clear().fore(wit).font(48, Bold),

@@ -1,6 +1,7 @@
 #include "exercises/hundred_square/kwaboveld.h"
 
 #include "exercises/common/bereik.h"
+#include "exercises/common/kleuren.h"
 #include "exercises/common/teksten.h"
 #include "exercises/hundred_square/teksten.h"
 #include "frame/muziek.h"
@@ -18,14 +19,11 @@ namespace tallimo {
 
 namespace T = oefentekst;
 namespace K = kwabotekst;
+using namespace kleur;
 
 namespace {
 
 constexpr int knoppen = 100;
-constexpr QRgb achtergrond = 0xFFE0C0;
-constexpr QRgb blauw = 0x0000C0;
-constexpr QRgb geel = 0xFFFF00;
-constexpr QRgb lichtgroen = 0x00FF00;
 constexpr QRgb gemarkeerd = 0x80FF80;
 // The border of an inactive window, as a desktop with its default colours has it.
 constexpr QRgb inactieveRand = 0xF4F7FC;
@@ -64,7 +62,7 @@ DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm)
     const bool c = !vorm.randGetallen; // level c: no help numbers, the panel stands higher
     const int hoger = c ? 600 : 0;
     DesignTable t = {
-        Ctl::label("lblReken", T::reken).at(360, 0, 11295, 615).fore(0x000080).font(26.25, Bold),
+        Ctl::label("lblReken", T::reken).at(360, 0, 11295, 615).fore(marine).font(26.25, Bold),
         Ctl::label("lblHoeveel", K::hoeveel).at(9480, 720, 2295, 975).fore(blauw).font(18, Bold),
     };
     int x = 9600;
@@ -74,7 +72,7 @@ DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm)
         x += 720;
     }
     if (niveau.pogingen == Pogingregel::TweePogingen)
-        t.push_back(Ctl::check("chkPoging", T::poging).at(9600, 2160, 2175, 435).fore(0x008000).font(18, Bold));
+        t.push_back(Ctl::check("chkPoging", T::poging).at(9600, 2160, 2175, 435).fore(groen).font(18, Bold));
     const DesignTable paneel = {
         Ctl::label("Label15", K::oefeningen).at(9600, 2760 - hoger, 2175, 495).fore(blauw).font(18, Bold),
         Ctl::label("Label23", K::tot).at(9960, 3240 - hoger, 735, 375).fore(blauw).font(18, Bold),
@@ -97,7 +95,7 @@ DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm)
         Ctl::label("lblMaxScore").at(c ? 10680 : 11040, 7440, 855, 615).fore(0x0000FF).back(geel).centred()
             .font(26.25, Bold),
         muziekKnop(),
-        Ctl::button("cmdHelp", T::uitleg).at(1800, 7440, 1335, 615).back(0xC0C0FF).font(9.75, Bold),
+        Ctl::button("cmdHelp", T::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),
         Ctl::image("imgGoed").at(3120, 7440, 480, 480).storedPic(QStringLiteral("goed.png")).hidden(),
         Ctl::image("imgFout").at(3480, 7440, 480, 480).storedPic(QStringLiteral("fout.png")).hidden(),
     };
@@ -121,8 +119,8 @@ DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm)
         for (int r = 0; r < 10; ++r)
             t.push_back(Ctl::label(rijLabels[r].naam, rijLabels[r].getal).at(8880, 1320 + 600 * r, r == 9 ? 735 : 495, 495)
                             .fore(vorm.rijKleur).back(achtergrond).centred().font(20.25, Bold));
-        t.push_back(Ctl::line("Line2", 360, 1200, 9360, 1200).fore(0x000080).thick(5));
-        t.push_back(Ctl::line("Line1", 8760, 720, 8760, 7200).fore(0x000080).thick(5));
+        t.push_back(Ctl::line("Line2", 360, 1200, 9360, 1200).fore(marine).thick(5));
+        t.push_back(Ctl::line("Line1", 8760, 720, 8760, 7200).fore(marine).thick(5));
     } else {
         t.push_back(Ctl::label("Label1", K::zonderHulpjes).at(360, 720, 8295, 495).fore(blauw).back(achtergrond)
                         .font(18, Bold));

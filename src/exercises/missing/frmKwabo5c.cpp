@@ -1,5 +1,6 @@
 #include "exercises/missing/frmKwabo5c.h"
 
+#include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/missing/teksten.h"
@@ -40,8 +41,7 @@ const Niveau& frmKwabo5c::niveau() const
 const DesignTable& frmKwabo5c::design() const
 {
     static const DesignTable t = [this] {
-        constexpr QRgb blauw = 0x0000C0;
-        constexpr QRgb geel = 0xFFFF00;
+        using kleur::blauw, kleur::geel;
         auto getal = [&](const char* naam, int top) {
             return Ctl::label(naam).at(3960, top, 1575, 975).right().clear().fore(geel).font(48, Bold);
         };

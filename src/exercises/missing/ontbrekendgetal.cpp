@@ -1,5 +1,6 @@
 #include "exercises/missing/ontbrekendgetal.h"
 
+#include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/missing/teksten.h"
 #include "platform/numbers.h"
@@ -51,9 +52,7 @@ void OntbrekendGetal::leegOpgave()
 
 DesignTable getalOntwerp(const Niveau& niveau, bool eersteVerborgen, const QString& sterren)
 {
-    constexpr QRgb blauw = 0x0000C0;
-    constexpr QRgb marine = 0x000080;
-    constexpr QRgb geel = 0xFFFF00;
+    using kleur::blauw, kleur::marine, kleur::geel;
     constexpr QRgb rood = 0xFF0000;
     auto getal = [&](const char* naam, int top) {
         return Ctl::label(naam, "100").at(3960, top, 1575, 975).right().clear().fore(geel).font(48, Bold);

@@ -1,12 +1,13 @@
 #include "exercises/sheets/blad.h"
 
+#include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 
 namespace tallimo {
 
 DesignTable bladOntwerp(const Niveau& niveau, const QString& blad, QRgb antwoordKleur, const QString& sterren)
 {
-    constexpr QRgb marine = 0x000080;
+    using kleur::marine;
     const DesignTable som = {
         Ctl::image("Image1").at(120, 360, 7665, 7305).storedPic(blad),
         Ctl::label("lblOperand1", "100").at(3840, 1680, 1575, 975).right().clear().fore(marine).font(48, Bold),

@@ -1,5 +1,6 @@
 #include "exercises/sheets/frmKwabo3c.h"
 
+#include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/sheets/blad.h"
@@ -37,7 +38,7 @@ const Niveau& frmKwabo3c::niveau() const
 const DesignTable& frmKwabo3c::design() const
 {
     static const DesignTable t = [this] {
-        constexpr QRgb blauw = 0x0000C0;
+        using kleur::blauw;
         DesignTable t = bladOntwerp(niveau(), QStringLiteral("blad_c.png"), 0xFFC0C0, QStringLiteral("sterren3.png"));
         deel(t, "lblHoeveel").at(8160, 720, 3615, 495).text = bladtekst::hoeveel;
         deel(t, "opt10").at(9720, 1320, 735, 495);
