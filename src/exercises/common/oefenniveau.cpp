@@ -1,5 +1,6 @@
 #include "exercises/common/oefenniveau.h"
 
+#include "exercises/common/bereik.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
@@ -276,6 +277,15 @@ void Oefenniveau::cmdNogEens_Click()
     formLoad();
     if (heeftKlok())
         setText(QStringLiteral("txtTimer"), QStringLiteral("1"));
+}
+
+bool Oefenniveau::bereikIngevuld(int laagste)
+{
+    if (leesBereik(text(QStringLiteral("txtMaximum")), laagste))
+        return true;
+    if (melding(T::hoogsteGetal, T::eindeTitel))
+        setFocusTo(QStringLiteral("txtMaximum"));
+    return false;
 }
 
 // ---------------------------------------------------------------- generators

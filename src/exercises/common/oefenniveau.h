@@ -110,6 +110,10 @@ protected:
     void toonTeken(bool goed); // imgImage shows the picture of imgGoed or imgFout
     void startTimer();
     void stelTijdbalkIn(QProgressBar* balk);
+    // The start test of a level with the range slider: true when txtMaximum holds a range
+    // from `laagste` to 100 (leesBereik); else the end box asks for the highest number
+    // and txtMaximum gets the focus.
+    bool bereikIngevuld(int laagste);
 
     // A message box; false when the series timed out while it stood open (the handler
     // that showed it then stops: the time-up wins).

@@ -72,14 +72,7 @@ void frmKwabo2::keuzesVrij(bool vrij)
     setVisible(QStringLiteral("HScroll1"), vrij);
 }
 
-bool frmKwabo2::klaarVoorOpgave()
-{
-    if (leesBereik(text(QStringLiteral("txtMaximum")), laagsteBereik))
-        return true;
-    if (melding(oefentekst::hoogsteGetal, oefentekst::eindeTitel))
-        setFocusTo(QStringLiteral("txtMaximum"));
-    return false;
-}
+bool frmKwabo2::klaarVoorOpgave() { return bereikIngevuld(laagsteBereik); }
 
 int frmKwabo2::leesMaximum()
 {

@@ -235,11 +235,7 @@ void Kwaboniveau::openAntwoord()
 bool Kwaboniveau::klaarVoorOpgave()
 {
     // Only a range that a button of the square carries: a whole number from 1 to 100.
-    if (leesBereik(text(QStringLiteral("txtMaximum")), 1))
-        return true;
-    if (melding(T::hoogsteGetal, T::eindeTitel))
-        setFocusTo(QStringLiteral("txtMaximum"));
-    return false;
+    return bereikIngevuld(1);
 }
 
 void Kwaboniveau::voorEindtest()
