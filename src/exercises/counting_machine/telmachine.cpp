@@ -140,12 +140,12 @@ void Telmachine::openAntwoord()
 {
     cmdWissen_Click();
     herstelCijferKnoppen();
-    toonCijferKnoppen();
+    toonCijferKnoppen(true);
 }
 
 void Telmachine::naEindbericht()
 {
-    verbergCijferKnoppen();
+    toonCijferKnoppen(false);
     Oefenniveau::naEindbericht();
 }
 
@@ -219,22 +219,13 @@ void Telmachine::herstelCijferKnoppen()
         setButtonPicture(cmd(cijferknop, i), laadPicture(cijferPrent(i, false)), str(i));
 }
 
-void Telmachine::toonCijferKnoppen()
+void Telmachine::toonCijferKnoppen(bool zichtbaar)
 {
-    setVisible(QStringLiteral("lblCijfer"), true);
-    setVisible(QStringLiteral("lblCijfer2"), true);
+    setVisible(QStringLiteral("lblCijfer"), zichtbaar);
+    setVisible(QStringLiteral("lblCijfer2"), zichtbaar);
     for (int i = 0; i <= 9; ++i)
-        setVisible(cijferknop, true, i);
-    setVisible(QStringLiteral("cmdWissen"), true);
-}
-
-void Telmachine::verbergCijferKnoppen()
-{
-    setVisible(QStringLiteral("lblCijfer"), false);
-    setVisible(QStringLiteral("lblCijfer2"), false);
-    for (int i = 0; i <= 9; ++i)
-        setVisible(cijferknop, false, i);
-    setVisible(QStringLiteral("cmdWissen"), false);
+        setVisible(cijferknop, zichtbaar, i);
+    setVisible(QStringLiteral("cmdWissen"), zichtbaar);
 }
 
 } // namespace tallimo

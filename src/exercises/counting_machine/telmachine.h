@@ -32,8 +32,7 @@ protected:
     void cmdWissen_Click(); // the wipe
     void markeerCijferKnop();
     void herstelCijferKnoppen();
-    void toonCijferKnoppen();
-    void verbergCijferKnoppen();
+    void toonCijferKnoppen(bool zichtbaar); // the pad shown or hidden
     // The operation buttons: no operation chosen, all four with their normal picture.
     void herstelBewerkingKnoppen();
 
