@@ -22,6 +22,7 @@ inline const QString sluiten = QStringLiteral("&Sluiten");
 inline const QString uitleg = QStringLiteral("&UITLEG");
 inline const QString jeScore = QStringLiteral("JE SCORE IS");
 inline const QString op = QStringLiteral("op");
+inline const QString tikAntwoord = QStringLiteral("Tik je antwoord in :");
 
 // The signs of the four operations, 1 "+", 2 "-", 3 "x", 4 ":".
 inline const QString tekens[4] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral(":")};
@@ -49,19 +50,24 @@ inline const QString hoogsteGetal = QStringLiteral("Je moet het hoogste getal wa
 
 inline const QString crlf = QStringLiteral("\r\n");
 
-// The help items that the typed-answer levels with operation buttons share
-// (level a with "2e poging", level b without).
+// The help items that the modules share; a module's help lists them with its own.
+inline const HulpItem hulpAantal = {QStringLiteral("Je kiest eerst het aantal oefeningen dat je wil maken.")};
+inline const HulpItem hulpPoging = {QStringLiteral("Als je een herkansing wil bij elke oefening :"),
+                                    {QStringLiteral("klik op het keuzevakje van '2e poging'.")}};
+inline const HulpItem hulpSchuif = {QStringLiteral("Daarna klik je op de schuifregelaar voor de gewenste reeks."),
+                                    {QStringLiteral("Een reeks gaat tot 10 - 20 - 30 - 40 - enzovoort tot 100."),
+                                     QStringLiteral("Als je schuift gaat de reeks met eenheden (1 - 2 - 3 - 4 - ...) omhoog.")}};
+inline const HulpItem hulpBewerking = {QStringLiteral("Daarna klik je op een knop voor de gewenste bewerking (+ - ./. of x).")};
+inline const HulpItem hulpStarten = {QStringLiteral("Klik daarna op 'Starten' of 'Nog eens' om te beginnen.")};
+inline const HulpItem hulpToetsenbord = {QStringLiteral("Je tikt je antwoord in met de cijfers van het toetsenbord.")};
+inline const HulpItem hulpJuist = {QStringLiteral("Klik telkens op 'Juist ?' om je antwoord te controleren."),
+                                   {QStringLiteral("je gaat verder met 'Volgende' tot alle oefeningen gemaakt zijn.")}};
+
+// The help of the typed-answer levels with operation buttons (level a with "2e poging",
+// level b without).
 inline const HulpItems& hulpMetPoging()
 {
-    static const HulpItems items = {
-        {QStringLiteral("Je kiest eerst het aantal oefeningen dat je wil maken.")},
-        {QStringLiteral("Als je een herkansing wil bij elke oefening :"), {QStringLiteral("klik op het keuzevakje van '2e poging'.")}},
-        {QStringLiteral("Daarna klik je op een knop voor de gewenste bewerking (+ - ./. of x).")},
-        {QStringLiteral("Klik daarna op 'Starten' of 'Nog eens' om te beginnen.")},
-        {QStringLiteral("Je tikt je antwoord in met de cijfers van het toetsenbord.")},
-        {QStringLiteral("Klik telkens op 'Juist ?' om je antwoord te controleren."),
-         {QStringLiteral("je gaat verder met 'Volgende' tot alle oefeningen gemaakt zijn.")}},
-    };
+    static const HulpItems items = {hulpAantal, hulpPoging, hulpBewerking, hulpStarten, hulpToetsenbord, hulpJuist};
     return items;
 }
 

@@ -73,7 +73,7 @@ DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const Q
 
     // The digit pad, hidden until a series starts: a silver panel with three columns
     // of digits, "WIS" under the 8 and the 0 beside it.
-    t.push_back(Ctl::label("lblCijfer2", teltekst::tikIn).at(8280, 2400, 4455, 495).fore(blauw).font(18, Bold).hidden());
+    t.push_back(Ctl::label("lblCijfer2", T::tikAntwoord).at(8280, 2400, 4455, 495).fore(blauw).font(18, Bold).hidden());
     t.push_back(Ctl::label("lblCijfer").at(8280, 2880, 3375, 2535).back(zilver).hidden());
     const int links[3] = {8400, 9480, 10560};
     for (int cijfer = 0; cijfer <= 9; ++cijfer) {

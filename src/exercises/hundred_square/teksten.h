@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the module "KNOPJES KIEZEN".
 #include "exercises/common/niveau.h"
+#include "exercises/common/teksten.h"
 
 #include <QString>
 
@@ -28,16 +29,14 @@ inline const QString opgebruiktTitel = QStringLiteral("Oeps !");
 // The help box. Level c has no "2e poging" item and no notes.
 inline const HulpItems& hulpC()
 {
+    namespace T = oefentekst;
     static const HulpItems items = {
-        {QStringLiteral("Je kiest eerst het aantal oefeningen dat je wil maken.")},
-        {QStringLiteral("Daarna klik je op de schuifregelaar voor de gewenste reeks."),
-         {QStringLiteral("Een reeks gaat tot 10 - 20 - 30 - 40 - enzovoort tot 100."),
-          QStringLiteral("Als je schuift gaat de reeks met eenheden (1 - 2 - 3 - 4 - ...) omhoog.")}},
-        {QStringLiteral("Klik daarna op 'Starten' of 'Nog eens' om te beginnen.")},
+        T::hulpAantal,
+        T::hulpSchuif,
+        T::hulpStarten,
         {QStringLiteral("Bij 'Zoek :' zie je het getal dat je moet vinden.")},
         {QStringLiteral("Klik op de juiste knop in het kwaboveld.")},
-        {QStringLiteral("Klik telkens op 'Juist ?' om je antwoord te controleren."),
-         {QStringLiteral("je gaat verder met 'Volgende' tot alle oefeningen gemaakt zijn.")}},
+        T::hulpJuist,
     };
     return items;
 }
@@ -47,8 +46,7 @@ inline const HulpItems& hulpMetPoging()
 {
     static const HulpItems items = [] {
         HulpItems h = hulpC();
-        h.insert(h.begin() + 1, HulpItem{QStringLiteral("Als je een herkansing wil bij elke oefening :"),
-                                         {QStringLiteral("klik op het keuzevakje van '2e poging'.")}});
+        h.insert(h.begin() + 1, oefentekst::hulpPoging);
         return h;
     }();
     return items;

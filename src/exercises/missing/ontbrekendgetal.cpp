@@ -2,6 +2,7 @@
 
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
+#include "exercises/common/teksten.h"
 #include "exercises/missing/teksten.h"
 #include "platform/numbers.h"
 #include "platform/pictures.h"
@@ -71,7 +72,7 @@ DesignTable getalOntwerp(const Niveau& niveau, bool eersteVerborgen, const QStri
         Ctl::line("Line1", 2880, 5160, 5520, 5160).fore(geel).thick(5),
         Ctl::label("Label4", "=").at(2760, 5400, 855, 975).centred().clear().fore(geel).font(48, Bold),
         getal("lblResultaat", 5400),
-        Ctl::label("lblCijfer2", T::tikAntwoord).at(8160, 4200, 2295, 975).fore(blauw).font(18, Bold).hidden(),
+        Ctl::label("lblCijfer2", oefentekst::tikAntwoord).at(8160, 4200, 2295, 975).fore(blauw).font(18, Bold).hidden(),
         Ctl::textBox("txtResultaat", "100").at(10800, 4440, 975, 555).centred().back(0xFFFFC0).fore(marine)
             .font(24, Bold).hidden(),
     };

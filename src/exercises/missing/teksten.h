@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the module "ONTBREKENDE DELEN".
 #include "exercises/common/niveau.h"
+#include "exercises/common/teksten.h"
 
 #include <QString>
 
@@ -14,7 +15,6 @@ inline const QString vraagteken = QStringLiteral("?");
 
 // Levels a and b: the missing operand.
 inline const QString zoekGetal = QStringLiteral("Zoek het ontbrekende getal !");
-inline const QString tikAntwoord = QStringLiteral("Tik je antwoord in :");
 
 // Level c: the missing sign, answered by button, against the clock.
 inline const QString welkeBewerking = QStringLiteral("Over welke bewerking gaat het ?");
@@ -35,13 +35,13 @@ inline const QString woordenBewerking[4] = {
 
 inline const HulpItems& hulpC()
 {
+    namespace T = oefentekst;
     static const HulpItems items = {
-        {QStringLiteral("Je kiest eerst het aantal oefeningen dat je wil maken.")},
-        {QStringLiteral("Klik daarna op 'Starten' of 'Nog eens' om te beginnen.")},
+        T::hulpAantal,
+        T::hulpStarten,
         {QStringLiteral("Antwoord door op de knop van een bewerking (+ - ./. of x) te klikken."),
          {QStringLiteral("de tijd om alle oefeningen te maken is beperkt en telt onmiddellijk af !")}},
-        {QStringLiteral("Klik telkens op 'Juist ?' om je antwoord te controleren."),
-         {QStringLiteral("je gaat verder met 'Volgende' tot alle oefeningen gemaakt zijn.")}},
+        T::hulpJuist,
     };
     return items;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the module "REKENBLAADJES".
 #include "exercises/common/niveau.h"
+#include "exercises/common/teksten.h"
 
 #include <QString>
 
@@ -22,18 +23,18 @@ inline const QString teGrootTitel = QStringLiteral("Oeps ! Een foutje !");
 
 inline const HulpItems& hulpC()
 {
+    namespace T = oefentekst;
     static const HulpItems items = {
-        {QStringLiteral("Je kiest eerst het aantal oefeningen dat je wil maken.")},
+        T::hulpAantal,
         {QStringLiteral("Je kunt het bereik van de oefening instellen."),
          {QStringLiteral("indien aangevinkt : enkel oefeningen van 1 tot 10"), QStringLiteral("anders : oefeningen van 1 tot 100")}},
         {QStringLiteral("Je kunt de tijd om ALLE oefeningen te maken instellen."),
          {QStringLiteral("ingeval van 10 oefeningen -> van 0,5 tot 1,5 minuut"),
           QStringLiteral("ingeval van 20 oefeningen -> van 1 minuut tot 3 minuten")}},
-        {QStringLiteral("Daarna klik je op een knop voor de gewenste bewerking (+ - ./. of x).")},
-        {QStringLiteral("Klik daarna op 'Starten' of 'Nog eens' om te beginnen.")},
-        {QStringLiteral("Je tikt je antwoord in met de cijfers van het toetsenbord.")},
-        {QStringLiteral("Klik telkens op 'Juist ?' om je antwoord te controleren."),
-         {QStringLiteral("je gaat verder met 'Volgende' tot alle oefeningen gemaakt zijn.")}},
+        T::hulpBewerking,
+        T::hulpStarten,
+        T::hulpToetsenbord,
+        T::hulpJuist,
     };
     return items;
 }
