@@ -156,10 +156,9 @@ std::optional<int> Telmachine::leesAntwoord()
         return antwoord.value;
     if (antwoord.kind == ParsedAnswer::Empty) {
         melding(T::geefOplossing, T::oepsPunt);
-    } else if (melding(T::teGroot, T::oeps)) {
+    } else {
         // The pad writes only numbers up to 100; anything else goes the way of a refusal.
-        herstelCijferKnoppen();
-        cmdWissen_Click();
+        weigerTeGroot();
     }
     return std::nullopt;
 }
@@ -188,15 +187,20 @@ void Telmachine::cmdCijfer_Click(int index)
     setText(resultaat, ingetiktGetal);
     if (parseAnswer(ingetiktGetal).kind == ParsedAnswer::TooBig) {
         // The refused number stays in view while the box is open; then it is gone whole.
-        if (melding(T::teGroot, T::oeps)) {
-            herstelCijferKnoppen();
-            cmdWissen_Click();
-        }
+        weigerTeGroot();
     } else {
         herstelCijferKnoppen();
         markeerCijferKnop();
     }
     ingedrukt_ = -1;
+}
+
+void Telmachine::weigerTeGroot()
+{
+    if (melding(T::teGroot, T::oeps)) {
+        herstelCijferKnoppen();
+        cmdWissen_Click();
+    }
 }
 
 void Telmachine::cmdWissen_Click()

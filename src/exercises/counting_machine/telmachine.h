@@ -40,6 +40,9 @@ protected:
     bool nieuwGetal = true; // the next digit starts a new number
 
 private:
+    // A number above 100 refused: the box, then the pad without a pressed digit, wiped.
+    void weigerTeGroot();
+
     int ingedrukt_ = -1;        // the digit button whose click is being handled
     bool keuzeBewaard_ = false; // an operation was chosen when a count option reset the series
 };
