@@ -98,6 +98,9 @@ void Form::show()
             w->move(s->availableGeometry().center() - w->rect().center());
         w->show();
     } else {
+        // Fill the screen also where no window manager maximises the window.
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            w->setGeometry(s->availableGeometry());
         w->showMaximized();
     }
     w->activateWindow();
