@@ -183,6 +183,9 @@ private slots:
         QCOMPARE(vak->text(), QString("4"));
         QTest::keyClick(vak, Qt::Key_Return); // passes, but checks nothing
         QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
+        QTest::keyClick(vak, Qt::Key_Q, Qt::AltModifier); // a shortcut key types nothing: no box
+        QCOMPARE(env.boxes().shown.size(), size_t(5));
+        QCOMPARE(vak->text(), QString("4"));
 
         // copy, cut and paste keys are refused like any other character
         QGuiApplication::clipboard()->setText("7");

@@ -458,7 +458,10 @@ bool Oefenniveau::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && !antwoordvak().isEmpty() && isLoaded()
         && watched == control(antwoordvak())) {
-        const bool door = toegelaten(static_cast<QKeyEvent*>(event));
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier))
+            return true; // an Alt shortcut that no button took: it types nothing and asks nothing
+        const bool door = toegelaten(k);
         if (!door && !melding(T::enkelCijfers, T::foutTitel))
             return true;
         if (isLoaded())
