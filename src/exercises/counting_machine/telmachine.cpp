@@ -140,12 +140,12 @@ void Telmachine::openAntwoord()
 {
     cmdWissen_Click();
     herstelCijferKnoppen();
-    toonCijferKnoppen(true);
+    toonCijferKnoppen();
 }
 
 void Telmachine::naEindbericht()
 {
-    toonCijferKnoppen(false);
+    verbergCijferKnoppen();
     Oefenniveau::naEindbericht();
 }
 
@@ -223,7 +223,11 @@ void Telmachine::herstelCijferKnoppen()
         setButtonPicture(cmd(cijferknop, i), laadPicture(cijferPrent(i, false)), str(i));
 }
 
-void Telmachine::toonCijferKnoppen(bool zichtbaar)
+void Telmachine::toonCijferKnoppen() { zetCijferKnoppen(true); }
+
+void Telmachine::verbergCijferKnoppen() { zetCijferKnoppen(false); }
+
+void Telmachine::zetCijferKnoppen(bool zichtbaar)
 {
     setVisible(QStringLiteral("lblCijfer"), zichtbaar);
     setVisible(QStringLiteral("lblCijfer2"), zichtbaar);

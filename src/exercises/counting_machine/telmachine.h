@@ -32,7 +32,8 @@ protected:
     void cmdWissen_Click(); // the wipe
     void markeerCijferKnop();
     void herstelCijferKnoppen();
-    void toonCijferKnoppen(bool zichtbaar); // the pad shown or hidden
+    void toonCijferKnoppen();
+    void verbergCijferKnoppen();
     // The operation buttons: no operation chosen, all four with their normal picture.
     void herstelBewerkingKnoppen();
 
@@ -42,6 +43,7 @@ protected:
 private:
     // A number above 100 refused: the box, then the pad without a pressed digit, wiped.
     void weigerTeGroot();
+    void zetCijferKnoppen(bool zichtbaar); // the pad's labels, digits and wipe shown or hidden
 
     int ingedrukt_ = -1;        // the digit button whose click is being handled
     bool keuzeBewaard_ = false; // an operation was chosen when a count option reset the series
