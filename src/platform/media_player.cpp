@@ -29,9 +29,10 @@ public:
         if (loader_.joinable())
             loader_.join();
         std::lock_guard lock(mutex_);
-        dropPlayer();
         if (driver_)
-            delete_fluid_audio_driver(driver_);
+            delete_fluid_audio_driver(driver_); // the audio thread ends first: it runs the player
+        if (player_)
+            delete_fluid_player(player_);
         if (synth_)
             delete_fluid_synth(synth_);
         if (settings_)
@@ -62,7 +63,10 @@ public:
     {
         std::lock_guard lock(mutex_);
         wantPlaying_ = false;
-        dropPlayer();
+        if (player_) {
+            fluid_player_stop(player_);
+            fluid_synth_all_notes_off(synth_, -1);
+        }
     }
 
     int playState() const override
@@ -112,28 +116,22 @@ private:
     }
 
     // Called with the lock held: plays the file from its beginning, over and over.
+    // The one player is kept while the audio thread runs it: it is stopped and
+    // rewound, never deleted under it.
     void startPlayer()
     {
-        dropPlayer();
-        player_ = new_fluid_player(synth_);
-        if (fluid_player_add(player_, file_.c_str()) == FLUID_FAILED) {
-            delete_fluid_player(player_);
-            player_ = nullptr;
-            failed_ = true;
-            return;
+        if (!player_) {
+            if (!fluid_is_midifile(file_.c_str())) { // missing or not music: stay silent
+                failed_ = true;
+                return;
+            }
+            player_ = new_fluid_player(synth_);
+            fluid_player_add(player_, file_.c_str());
+            fluid_player_set_loop(player_, -1);
+        } else {
+            fluid_player_seek(player_, 0);
         }
-        fluid_player_set_loop(player_, -1);
         fluid_player_play(player_);
-    }
-
-    void dropPlayer()
-    {
-        if (!player_)
-            return;
-        delete_fluid_player(player_); // stops it first
-        player_ = nullptr;
-        if (synth_)
-            fluid_synth_all_notes_off(synth_, -1);
     }
 
     const std::vector<std::string> drivers_;
