@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace tallimo {
 
@@ -42,7 +43,7 @@ const DesignTable& frmEinde::design() const
             .fore(0xC00000).back(0xFFE0C0).font(18, Bold),
         Ctl::label("Label1", "Vond je het de moeite waard ?                  Fijn zo !                "
                              "Bedankt voor je moeite en ...          tot een volgende keer !")
-            .at(3960, 6600, 4815, 1455).fore(0x000080).font(15.75, Bold),
+            .at(3960, 6600, 4815, 1500).fore(0x000080).font(15.75, Bold), // 45 twips more: room for the last line's tails
         Ctl::timer("Timer1", 3500),
     };
     return t;
@@ -50,7 +51,15 @@ const DesignTable& frmEinde::design() const
 
 void frmEinde::wire() { connect(timer("Timer1"), &FormTimer::tick, this, &frmEinde::Timer1_Timer); }
 
-void frmEinde::formLoad() { lbl("imgKind")->setPixmap(laadPicture(QStringLiteral("huiswerk.gif"))); }
+void frmEinde::formLoad()
+{
+    lbl("imgKind")->setPixmap(laadPicture(QStringLiteral("huiswerk.gif")));
+    // The long runs of blanks in Label1 are there to put its four phrases on four lines;
+    // our fonts wrap differently, so the runs become the line breaks they stand for.
+    QString regels = text(QStringLiteral("Label1"));
+    static const QRegularExpression blankRun(QStringLiteral(" {10,}"));
+    setText(QStringLiteral("Label1"), regels.replace(blankRun, QStringLiteral("\n")));
+}
 
 void frmEinde::Timer1_Timer()
 {

@@ -189,6 +189,10 @@ private slots:
         QVERIFY(einde.isShown());
         QCOMPARE(einde.text("Label2"), QString("Bedankt,  "));
         QCOMPARE(einde.text("txtNaam2"), outcome);
+        QCOMPARE(einde.text("Label1").split('\n'), (QStringList{"Vond je het de moeite waard ?", "Fijn zo !",
+                                                                 "Bedankt voor je moeite en ...", "tot een volgende keer !"}));
+        QLabel* dank = einde.lbl("Label1");
+        QVERIFY(dank->heightForWidth(dank->width()) <= dank->height()); // the four lines fit
         QCOMPARE(einde.timer("Timer1")->interval(), 3500);
         QVERIFY(!programEnded);
         einde.timer("Timer1")->fire();
