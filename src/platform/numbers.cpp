@@ -8,10 +8,10 @@ namespace tallimo {
 
 std::int16_t readWhole16(const QString& text)
 {
-    static const QRegularExpression decimal(QStringLiteral(R"(^\s*[+-]?(\d+(\.\d*)?|\.\d+)\s*$)"));
-    if (!decimal.match(text).hasMatch())
+    static const QRegularExpression whole(QStringLiteral(R"(^\s*[+-]?\d+\s*$)"));
+    if (!whole.match(text).hasMatch())
         return 0;
-    const double v = std::floor(text.trimmed().toDouble());
+    const double v = text.trimmed().toDouble();
     return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
 

@@ -19,9 +19,8 @@ inline long long floorInt(double x) { return static_cast<long long>(std::floor(x
 // Plain decimal text without a leading blank.
 inline QString str(long long n) { return QString::number(n); }
 
-// Reads a box that should hold a whole decimal number (as the score board does):
-// the whole part towards minus infinity, clamped to 16 bits; anything that is not
-// a decimal number reads as 0.
+// Reads a box that should hold a whole decimal number (as the score board does),
+// clamped to 16 bits; anything that is not a whole decimal number reads as 0.
 std::int16_t readWhole16(const QString& text);
 
 // The one strict reading of a typed answer: digits only, any number of leading zeros.

@@ -128,8 +128,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("whole") << "19" << 19;
-        QTest::newRow("fraction floors") << "12.7" << 12;
-        QTest::newRow("negative floors down") << "-3.5" << -4;
+        QTest::newRow("negative") << "-3" << -3;
+        QTest::newRow("a fraction is no whole number") << "12.7" << 0;
+        QTest::newRow("nor a negative fraction") << "-3.5" << 0;
         QTest::newRow("blanks around") << " 8 " << 8;
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("letters") << "abc" << 0;
