@@ -1,7 +1,6 @@
 #include "platform/numbers.h"
 
 #include <QRegularExpression>
-#include <cmath>
 #include <algorithm>
 
 namespace tallimo {
