@@ -83,7 +83,7 @@ void Oefenniveau::wire()
     onClick(QStringLiteral("cmdMediaPlayer"), [] { muziekAanUit(); });
     if (heeftKlok())
         connect(klok(), &FormTimer::tick, this, &Oefenniveau::Timer1_Timer);
-    if (QLineEdit* vak = n.antwoordvak.isEmpty() ? nullptr : txt(n.antwoordvak)) {
+    if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
         vak->installEventFilter(this);
         connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
     }
@@ -120,8 +120,7 @@ void Oefenniveau::formLoad()
 void Oefenniveau::initialiseerForm()
 {
     maxAantalOefeningen = static_cast<std::int16_t>(text(QStringLiteral("txtAantal")).toShort());
-    if (!antwoordvak().isEmpty())
-        setText(antwoordvak(), {});
+    setText(antwoordvak(), {});
     aantalJuist = 0;
     aantalGemaakt = 0;
     setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
@@ -200,14 +199,12 @@ void Oefenniveau::bewerkingsknop(int code)
 
 void Oefenniveau::voorKeuzetest()
 {
-    if (!antwoordvak().isEmpty())
-        setFocusTo(antwoordvak());
+    setFocusTo(antwoordvak());
 }
 
 void Oefenniveau::openAntwoord()
 {
-    if (!antwoordvak().isEmpty())
-        setText(antwoordvak(), {});
+    setText(antwoordvak(), {});
 }
 
 void Oefenniveau::cmdGenereer_Click()
@@ -376,8 +373,7 @@ void Oefenniveau::leegOpgave()
 {
     setText(QStringLiteral("lblOperand1"), {});
     setText(QStringLiteral("lblOperand2"), {});
-    if (!antwoordvak().isEmpty())
-        setText(antwoordvak(), {});
+    setText(antwoordvak(), {});
 }
 
 void Oefenniveau::toonTeken(bool goed)
@@ -456,7 +452,7 @@ void Oefenniveau::controleerPogingen()
 
 bool Oefenniveau::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !antwoordvak().isEmpty() && isLoaded()
+    if (event->type() == QEvent::KeyPress && isLoaded()
         && watched == control(antwoordvak())) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier))
