@@ -48,7 +48,8 @@ public:
     QWidget* window() const { return window_; }
 
     // A control by its name (and index, for control arrays). Using a control of a screen
-    // that is not loaded loads it, hidden, as the screen's rules say.
+    // that is not loaded loads it, hidden, as the screen's rules say. An empty name is no
+    // control (nullptr), so setText and setFocusTo on it do nothing.
     QWidget* control(const QString& name, int index = -1);
     template <class T> T* ctl(const QString& name, int index = -1) { return qobject_cast<T*>(control(name, index)); }
     QLabel* lbl(const QString& name) { return ctl<QLabel>(name); }
