@@ -161,6 +161,18 @@ private slots:
         QCOMPARE(hoogste, 99);
     }
 
+    // An addition needs room for two operands of at least lo below M: at M = 2 lo the
+    // redraw would run for ever, so the call is refused; one more and it always ends.
+    void additionNeedsMAboveTwiceTheLowerBound()
+    {
+        TestEnv env;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, trekOptelling(4, 2));
+        for (int i = 0; i < 2000; ++i) {
+            const Opgave o = trekOptelling(5, 2);
+            QVERIFY(o.oplossing < 5);
+        }
+    }
+
     void drawnOperationIsOneToFour()
     {
         TestEnv env;

@@ -12,6 +12,7 @@ struct Opgave {
 
 // a + b < M: a from lo to M - 1, b so that the sum stays within M; a sum of M or more
 // is drawn again from the a just drawn and b from lo to M/2 (nearest, ties to even).
+// Needs M > 2 lo (else no such sum exists): throws std::invalid_argument otherwise.
 Opgave trekOptelling(int M, int lo);
 // a - b from 1 to M - lo: b not below a makes a = M and draws b once more.
 Opgave trekAftrekking(int M, int lo);
