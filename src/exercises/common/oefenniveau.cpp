@@ -68,12 +68,12 @@ void Oefenniveau::wire()
         klok().stel(n.klokregels);
         klok().koppel();
     }
-    if (n.antwoordvorm != Antwoordvorm::Getal)
-        return; // exact text: no key filter
-    if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
-        vak->installEventFilter(this);
-        connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
-    }
+    // The digit filter, on a typed answer read as a number (exact text has none).
+    if (n.antwoordvorm == Antwoordvorm::Getal)
+        if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
+            vak->installEventFilter(this);
+            connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
+        }
 }
 
 void Oefenniveau::laadAfbeeldingen() { laadBewerkingsprenten(bewerkingsprenten); }
