@@ -26,6 +26,8 @@ public:
 protected:
     void wire() override;     // a level that wires more calls this first
     void formLoad() override; // the load handler; "&Nog eens" runs it again
+    // A count option: its length, the series reset, the chosen operation withdrawn.
+    void telkeuze(const Telkeuze& keuze) override;
 
     // ---- hooks: the steps in which levels differ (the defaults are the canonical level's) ----
 
@@ -112,8 +114,6 @@ protected:
     std::int16_t maxPogingen = 1;
     std::int16_t aantalPogingen = 0;
     std::int32_t oplossing = 0;
-
-    void telkeuze(const Telkeuze& keuze) override;
 
 private:
     void chkPoging_Click();
