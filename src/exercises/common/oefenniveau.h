@@ -153,6 +153,9 @@ private:
     void eerStopverzoek();
     bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
     bool heeftKlok() const { return niveau().klok != Reeksklok::Geen; }
+    // A level without operations has no exercise display (lblOperand1, lblOperator,
+    // lblOperand2), no operation buttons and no txtKnop.
+    bool metBewerking() const { return niveau().bron != Bewerkingsbron::Geen; }
 
     int tijdOpGeteld_ = 0; // time-ups so far, so a handler can tell one came during its box
 };

@@ -8,11 +8,11 @@
 #include "frame/frmMenu.h"
 #include "platform/numbers.h"
 #include "platform/screens.h"
+#include "platform/slider.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLocale>
-#include <QScrollBar>
 
 namespace tallimo {
 
@@ -61,20 +61,20 @@ void frmKwabo3c::wire()
 {
     Oefenniveau::wire();
     onClick(QStringLiteral("chkAantal"), [this] { chkAantal_Click(); });
-    connect(ctl<QScrollBar>(QStringLiteral("HScroll1")), &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(ctl<Slider>(QStringLiteral("HScroll1")), &Slider::changed, this, [this] { HScroll1_Change(); });
     lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the chosen minutes in a box
 }
 
 int frmKwabo3c::schuif()
 {
-    auto* s = ctl<QScrollBar>(QStringLiteral("HScroll1"));
+    auto* s = ctl<Slider>(QStringLiteral("HScroll1"));
     return s ? s->value() : 1;
 }
 
 void frmKwabo3c::laadExtra()
 {
     // A new series starts at half a minute: slider, label and clock agree again.
-    if (auto* s = ctl<QScrollBar>(QStringLiteral("HScroll1")))
+    if (auto* s = ctl<Slider>(QStringLiteral("HScroll1")))
         s->setValue(1);
     HScroll1_Change();
 }
