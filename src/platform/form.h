@@ -21,7 +21,8 @@ class DesignCanvas;
 class FormTimer;
 
 // A fault of the program itself, never of what a child does: a control name that the
-// screen lacks, a control of a screen that is not loaded. A debug build stops at once
+// screen lacks, a control of another kind than asked, a control or timer of a screen
+// that is not loaded. A debug build stops at once
 // (qFatal) and so does every test (the test kit installs a stopping handler); the
 // program as shipped writes a warning and goes on. nullptr restores the build's default.
 using FaultHandler = std::function<void(const QString& what)>;
