@@ -9,8 +9,6 @@ namespace tallimo::rijentekst {
 
 // The module's title; its screens are captioned "TALLIMO - ONVOLLEDIGE RIJEN".
 inline const QString titel = QStringLiteral("ONVOLLEDIGE RIJEN");
-// The menu button that opens level a.
-inline const QString menuKnop = QStringLiteral("Volledige rijen");
 
 inline const QString maakVolledig = QStringLiteral("Maak de rijen volledig in de gele vakjes.");
 inline const QString gebruikPlusMin = QStringLiteral("Gebruik  +  en  -");
@@ -19,12 +17,15 @@ inline const QString hoeveelOefeningen = QStringLiteral("Hoeveel oefeningen");
 inline const QString wilJe = QStringLiteral("wil je ?");
 inline const QString begingetal = QStringLiteral("Begingetal  tot :");
 inline const QString hoeveelTijd = QStringLiteral("Hoeveel tijd wil je ?");
-inline const QString twintig = QStringLiteral("20");
-inline const QString dertig = QStringLiteral("30");
 inline const QString starten = QStringLiteral("&Starten !");
 
+// The gap options: their controls and the text each writes into txtAantal.
+inline const Telkeuzes aantallen20_30 = {
+    {QStringLiteral("opt10"), QStringLiteral("20")},
+    {QStringLiteral("opt20"), QStringLiteral("30")},
+};
+
 // Help.
-inline const HulpItem hulpKnop = {QStringLiteral("Je klikt op een knop voor de gewenste bewerking (+ - ./. of x).")};
 inline const HulpItem hulpAantalA = {QStringLiteral("Daarna kies je het aantal oefeningen dat je wil maken."),
                                      {QStringLiteral("bij delen en vermenigvuldigen zijn enkel 20 oefeningen mogelijk.")}};
 inline const HulpItem hulpBegingetalA = {QStringLiteral("Vervolgens klik je op de schuifregelaar voor het begingetal."),
