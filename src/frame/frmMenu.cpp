@@ -5,6 +5,7 @@
 #include "exercises/missing/frmKwabo5.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "frame/frmStart.h"
+#include "generator/frmGenerator.h"
 #include "frame/muziek.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
@@ -20,6 +21,7 @@ Form* onderdeelScherm(int part)
     case 2: return &Screens::get<frmKwabo2>();
     case 3: return &Screens::get<frmKwabo3>();
     case 5: return &Screens::get<frmKwabo5>();
+    case 11: return &Screens::get<frmGenerator>();
     default: return nullptr; // not built yet: the button does nothing
     }
 }

@@ -23,6 +23,8 @@ class FormTimer;
 enum class WindowStyle {
     Maximised, // a full screen without control box, the design scaled to fill it
     Splash,    // small, fixed, centred, without caption or frame
+    Dialog,    // small, fixed, centred, with a caption but no control box, minimise or maximise
+               // button; a window of its owner (setOwner), so it stays above it and out of the task bar
 };
 
 struct FormLook {
@@ -65,9 +67,14 @@ public:
 
     // Marks a screen that is made anew for each visit (deleted after its unload).
     void setCreatedAnew(bool anew) { createdAnew_ = anew; }
+    // The window a dialog belongs to; set before the dialog loads.
+    void setOwner(QWidget* owner) { owner_ = owner; }
     bool createdAnew() const { return createdAnew_; }
 
     DesignCanvas* canvas() const { return canvas_; }
+
+    // The screen's design table (what printing draws from).
+    const DesignTable& designTable() const { return design(); }
 
 protected:
     virtual FormLook look() const = 0;
@@ -80,6 +87,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    QPointer<QWidget> owner_;
     DesignCanvas* canvas_ = nullptr;
     bool createdAnew_ = false;
 };

@@ -1,0 +1,51 @@
+#pragma once
+// "ZELF OEFENBLAADJES MAKEN": composes a worksheet of 10, 20 or 40 exercises of one
+// operation up to a chosen maximum, shows the rows with their results and copies them
+// onto the printable sheet of that size. One long-lived screen, reused on every visit.
+#include "platform/form.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tallimo {
+
+class frmGenerator : public Form {
+    Q_OBJECT
+public:
+    std::int16_t randomOperator = 0; // 1 "+", 2 "-", 3 "x", 4 ":"
+
+protected:
+    FormLook look() const override;
+    const DesignTable& design() const override;
+    void wire() override;
+    void formLoad() override;
+
+private:
+    void opt_Click(int maat);
+    void HScroll1_Change(int waarde);
+    void bewerking_Click(int code);
+    void cmdGenereer_Click(int maat);
+    void cmdNogEens_Click();
+    void cmdPrint_Click();
+    void cmdHelp_Click();
+    void cmdEinde_Click();
+
+    void verbergBewerkingen();
+    void wisBewerking();
+    void toonAfdrukKnoppen();
+    void vulBewerkingsteken(int maat);
+    void berekenUitkomsten(int maat);
+    void toonRijen(int maat, bool aan);
+    void wisRijen(int maat);
+    void vulOefenblad(int maat);
+
+    // The name of a row box of a size: rijNaam("txtWaarde", 0, "1") is "txtWaardeA1".
+    static QString rijNaam(const char* stam, int maat, const char* staart = "");
+
+    QString bewerkingsteken;
+    std::array<std::vector<std::int16_t>, 3> uitkomsten{std::vector<std::int16_t>(10), std::vector<std::int16_t>(20),
+                                                      std::vector<std::int16_t>(40)};
+};
+
+} // namespace tallimo
