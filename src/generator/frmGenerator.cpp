@@ -21,7 +21,7 @@
 
 namespace tallimo {
 
-namespace T = bladtekst;
+namespace T = generatortekst;
 namespace O = oefentekst;
 
 namespace {

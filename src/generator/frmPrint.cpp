@@ -12,7 +12,7 @@
 
 namespace tallimo {
 
-namespace T = bladtekst;
+namespace T = generatortekst;
 
 FormLook frmPrint::look() const { return {T::afdrukken, 0xE0E0E0, WindowStyle::Dialog, {3510, 2565}}; }
 

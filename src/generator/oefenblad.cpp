@@ -20,13 +20,13 @@ DesignTable bouw(const Bladvorm& v)
     const QString X = v.letter;
     const int d = v.smalleRand ? 120 : 0; // the 40-sheet's header stands further left
     DesignTable t = {
-        bladLabel("Label3", bladtekst::naam, 840 - d, 480, 855),
-        bladLabel("Label4", bladtekst::naamLijn, 1680 - d, 480, 2775),
-        bladLabel("Label2", bladtekst::klasLabel, 6480 - d, 480, 735),
-        bladLabel("lblKlas", bladtekst::geenKlas, 7200 - d, 480, 735),
-        bladLabel("Label5", bladtekst::datum, 8880, 480, 855),
-        bladLabel("Label6", bladtekst::datumLijn, 9720, 480, 1575),
-        bladLabel("lblSoort", bladtekst::opdracht[1], 840 - d, 1080, 2415),
+        bladLabel("Label3", generatortekst::naam, 840 - d, 480, 855),
+        bladLabel("Label4", generatortekst::naamLijn, 1680 - d, 480, 2775),
+        bladLabel("Label2", generatortekst::klasLabel, 6480 - d, 480, 735),
+        bladLabel("lblKlas", generatortekst::geenKlas, 7200 - d, 480, 735),
+        bladLabel("Label5", generatortekst::datum, 8880, 480, 855),
+        bladLabel("Label6", generatortekst::datumLijn, 9720, 480, 1575),
+        bladLabel("lblSoort", generatortekst::opdracht[1], 840 - d, 1080, 2415),
         // after the heading, so that it shows over the heading's white ground
         Ctl::line(v.smalleRand ? "Line4" : "Line1", 840 - d, 1440, 3000 - d, 1440).fore(0x000000),
     };
@@ -36,9 +36,9 @@ DesignTable bouw(const Bladvorm& v)
         t.push_back(bladLabel("lblWaarde" + X + "1", {}, x0, top, 495).idx(i).right());
         t.push_back(bladLabel("lblOperator" + X, {}, x0 + 480, top, 375).idx(i).centred());
         t.push_back(bladLabel("lblWaarde" + X + "2", {}, x0 + 840, top, 495).idx(i).right());
-        t.push_back(bladLabel("lblGelijk" + X, bladtekst::gelijk, x0 + 1320, top, 375).idx(i).centred());
+        t.push_back(bladLabel("lblGelijk" + X, generatortekst::gelijk, x0 + 1320, top, 375).idx(i).centred());
         t.push_back(bladLabel("lblResultaat" + X, {}, x0 + 1680, top, 495).idx(i).right().hidden());
-        t.push_back(bladLabel("lblLeeg" + X, bladtekst::antwoordLijn, x0 + 1800, top, 495).idx(i));
+        t.push_back(bladLabel("lblLeeg" + X, generatortekst::antwoordLijn, x0 + 1800, top, 495).idx(i));
     }
     if (v.smalleRand) {
         t.push_back(Ctl::line("Line1", 3240, 1680, 3240, 7440).fore(0x000000));
@@ -52,7 +52,7 @@ DesignTable bouw(const Bladvorm& v)
 
 Oefenblad::Oefenblad(Bladvorm vorm) : vorm_(std::move(vorm)), ontwerp_(bouw(vorm_)) {}
 
-FormLook Oefenblad::look() const { return {bladtekst::titel, 0xFFFFFF}; }
+FormLook Oefenblad::look() const { return {generatortekst::titel, 0xFFFFFF}; }
 
 QString Oefenblad::naam(const char* stam, const char* staart) const
 {

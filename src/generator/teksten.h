@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace tallimo::bladtekst {
+namespace tallimo::generatortekst {
 
 inline const QString titel = QStringLiteral("TALLIMO - ZELF OEFENBLAADJES MAKEN");
 
@@ -67,4 +67,4 @@ inline const QString documentNaam = QStringLiteral("Tallimo-oefenblad");
 inline const QString geenPrinter = QStringLiteral("Er is geen printer gevonden.\r\nHet blad is niet afgedrukt !");
 inline const QString mislukt = QStringLiteral("Het afdrukken is mislukt.\r\nHet blad is niet afgedrukt !");
 
-} // namespace tallimo::bladtekst
+} // namespace tallimo::generatortekst
