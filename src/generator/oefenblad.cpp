@@ -33,10 +33,12 @@ DesignTable bouw(const Bladvorm& v)
     for (int i = 0; i < v.rijen; ++i) {
         const int x0 = v.kolommen[i / 10];
         const int top = 1680 + 600 * (i % 10);
-        t.push_back(bladLabel("lblWaarde" + X + "1", {}, x0, top, 495).idx(i).right());
+        // The values after their centred neighbours: where the labels overlap, a white ground
+        // must not cover the last digit of a value.
         t.push_back(bladLabel("lblOperator" + X, {}, x0 + 480, top, 375).idx(i).centred());
-        t.push_back(bladLabel("lblWaarde" + X + "2", {}, x0 + 840, top, 495).idx(i).right());
         t.push_back(bladLabel("lblGelijk" + X, generatortekst::gelijk, x0 + 1320, top, 375).idx(i).centred());
+        t.push_back(bladLabel("lblWaarde" + X + "1", {}, x0, top, 495).idx(i).right());
+        t.push_back(bladLabel("lblWaarde" + X + "2", {}, x0 + 840, top, 495).idx(i).right());
         t.push_back(bladLabel("lblResultaat" + X, {}, x0 + 1680, top, 495).idx(i).right().hidden());
         t.push_back(bladLabel("lblLeeg" + X, generatortekst::antwoordLijn, x0 + 1800, top, 495).idx(i));
     }

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <vector>
 
 namespace tallimo {
 
@@ -134,30 +135,40 @@ void paintForm(QPainter& painter, Form& form)
 {
     if (!form.isLoaded())
         return;
-    const DesignTable& table = form.designTable();
-    for (const ControlDef& d : table) {
+    struct Shown {
+        const ControlDef* def;
+        QString text;
+        QRectF box;
+        int flags;
+    };
+    std::vector<Shown> labels;
+    for (const ControlDef& d : form.designTable()) {
         if (d.kind != Kind::Label)
             continue;
-        auto* label = qobject_cast<QLabel*>(shownControl(form, d));
-        if (!label)
-            continue;
-        const QString text = label->text();
-        painter.setFont(fontOf(d));
-        const Qt::Alignment align = alignmentOf(d.alignment) | Qt::AlignTop;
-        const int flags = align | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
-        QRectF box = d.place;
-        if (d.autoSize)
-            box.setSize(painter.boundingRect(QRectF(box.topLeft(), QSizeF(1e6, 1e6)), flags, text).size());
-        if (d.backColour && !d.transparent)
-            painter.fillRect(box, QColor(*d.backColour));
+        if (auto* label = qobject_cast<QLabel*>(shownControl(form, d))) {
+            const int flags = alignmentOf(d.alignment) | Qt::AlignTop | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
+            QRectF box = d.place;
+            if (d.autoSize) {
+                painter.setFont(fontOf(d));
+                box.setSize(painter.boundingRect(QRectF(box.topLeft(), QSizeF(1e6, 1e6)), flags, label->text()).size());
+            }
+            labels.push_back({&d, label->text(), box, flags});
+        }
+    }
+    // The grounds first, so that where labels overlap none covers another's text.
+    for (const Shown& l : labels)
+        if (l.def->backColour && !l.def->transparent)
+            painter.fillRect(l.box, QColor(*l.def->backColour));
+    for (const Shown& l : labels) {
         painter.save();
-        painter.setClipRect(box);
-        painter.setPen(QColor(d.foreColour.value_or(0x000000)));
-        painter.drawText(box, flags, text);
+        painter.setClipRect(l.box);
+        painter.setFont(fontOf(*l.def));
+        painter.setPen(QColor(l.def->foreColour.value_or(0x000000)));
+        painter.drawText(l.box, l.flags, l.text);
         painter.restore();
     }
     // The lines over the labels: a line may run through a label's ground.
-    for (const ControlDef& d : table) {
+    for (const ControlDef& d : form.designTable()) {
         if (d.kind != Kind::Line || !shownControl(form, d))
             continue;
         painter.setPen(QPen(QColor(d.foreColour.value_or(0x000000)), 15.0 * d.lineWidth, Qt::SolidLine, Qt::FlatCap));
