@@ -1,6 +1,7 @@
 #include "generator/frmGenerator.h"
 
 #include "exercises/common/bereik.h"
+#include "exercises/common/generatoren.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "frame/frmMenu.h"
@@ -229,9 +230,9 @@ void frmGenerator::cmdGenereer_Click(int maat)
     setVisible(schuif, false);
     if (randomOperator >= 1 && randomOperator <= 4) {
         for (int i = 0; i < maten[maat].rijen; ++i) {
-            const Rij rij = trekRij(*M, randomOperator);
-            setText(rijNaam("txtWaarde", maat, "1"), str(rij.eerste), i);
-            setText(rijNaam("txtWaarde", maat, "2"), str(rij.tweede), i);
+            const Opgave rij = trekOefening(*M, randomOperator, Herstel::Eenmaal);
+            setText(rijNaam("txtWaarde", maat, "1"), str(rij.a), i);
+            setText(rijNaam("txtWaarde", maat, "2"), str(rij.b), i);
         }
         berekenUitkomsten(maat);
     }

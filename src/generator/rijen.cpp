@@ -18,13 +18,6 @@ QRect rijPlaats(int maat, int i, Rijvak vak)
     return {links[v] + (rechts ? 2040 : 0), blokken[j / 5] + 240 * (j % 5), breed[v], 255};
 }
 
-Rij trekRij(int M, int code)
-{
-    (void)M;
-    (void)code;
-    return {};
-}
-
 std::optional<int> rijUitkomst(int code, const QString& eerste, const QString& tweede)
 {
     bool okA = false, okB = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the worksheet maker, apart from its screen: the three sizes, where a row's
-// boxes stand, how a row is drawn and what its result is.
+// boxes stand and what its result is.
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -31,15 +31,6 @@ enum class Rijvak { Waarde1, Operator, Waarde2, Gelijk, Resultaat };
 // The place (twips) of a box of row i of size `maat` (0, 1, 2) on the generator: blocks of
 // five rows 240 apart, the rows from 20 on of the 40-size 2040 further right.
 QRect rijPlaats(int maat, int i, Rijvak vak);
-
-// One drawn row: its two values.
-struct Rij {
-    int eerste = 0;
-    int tweede = 0;
-};
-
-// Draws one row of operation `code` (1 "+", 2 "-", 3 "x", 4 ":") up to the maximum M.
-Rij trekRij(int M, int code);
 
 // The result of a row from the texts of its two value boxes: a whole number of each, the
 // operation (":" a real division), made whole by rounding half to even. Nothing when the

@@ -132,6 +132,7 @@ private slots:
         QVERIFY(!g.control("pic1")->isVisible());
         if (aanvaard) {
             QVERIFY(env.boxes().shown.empty());
+            QVERIFY(env.random().draws >= 20);
             QVERIFY(g.control(rij("txtResultaat", 'A'), 9)->isVisible());
             QCOMPARE(zichtbaar(g, knoppenOnder), (QStringList{"cmdPrint", "cmdNogEens"}));
             return;
@@ -147,6 +148,91 @@ private slots:
             QVERIFY(g.control(optie)->isEnabled());
         QCOMPARE(zichtbaar(g, genereerKnoppen), QStringList{"cmdGenereerA"});
         QVERIFY(!Screens::get<frmGeneratorA>().isLoaded());
+    }
+
+    void rowsFollowTheDraws_data()
+    {
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<QList<float>>("trekken");
+        QTest::addColumn<QString>("rij0");
+        QTest::addColumn<QString>("rij1"); // drawn from 0.5, 0.5, ...: shows how many row 0 took
+        const float bijna = 127.0f / 128;
+        QTest::newRow("+ at 100, the box not the slider") << "100" << "cmdPlus" << QList<float>{0.5, 0.5} << "55 + 28 = 83" << "55 + 28 = 83";
+        QTest::newRow("+ repaired once") << "100" << "cmdPlus" << QList<float>{bijna, 0, 0.5, 0.5} << "5 + 30 = 35" << "55 + 28 = 83";
+        QTest::newRow("+ repair not tested again") << "100" << "cmdPlus" << QList<float>{0, bijna, bijna, bijna} << "89 + 50 = 139" << "55 + 28 = 83";
+        QTest::newRow("+ at 25, h 12") << "25" << "cmdPlus" << QList<float>{0.75, 0.5, 0.5, 0.5} << "7 + 11 = 18" << "9 + 11 = 20";
+        QTest::newRow("+ at 10") << "10" << "cmdPlus" << QList<float>{bijna, 0.3f, 0.5, 0.5} << "1 + 4 = 5" << "6 + 3 = 9";
+        QTest::newRow("+ at 20, lower bound 2") << "20" << "cmdPlus" << QList<float>{0, 0} << "2 + 2 = 4" << "11 + 6 = 17";
+        QTest::newRow("+ at 21, lower bound 10") << "21" << "cmdPlus" << QList<float>{0, 0} << "10 + 10 = 20" << "8 + 10 = 18";
+        QTest::newRow("+ at 010") << "010" << "cmdPlus" << QList<float>{0.5, 0.5} << "6 + 3 = 9" << "6 + 3 = 9";
+        QTest::newRow("- drawn again from 100") << "100" << "cmdMin" << QList<float>{0, 0.7f, 0.5} << "100 - 55 = 45" << "55 - 32 = 23";
+        QTest::newRow("x at 100") << "100" << "cmdMaal" << QList<float>{0.5, 0.5} << "26 x 3 = 78" << "26 x 3 = 78";
+        QTest::newRow("x at 37") << "37" << "cmdMaal" << QList<float>{bijna, 0.5} << "19 x 2 = 38" << "10 x 3 = 30";
+        QTest::newRow(": divisor drawn again") << "100" << "cmdDeel" << QList<float>{0.25, 0.5, 0.125, 0} << "26 : 2 = 13" << "51 : 51 = 1";
+    }
+    void rowsFollowTheDraws()
+    {
+        QFETCH(QString, maximum);
+        QFETCH(QString, knop);
+        QFETCH(QList<float>, trekken);
+        QFETCH(QString, rij0);
+        QFETCH(QString, rij1);
+        TestEnv env;
+        frmGenerator& g = openGenerator();
+        g.setText("txtMaximum", maximum);
+        for (float r : trekken)
+            env.random().script.push_back(r);
+        for (int i = 0; i < 4; ++i)
+            env.random().script.push_back(0.5);
+        click(g, knop);
+        click(g, "cmdGenereerA");
+        QVERIFY(env.boxes().shown.empty());
+        QCOMPARE(rijTekst(g, 'A', 0), rij0);
+        QCOMPARE(rijTekst(g, 'A', 1), rij1);
+        QCOMPARE(schuif(g)->value(), 20);
+    }
+
+    void manyRealDraws()
+    {
+        TestEnv env;
+        frmGenerator& g = openGenerator();
+        const QStringList knoppen = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
+        for (int reeks = 0; reeks < 100; ++reeks) {
+            const QString knop = knoppen[reeks % 4];
+            genereer(g, 2, qPrintable(knop));
+            for (int i = 0; i < 40; ++i) {
+                const int a = g.text("txtWaardeC1", i).toInt(), b = g.text("txtWaardeC2", i).toInt();
+                const int u = g.text("txtResultaatC", i).toInt();
+                if (knop == "cmdPlus") {
+                    QVERIFY(a >= 1 && b >= 10 && u == a + b && u <= 139);
+                } else if (knop == "cmdMin") {
+                    QVERIFY2(u >= 1 && u <= 90 && u == a - b, qPrintable(rijTekst(g, 'C', i)));
+                } else if (knop == "cmdMaal") {
+                    QVERIFY2(a >= 2 && b >= 2 && u == a * b && u <= 100, qPrintable(rijTekst(g, 'C', i)));
+                } else {
+                    QVERIFY2(b >= 2 && a % b == 0 && u == a / b, qPrintable(rijTekst(g, 'C', i)));
+                }
+            }
+            click(g, "cmdNogEens");
+        }
+    }
+
+    void theSameChoicesGiveTheSameSheet()
+    {
+        auto blad = [] {
+            TestEnv env;
+            env.random().script.clear();
+            frmGenerator& g = openGenerator();
+            genereer(g, 2, "cmdDeel");
+            QStringList rijen;
+            for (int i = 0; i < 40; ++i)
+                rijen << rijTekst(g, 'C', i);
+            return rijen;
+        };
+        const QStringList eerste = blad();
+        QCOMPARE(eerste.size(), 40);
+        QCOMPARE(blad(), eerste);
     }
 
     void anOperationComesFirst()
