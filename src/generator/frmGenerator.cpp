@@ -249,12 +249,16 @@ void frmGenerator::berekenUitkomsten(int maat)
         setText(rijNaam("txtResultaat", maat), u ? str(*u) : QString(), i); // never an old result
     }
     toonAfdrukKnoppen();
-    toonRijen(maat, true);
+    toonRijen(maat);
     setVisible(genereer[maat], false);
     setVisible(bewerkingsknoppen[randomOperator - 1], false);
 }
 
-void frmGenerator::toonRijen(int maat, bool aan)
+void frmGenerator::toonRijen(int maat) { rijenZichtbaar(maat, true); }
+
+void frmGenerator::verbergRijen(int maat) { rijenZichtbaar(maat, false); }
+
+void frmGenerator::rijenZichtbaar(int maat, bool aan)
 {
     for (int i = 0; i < maten[maat].rijen; ++i)
         for (const Vak& v : rijvakken)
@@ -275,7 +279,7 @@ void frmGenerator::cmdNogEens_Click()
     for (int m = 0; m < 3; ++m)
         wisRijen(m);
     for (int m = 0; m < 3; ++m)
-        toonRijen(m, false);
+        verbergRijen(m);
     for (const Rijmaat& m : maten)
         control(m.optie)->setEnabled(true);
     setVisible(schuif, true);

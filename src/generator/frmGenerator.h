@@ -35,8 +35,12 @@ private:
     void wisBewerking();
     void toonAfdrukKnoppen();
     void vulBewerkingsteken(int maat);
+    // berekenSommen, berekenVerschillen, berekenProducten and berekenQuotienten in one:
+    // the results of the rows of a size by the chosen operation.
     void berekenUitkomsten(int maat);
-    void toonRijen(int maat, bool aan);
+    void toonRijen(int maat);
+    void verbergRijen(int maat);
+    void rijenZichtbaar(int maat, bool aan);
     void wisRijen(int maat);
     void vulOefenblad(int maat);
 

@@ -56,22 +56,21 @@ QList<Woord> woorden(const QString& pdf)
     return uit;
 }
 
-int paginas(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished();
-    const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+// What pdfinfo tells of a file: its page count and its page size in points.
+struct Pdfinfo {
+    int paginas = -1;
+    QSizeF maat;
+};
 
-QSizeF paginaMaat(const QString& pdf)
+Pdfinfo pdfinfo(const QString& pdf)
 {
     QProcess p;
     p.start("pdfinfo", {pdf});
     p.waitForFinished();
-    const auto m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    const QString uit = QString::fromUtf8(p.readAllStandardOutput());
+    const auto n = QRegularExpression(R"(Pages:\s+(\d+))").match(uit);
+    const auto m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(uit);
+    return {n.hasMatch() ? n.captured(1).toInt() : -1, {m.captured(1).toDouble(), m.captured(2).toDouble()}};
 }
 
 // The words whose centre lies in a box given in twips of the sheet, placed on the page by
@@ -290,7 +289,6 @@ private slots:
         click(d, "cmdPrint");          // with them
         QVERIFY(env.boxes().shown.empty());
         QCOMPARE(pdf->files().size(), 2);
-        if (qEnvironmentVariableIsSet("BEWAAR_PDF")) { map.setAutoRemove(false); qDebug() << map.path(); }
 
         const Rijmaat& m = maten[maat];
         const bool smal = m.rijen == 40;
@@ -300,7 +298,8 @@ private slots:
                                                           : std::vector<int>{720, 3480, 6240, 9000};
         for (int druk = 0; druk < 2; ++druk) {
             const QString bestand = pdf->files()[druk];
-            QCOMPARE(paginas(bestand), 1);
+            const Pdfinfo info = pdfinfo(bestand);
+            QCOMPARE(info.paginas, 1);
             const QList<Woord> ws = woorden(bestand);
             const auto naam = std::find_if(ws.begin(), ws.end(), [](const Woord& w) { return w.tekst == "Naam"; });
             QVERIFY(naam != ws.end());
@@ -320,9 +319,8 @@ private slots:
                 QCOMPARE(tekstIn(ws, naamPt, naamLinks, vak), verwacht);
             }
             // nothing cut off: every word lies on the page
-            const QSizeF pagina = paginaMaat(bestand);
             for (const Woord& w : ws)
-                QVERIFY2(QRectF(QPointF(0, 0), pagina).contains(w.vak), qPrintable(w.tekst));
+                QVERIFY2(QRectF(QPointF(0, 0), info.maat).contains(w.vak), qPrintable(w.tekst));
         }
     }
 };
