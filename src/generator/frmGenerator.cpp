@@ -27,8 +27,6 @@ namespace O = oefentekst;
 
 namespace {
 
-const QString knopPrenten[4] = {QStringLiteral("knop+c.gif"), QStringLiteral("knop-c.gif"), QStringLiteral("knopxc.gif"),
-                                QStringLiteral("knop=c.gif")};
 const QString genereer[3] = {QStringLiteral("cmdGenereerA"), QStringLiteral("cmdGenereerB"), QStringLiteral("cmdGenereerC")};
 const QString schuif = QStringLiteral("HScroll1");
 
@@ -106,7 +104,17 @@ DesignTable bouw()
 
 } // namespace
 
-FormLook frmGenerator::look() const { return {T::titel, kleur::achtergrond}; }
+const Niveau& frmGenerator::niveau() const
+{
+    static const Niveau n = {
+        .titel = T::titel,
+        .antwoordvak = {},
+        .volgende = nieuw<frmMenu>,
+        .vertrek = O::sluiten,
+        .hulp = T::hulp(),
+    };
+    return n;
+}
 
 const DesignTable& frmGenerator::design() const
 {
@@ -121,6 +129,7 @@ QString frmGenerator::rijNaam(const char* stam, int maat, const char* staart)
 
 void frmGenerator::wire()
 {
+    Niveaubasis::wire(); // help, music and "&Sluiten" back to a new menu, without a score
     for (int m = 0; m < 3; ++m) {
         // a count option acts when it becomes selected, never when it is clicked again
         connect(ctl<QRadioButton>(maten[m].optie), &QRadioButton::toggled, this, [this, m](bool aan) {
@@ -134,16 +143,12 @@ void frmGenerator::wire()
         onClick(bewerkingsknoppen[i], [this, i] { bewerking_Click(i + 1); });
     onClick("cmdNogEens", [this] { cmdNogEens_Click(); });
     onClick("cmdPrint", [this] { cmdPrint_Click(); });
-    onClick("cmdHelp", [this] { cmdHelp_Click(); });
-    onClick("cmdMediaPlayer", [] { muziekAanUit(); });
-    onClick("cmdEinde", [this] { cmdEinde_Click(); });
 }
 
 void frmGenerator::formLoad()
 {
     lbl("pic1")->setPixmap(laadPicture(QStringLiteral("kwabokind.gif")));
-    for (int i = 0; i < 4; ++i)
-        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(knopPrenten[i]), O::tekens[i]);
+    laadBewerkingsprenten(bewerkingsprenten);
     for (int m = 0; m < 3; ++m)
         control(maten[m].optie)->setEnabled(true);
     setText("txtAantal", QStringLiteral("10"));
@@ -317,14 +322,6 @@ void frmGenerator::cmdPrint_Click()
     dialoog->setOwner(b->window()); // stays above its sheet
     navigeer(*dialoog);
     hide();
-}
-
-void frmGenerator::cmdHelp_Click() { msgBox(hulpTekst(T::hulp()), O::hulpTitel); }
-
-void frmGenerator::cmdEinde_Click()
-{
-    navigeer(*anew<frmMenu>());
-    unload();
 }
 
 } // namespace tallimo

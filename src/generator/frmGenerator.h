@@ -2,7 +2,7 @@
 // "ZELF OEFENBLAADJES MAKEN": composes a worksheet of 10, 20 or 40 exercises of one
 // operation up to a chosen maximum, shows the rows with their results and copies them
 // onto the printable sheet of that size. One long-lived screen, reused on every visit.
-#include "platform/form.h"
+#include "exercises/common/niveaubasis.h"
 
 #include <array>
 #include <cstdint>
@@ -10,13 +10,13 @@
 
 namespace tallimo {
 
-class frmGenerator : public Form {
+class frmGenerator : public Niveaubasis {
     Q_OBJECT
 public:
     std::int16_t randomOperator = 0; // 1 "+", 2 "-", 3 "x", 4 ":"
 
 protected:
-    FormLook look() const override;
+    const Niveau& niveau() const override;
     const DesignTable& design() const override;
     void wire() override;
     void formLoad() override;
@@ -28,8 +28,6 @@ private:
     void cmdGenereer_Click(int maat);
     void cmdNogEens_Click();
     void cmdPrint_Click();
-    void cmdHelp_Click();
-    void cmdEinde_Click();
 
     void verbergBewerkingen();
     void wisBewerking();

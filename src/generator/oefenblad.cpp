@@ -54,7 +54,7 @@ DesignTable bouw(const Bladvorm& v)
 
 Oefenblad::Oefenblad(Bladvorm vorm) : vorm_(std::move(vorm)), ontwerp_(bouw(vorm_)) {}
 
-FormLook Oefenblad::look() const { return {generatortekst::titel, 0xFFFFFF}; }
+FormLook Oefenblad::look() const { return {oefentekst::titelVoorvoegsel + generatortekst::titel, 0xFFFFFF}; }
 
 QString Oefenblad::naam(const char* stam, const char* staart) const
 {

@@ -7,7 +7,7 @@
 
 namespace tallimo::generatortekst {
 
-inline const QString titel = QStringLiteral("TALLIMO - ZELF OEFENBLAADJES MAKEN");
+inline const QString titel = QStringLiteral("ZELF OEFENBLAADJES MAKEN"); // after "TALLIMO - "
 
 // The generator.
 inline const QString samenstellen = QStringLiteral("Bladen met oefeningen samenstellen.");
