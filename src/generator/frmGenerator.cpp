@@ -42,6 +42,12 @@ constexpr Vak rijvakken[5] = {{"txtWaarde", "1", Rijvak::Waarde1},
                               {"txtGelijk", "", Rijvak::Gelijk},
                               {"txtResultaat", "", Rijvak::Resultaat}};
 
+// The name of a row box of a size: rijNaam("txtWaarde", 0, "1") is "txtWaardeA1".
+QString rijNaam(const char* stam, int maat, const char* staart = "")
+{
+    return QLatin1String(stam) + QLatin1Char(maten[maat].letter) + QLatin1String(staart);
+}
+
 ControlDef blauwLabel(const char* naam, const QString& tekst, int left, int top, int width)
 {
     return Ctl::label(naam, tekst).at(left, top, width, 495).fore(kleur::blauw).font(18, Bold);
@@ -81,12 +87,10 @@ DesignTable bouw()
     });
     // The rows: read-only records of the sheet, hidden until a generation shows them.
     for (int m = 0; m < 3; ++m) {
-        const char X = maten[m].letter;
         for (int i = 0; i < maten[m].rijen; ++i) {
             for (const Vak& v : rijvakken) {
                 const QRect p = rijPlaats(m, i, v.vak);
-                t.push_back(Ctl::textBox(QLatin1String(v.stam) + QLatin1Char(X) + QLatin1String(v.staart),
-                                         v.vak == Rijvak::Gelijk ? T::gelijk : QString())
+                t.push_back(Ctl::textBox(rijNaam(v.stam, m, v.staart), v.vak == Rijvak::Gelijk ? T::gelijk : QString())
                                 .idx(i)
                                 .at(p.left(), p.top(), p.width(), p.height())
                                 .back(maten[m].kleur)
@@ -120,11 +124,6 @@ const DesignTable& frmGenerator::design() const
 {
     static const DesignTable t = bouw();
     return t;
-}
-
-QString frmGenerator::rijNaam(const char* stam, int maat, const char* staart)
-{
-    return QLatin1String(stam) + QLatin1Char(maten[maat].letter) + QLatin1String(staart);
 }
 
 void frmGenerator::wire()

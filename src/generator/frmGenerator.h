@@ -42,9 +42,6 @@ private:
     void wisRijen(int maat);
     void vulOefenblad(int maat);
 
-    // The name of a row box of a size: rijNaam("txtWaarde", 0, "1") is "txtWaardeA1".
-    static QString rijNaam(const char* stam, int maat, const char* staart = "");
-
     QString bewerkingsteken;
     std::array<std::vector<std::int16_t>, 3> uitkomsten{std::vector<std::int16_t>(10), std::vector<std::int16_t>(20),
                                                       std::vector<std::int16_t>(40)};
