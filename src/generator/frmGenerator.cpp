@@ -15,10 +15,8 @@
 #include "platform/numbers.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
+#include "platform/slider.h"
 
-#include <QAbstractButton>
-#include <QRadioButton>
-#include <QScrollBar>
 
 namespace tallimo {
 
@@ -112,6 +110,7 @@ const Niveau& frmGenerator::niveau() const
 {
     static const Niveau n = {
         .titel = T::titel,
+        .aantallen = {{"opt10", "10"}, {"opt20", "20"}, {"opt50", "40"}},
         .antwoordvak = {},
         .volgende = nieuw<frmMenu>,
         .vertrek = O::sluiten,
@@ -128,16 +127,11 @@ const DesignTable& frmGenerator::design() const
 
 void frmGenerator::wire()
 {
-    Niveaubasis::wire(); // help, music and "&Sluiten" back to a new menu, without a score
-    for (int m = 0; m < 3; ++m) {
-        // a count option acts when it becomes selected, never when it is clicked again
-        connect(ctl<QRadioButton>(maten[m].optie), &QRadioButton::toggled, this, [this, m](bool aan) {
-            if (aan)
-                opt_Click(m);
-        });
+    // the count options, help, music and "&Sluiten" back to a new menu, without a score
+    Niveaubasis::wire();
+    for (int m = 0; m < 3; ++m)
         onClick(genereer[m], [this, m] { cmdGenereer_Click(m); });
-    }
-    connect(ctl<QScrollBar>(schuif), &QScrollBar::valueChanged, this, [this](int w) { HScroll1_Change(w); });
+    connect(ctl<Slider>(schuif), &Slider::changed, this, [this](int w) { HScroll1_Change(w); });
     for (int i = 0; i < 4; ++i)
         onClick(bewerkingsknoppen[i], [this, i] { bewerking_Click(i + 1); });
     onClick("cmdNogEens", [this] { cmdNogEens_Click(); });
@@ -148,18 +142,20 @@ void frmGenerator::formLoad()
 {
     lbl("pic1")->setPixmap(laadPicture(QStringLiteral("kwabokind.gif")));
     laadBewerkingsprenten(bewerkingsprenten);
-    for (int m = 0; m < 3; ++m)
-        control(maten[m].optie)->setEnabled(true);
+    telkeuzesVrij(true);
     setText("txtAantal", QStringLiteral("10"));
     setVisible(schuif, true);
-    ctl<QScrollBar>(schuif)->setValue(20); // its design value: no change, the box keeps "100"
+    ctl<Slider>(schuif)->setValue(20); // its design value: no change, the box keeps "100"
     Screens::get<frmStart>().setText("txtForm", QStringLiteral("1"));
 }
 
-void frmGenerator::opt_Click(int maat)
+void frmGenerator::telkeuze(const Telkeuze& keuze)
 {
+    int maat = 0;
+    while (maat < 2 && keuze.naam != QLatin1String(maten[maat].optie))
+        ++maat;
     setText("txtAantal", maten[maat].aantal);
-    ctl<QScrollBar>(schuif)->setMinimum(maten[maat].minimum); // a value below moves onto it
+    ctl<Slider>(schuif)->setMinimum(maten[maat].minimum); // a value below moves onto it
     for (int m = 0; m < 3; ++m) {
         cmd(genereer[m])->setEnabled(m == maat);
         setVisible(genereer[m], m == maat);
@@ -229,8 +225,7 @@ void frmGenerator::cmdGenereer_Click(int maat)
         return;
     }
     vulBewerkingsteken(maat);
-    for (const Rijmaat& m : maten)
-        control(m.optie)->setEnabled(false);
+    telkeuzesVrij(false);
     setVisible(schuif, false);
     if (randomOperator >= 1 && randomOperator <= 4) {
         for (int i = 0; i < maten[maat].rijen; ++i) {
@@ -284,8 +279,7 @@ void frmGenerator::cmdNogEens_Click()
         wisRijen(m);
     for (int m = 0; m < 3; ++m)
         verbergRijen(m);
-    for (const Rijmaat& m : maten)
-        control(m.optie)->setEnabled(true);
+    telkeuzesVrij(true);
     setVisible(schuif, true);
     setVisible("pic1", true);
 }

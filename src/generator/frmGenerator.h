@@ -22,7 +22,7 @@ protected:
     void formLoad() override;
 
 private:
-    void opt_Click(int maat);
+    void telkeuze(const Telkeuze& keuze) override; // opt10, opt20, opt50
     void HScroll1_Change(int waarde);
     void bewerking_Click(int code);
     void cmdGenereer_Click(int maat);

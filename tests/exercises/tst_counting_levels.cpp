@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, sum);
         TestEnv env;
         Telmachine& f = toon(level);
-        QCOMPARE(f.control("chkPoging") != nullptr, level != "c");
+        QCOMPARE(f.zoek("chkPoging") != nullptr, level != "c");
         if (tweedePoging)
             click(f, "chkPoging");
         click(f, "cmdPlus");
@@ -222,7 +222,7 @@ private slots:
         TestEnv env;
         for (const char* l : {"b", "c"}) {
             Telmachine& f = toon(l);
-            QVERIFY(!f.control("HScroll1") && !f.control("Label15"));
+            QVERIFY(!f.zoek("HScroll1") && !f.zoek("Label15"));
             QVERIFY(!f.control("txtMaximum")->isVisible());
             QCOMPARE(f.text("txtMaximum"), QString("100"));
             click(f, "opt20");
@@ -232,7 +232,7 @@ private slots:
             click(f, "cmdGenereer");
             QCOMPARE(f.text("lblOperand1") + ":" + f.text("lblOperand2"), QString("2:2")); // lower bound 2
             QVERIFY(env.boxes().shown.empty());
-            QCOMPARE(f.control("txtPoging") != nullptr, QString(l) == "b");
+            QCOMPARE(f.zoek("txtPoging") != nullptr, QString(l) == "b");
             f.unload();
         }
     }

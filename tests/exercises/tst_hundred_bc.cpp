@@ -7,7 +7,6 @@
 #include "frame/frmStart.h"
 #include "platform/canvas.h"
 
-#include <QScrollBar>
 #include <QtTest>
 
 using namespace tallimo;
@@ -42,7 +41,8 @@ private slots:
         TestEnv env;
         Form& f = toonKwabo(level);
         QCOMPARE(f.window()->windowTitle(), QString("TALLIMO - KNOPJES KIEZEN"));
-        QCOMPARE(f.window()->focusWidget(), f.control(focus));
+        QWidget* eerste = f.control(focus);
+        QCOMPARE(f.window()->focusWidget(), eerste->focusProxy() ? eerste->focusProxy() : eerste); // a slider: its bar
         QCOMPARE(f.text("lblMaxScore"), QString("10"));
         QCOMPARE(f.text("lblScore"), QString());
         QCOMPARE(f.text("txtMaximum"), QString("10"));
@@ -53,9 +53,9 @@ private slots:
         QCOMPARE(kleur(f, 1), inactieveRand);
         click(f, "cmd9"); // the first reset gives every button the face colour
         QCOMPARE(gekleurd(f), QList<int>{9});
-        QCOMPARE(f.control("chkPoging") != nullptr, rand);
-        QCOMPARE(f.control("Line1") != nullptr, rand);
-        QCOMPARE(f.control("Label14") != nullptr, rand);
+        QCOMPARE(f.zoek("chkPoging") != nullptr, rand);
+        QCOMPARE(f.zoek("Line1") != nullptr, rand);
+        QCOMPARE(f.zoek("Label14") != nullptr, rand);
         if (rand) {
             QCOMPARE(f.text("Label10"), QString("10"));
             QCOMPARE(f.lbl("Label10")->palette().color(QPalette::WindowText), QColor(0xC00000));
@@ -113,7 +113,7 @@ private slots:
     {
         TestEnv env;
         Form& c = toonKwabo("c");
-        c.ctl<QScrollBar>("HScroll1")->setValue(60);
+        schuif(c)->setValue(60);
         volgendGetal(c, env.random(), 33, 60);
         kiesEnControleer(c, 33);
         volgendGetal(c, env.random(), 40, 60);

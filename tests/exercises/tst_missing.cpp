@@ -98,7 +98,7 @@ private slots:
         TestEnv env;
         Oefenniveau& b = toon("b");
         QCOMPARE(b.window()->windowTitle(), QString("TALLIMO - ONTBREKENDE DELEN"));
-        QVERIFY(!b.control("chkPoging") && !b.control("txtPoging"));
+        QVERIFY(!b.zoek("chkPoging") && !b.zoek("txtPoging"));
         QCOMPARE(bord(b), leegBordB);
         QVERIFY(toontPrent(b, "pic1", "schoolbord4c.gif"));
         QVERIFY(!antwoordvakZichtbaar(b));
@@ -199,7 +199,7 @@ private slots:
         QFETCH(QString, answerLeft);
         TestEnv env;
         Oefenniveau& f = toon(level);
-        QCOMPARE(f.control("chkPoging") != nullptr, level == "a");
+        QCOMPARE(f.zoek("chkPoging") != nullptr, level == "a");
         if (tweedePoging)
             click(f, "chkPoging");
         click(f, "cmdPlus");

@@ -61,6 +61,7 @@ private slots:
 
         click(*niveau, "opt20");
         frmScore& board = Screens::get<frmScore>();
+        board.load(); // the test marks every box before the level hands its score over
         QStringList vakken;
         for (int n = 1; n <= 33; ++n)
             vakken << QString("txt%1").arg(n) << QString("txt%1b").arg(n);

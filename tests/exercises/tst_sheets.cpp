@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, answerLeft);
         TestEnv env;
         Oefenniveau& f = toon(level);
-        QCOMPARE(f.control("chkPoging") != nullptr, level == "a");
+        QCOMPARE(f.zoek("chkPoging") != nullptr, level == "a");
         if (tweedePoging)
             click(f, "chkPoging");
         click(f, "cmdPlus");
@@ -271,6 +271,10 @@ private slots:
         QCOMPARE(zichtbaar(a, bewerkingen), QStringList{"cmdMaal"});
         QCOMPARE(a.text("lblOperator"), QString("x"));
         QCOMPARE(a.randomOperator, 3);
+        // the count option that is marked already, clicked again, changes nothing
+        click(a, "opt10");
+        QCOMPARE(zichtbaar(a, bewerkingen), QStringList{"cmdMaal"});
+        QCOMPARE(a.text("lblOperator"), QString("x"));
         // a count option after the choice withdraws it: no series without a shown sign
         click(a, "opt50");
         QCOMPARE(zichtbaar(a, bewerkingen), bewerkingen);
@@ -316,7 +320,7 @@ private slots:
         QCOMPARE(b.text("cmdGenereer"), QString("Starten !"));
         QCOMPARE(b.text("lblMaxScore"), QString("10"));
         QCOMPARE(zichtbaar(b, bewerkingen), bewerkingen);
-        QVERIFY(!b.control("chkPoging"));
+        QVERIFY(!b.zoek("chkPoging"));
         click(b, "cmdEinde");
         QCOMPARE(board.text("txt8"), QString("0"));
         QCOMPARE(board.text("txt8b"), QString("10"));

@@ -89,7 +89,7 @@ private slots:
             QCOMPARE(g.control(knop)->isEnabled(), knop == "cmdGenereerB");
 
         // Every change of the slider writes the box.
-        schuif(g)->setValue(schuif(g)->value() + schuif(g)->pageStep());
+        schuif(g)->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(g.text("txtMaximum"), QString("60"));
         QCOMPARE(schuif(g)->maximum(), 100);
     }

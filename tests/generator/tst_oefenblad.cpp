@@ -136,6 +136,7 @@ private slots:
         QFETCH(QString, knop);
         QFETCH(QString, kop);
         TestEnv env;
+        Screens::get<frmGeneratorC>().load();
         QCOMPARE(Screens::get<frmGeneratorC>().text("lblSoort"), QString("Schrijf de verschillen."));
         Screens::get<frmGeneratorC>().unload();
         frmGenerator& g = openGenerator();

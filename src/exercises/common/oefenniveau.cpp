@@ -58,8 +58,8 @@ void Oefenniveau::wire()
     const Niveau& n = niveau();
     if (tweePogingen())
         onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
-    for (int i = 0; i < 4; ++i)
-        if (control(bewerkingsknoppen[i])) // a level without operations has none
+    if (metBewerking())
+        for (int i = 0; i < 4; ++i)
             onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
@@ -96,8 +96,10 @@ void Oefenniveau::formLoad()
         aantalPogingen = 0;
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
-    setText(QStringLiteral("txtKnop"), {});
-    setText(QStringLiteral("lblOperator"), {});
+    if (metBewerking()) {
+        setText(QStringLiteral("txtKnop"), {});
+        setText(QStringLiteral("lblOperator"), {});
+    }
 }
 
 void Oefenniveau::initialiseerForm()
@@ -107,10 +109,13 @@ void Oefenniveau::initialiseerForm()
     aantalJuist = 0;
     aantalGemaakt = 0;
     setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
-    setText(QStringLiteral("lblOperand1"), {});
-    setText(QStringLiteral("lblOperand2"), {});
+    if (metBewerking()) {
+        setText(QStringLiteral("lblOperand1"), {});
+        setText(QStringLiteral("lblOperand2"), {});
+    }
     setText(QStringLiteral("txtMaximum"), maximumTekst());
-    setText(QStringLiteral("lblOperator"), {});
+    if (metBewerking())
+        setText(QStringLiteral("lblOperator"), {});
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdNogEens"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
@@ -349,8 +354,10 @@ QString Oefenniveau::juistAntwoordTekst() { return QLatin1Char(' ') + verwachtAn
 
 void Oefenniveau::leegOpgave()
 {
-    setText(QStringLiteral("lblOperand1"), {});
-    setText(QStringLiteral("lblOperand2"), {});
+    if (metBewerking()) {
+        setText(QStringLiteral("lblOperand1"), {});
+        setText(QStringLiteral("lblOperand2"), {});
+    }
     setText(antwoordvak(), {});
 }
 

@@ -128,6 +128,9 @@ private:
     void reeksTenEinde();
     bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
     bool heeftKlok() const { return niveau().klok != Klokstart::Geen; }
+    // A level without operations has no exercise display (lblOperand1, lblOperator,
+    // lblOperand2), no operation buttons and no txtKnop.
+    bool metBewerking() const { return niveau().bron != Bewerkingsbron::Geen; }
 };
 
 } // namespace tallimo

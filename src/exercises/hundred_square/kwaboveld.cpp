@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace tallimo {
 

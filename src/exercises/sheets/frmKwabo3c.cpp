@@ -7,11 +7,11 @@
 #include "exercises/sheets/teksten.h"
 #include "frame/frmMenu.h"
 #include "platform/numbers.h"
+#include "platform/slider.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLocale>
-#include <QScrollBar>
 
 namespace tallimo {
 
@@ -19,7 +19,7 @@ namespace {
 
 int schuifstand(Form& f)
 {
-    auto* s = f.ctl<QScrollBar>(QStringLiteral("HScroll1"));
+    auto* s = f.ctl<Slider>(QStringLiteral("HScroll1"));
     return s ? s->value() : 1;
 }
 
@@ -83,14 +83,14 @@ void frmKwabo3c::wire()
 {
     Oefenniveau::wire();
     onClick(QStringLiteral("chkAantal"), [this] { chkAantal_Click(); });
-    connect(ctl<QScrollBar>(QStringLiteral("HScroll1")), &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(ctl<Slider>(QStringLiteral("HScroll1")), &Slider::changed, this, [this] { HScroll1_Change(); });
     lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the chosen minutes in a box
 }
 
 void frmKwabo3c::laadExtra()
 {
     // A new series starts at half a minute: slider, label and clock agree again.
-    if (auto* s = ctl<QScrollBar>(QStringLiteral("HScroll1")))
+    if (auto* s = ctl<Slider>(QStringLiteral("HScroll1")))
         s->setValue(1);
     HScroll1_Change();
 }
