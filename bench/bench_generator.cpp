@@ -2,6 +2,7 @@
 // program's own draws, and painting the filled 40-sheet onto a PDF printer from the
 // painter's begin to its end. Prints the median and the worst of many runs; asserts nothing.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_generator [runs]
+#include "frame/frmStart.h"
 #include "generator/frmGenerator.h"
 #include "generator/oefenblad.h"
 #include "platform/media_player.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     setMediaPlayerFactory([]() -> std::unique_ptr<MediaPlayer> { return std::make_unique<Silent>(); });
 
+    Screens::get<frmStart>().load(); // the start screen holds the size code
     frmGenerator& g = Screens::get<frmGenerator>();
     g.show();
     click(g, "opt50");
