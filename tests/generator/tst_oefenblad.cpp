@@ -194,6 +194,8 @@ private slots:
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->palette().color(QPalette::Window), QColor(0xE0E0E0));
         QCOMPARE(d.canvas()->scale(), 1.0);
+        QVERIFY(!w->close()); // Alt+F4: the dialog's "Sluiten" is the only way on
+        QVERIFY(d.isShown());
 
         auto* vink = d.ctl<QCheckBox>("chkUitkomst");
         QVERIFY(!vink->isChecked());
