@@ -193,6 +193,32 @@ private slots:
         QCOMPARE(schuif(g)->value(), 20);
     }
 
+    void theResultOfARow_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("eerste");
+        QTest::addColumn<QString>("tweede");
+        QTest::addColumn<int>("uitkomst"); // -1: none, the box stays empty
+        QTest::newRow("sum") << 1 << "89" << "50" << 139;
+        QTest::newRow("difference") << 2 << "100" << "55" << 45;
+        QTest::newRow("product") << 3 << "51" << "2" << 102;
+        QTest::newRow("quotient") << 4 << "26" << "2" << 13;
+        QTest::newRow("half to even, down") << 4 << "5" << "2" << 2;
+        QTest::newRow("half to even, up") << 4 << "7" << "2" << 4;
+        QTest::newRow("division by 0") << 4 << "5" << "0" << -1;
+        QTest::newRow("no number") << 1 << "" << "5" << -1;
+        QTest::newRow("beyond 16 bits") << 3 << "300" << "300" << -1;
+        QTest::newRow("no operation") << 0 << "3" << "4" << -1;
+    }
+    void theResultOfARow()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, eerste);
+        QFETCH(QString, tweede);
+        QFETCH(int, uitkomst);
+        QCOMPARE(rijUitkomst(code, eerste, tweede).value_or(-1), uitkomst);
+    }
+
     void manyRealDraws()
     {
         TestEnv env;
