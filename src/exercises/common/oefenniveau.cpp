@@ -282,7 +282,7 @@ void Oefenniveau::maakOpgave()
 void Oefenniveau::maakOptelling()
 {
     const int M = leesMaximum();
-    toonOpgave(1, trekOptelling(M, ondergrens(M)));
+    toonOpgave(1, trekOptelling(M, ondergrens(M), niveau().optelherstel));
 }
 
 void Oefenniveau::maakAftrekking()
@@ -377,7 +377,11 @@ void Oefenniveau::cmdControle_Click()
     if (!antwoord)
         return;
     if (*antwoord != verwachtAntwoord()) {
+        const int tijdOps = klok().tijdOps();
         foutAntwoord();
+        // A box of the wrong path that the time-up (or leaving) overtook stopped it there.
+        if (klok().tijdOps() == tijdOps && isLoaded())
+            naOordeel(false);
         return;
     }
     ++aantalGemaakt;
@@ -386,6 +390,7 @@ void Oefenniveau::cmdControle_Click()
     setText(QStringLiteral("lblScore"), str(aantalJuist));
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
+    naOordeel(true);
 }
 
 void Oefenniveau::telPoging()
