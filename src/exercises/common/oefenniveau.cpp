@@ -60,7 +60,8 @@ void Oefenniveau::wire()
         onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
     if (metBewerking())
         for (int i = 0; i < 4; ++i)
-            onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
+            if (zoek(bewerkingsknoppen[i])) // a level that draws its operation may have none
+                onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
