@@ -33,6 +33,7 @@ private slots:
             {"cmdKwabo3", {"frmKwabo3", "frmKwabo3b", "frmKwabo3c"}, {7, 8, 9}, "20"},
             {"cmdKwabo5", {"frmKwabo5", "frmKwabo5b", "frmKwabo5c"}, {13, 14, 15}, "20"},
             {"cmdKwabo6", {"frmKwabo6", "frmKwabo6b", "frmKwabo6c"}, {16, 17, 18}, "30"}, // opt20 is 30 gaps
+            {"cmdKwabo10", {"frmKwabo10", "frmKwabo10b", "frmKwabo10c"}, {28, 29, 30}, "20"},
         };
         for (const auto& m : modules)
             for (int i = 0; i < 3; ++i)
