@@ -21,23 +21,26 @@ struct Kant {
     char letter;
     QRgb tekst;  // operands, sign, "=" and result
     QRgb streep; // the rule under the sum
+    const char *waarde1, *teken, *waarde2, *lijn, *gelijk, *resultaat;
 };
-constexpr Kant kantA = {'A', 0x008080, 0x000080};
-constexpr Kant kantB = {'B', 0x800080, 0x800000};
+constexpr Kant kantA = {'A', 0x008080, 0x000080, "txtWaarde1A", "lblOperatorA", "txtWaarde2A", "LineGelijkA", "lblGelijkA",
+                        "txtResultaatA"};
+constexpr Kant kantB = {'B', 0x800080, 0x800000, "txtWaarde1B", "lblOperatorB", "txtWaarde2B", "LineGelijkB", "lblGelijkB",
+                        "txtResultaatB"};
 
 constexpr QRgb achtergrond = 0xFFE0C0;
 constexpr QRgb antwoordGeel = 0xFFFFC0;
 constexpr QRgb keuzeBlauw = 0x0000FF;
 
-ControlDef getalVak(const QString& naam, int slot, QPoint cel, int dx, int dy, const Kant& kant)
+ControlDef getalVak(const char* naam, int slot, QPoint cel, int dx, int dy, const Kant& kant)
 {
-    return Ctl::textBox(naam).idx(slot).at(cel.x() + dx, cel.y() + dy, 735, 405).noBorder().back(achtergrond)
+    return Ctl::textBox(QString::fromLatin1(naam)).idx(slot).at(cel.x() + dx, cel.y() + dy, 735, 405).noBorder().back(achtergrond)
         .fore(kant.tekst).font(18, Bold).right();
 }
 
-ControlDef tekenLabel(const QString& naam, int slot, QPoint cel, int dy, const Kant& kant)
+ControlDef tekenLabel(const char* naam, int slot, QPoint cel, int dy, const Kant& kant)
 {
-    return Ctl::label(naam, geheugentekst::gelijk).idx(slot).at(cel.x(), cel.y() + dy, 255, 375).clear()
+    return Ctl::label(QString::fromLatin1(naam), geheugentekst::gelijk).idx(slot).at(cel.x(), cel.y() + dy, 255, 375).clear()
         .fore(kant.tekst).font(18, Bold).right();
 }
 
@@ -45,14 +48,12 @@ void celOntwerp(DesignTable& t, const Bordindeling& bord, const Kant& kant, int 
 {
     const int s = slotVan(k);
     const QPoint cel = vlakPlek(bord, kant.letter, k);
-    const QString zijde(QLatin1Char(kant.letter));
-    t.push_back(getalVak(QStringLiteral("txtWaarde1") + zijde, s, cel, 240, 0, kant));
-    t.push_back(tekenLabel(QStringLiteral("lblOperator") + zijde, s, cel, 360, kant));
-    t.push_back(getalVak(QStringLiteral("txtWaarde2") + zijde, s, cel, 240, 360, kant));
-    t.push_back(Ctl::line(QStringLiteral("LineGelijk") + zijde, cel.x() + 120, cel.y() + 840, cel.x() + 1080, cel.y() + 840)
-                    .idx(s).fore(kant.streep).thick(3));
-    t.push_back(tekenLabel(QStringLiteral("lblGelijk") + zijde, s, cel, 960, kant));
-    t.push_back(getalVak(QStringLiteral("txtResultaat") + zijde, s, cel, 240, 960, kant).hidden());
+    t.push_back(getalVak(kant.waarde1, s, cel, 240, 0, kant));
+    t.push_back(tekenLabel(kant.teken, s, cel, 360, kant));
+    t.push_back(getalVak(kant.waarde2, s, cel, 240, 360, kant));
+    t.push_back(Ctl::line(kant.lijn, cel.x() + 120, cel.y() + 840, cel.x() + 1080, cel.y() + 840).idx(s).fore(kant.streep).thick(3));
+    t.push_back(tekenLabel(kant.gelijk, s, cel, 960, kant));
+    t.push_back(getalVak(kant.resultaat, s, cel, 240, 960, kant).hidden());
     if (kant.letter == 'A')
         t.push_back(Ctl::textBox(QStringLiteral("txtAntwoord")).idx(s).at(cel.x() + 360, cel.y() + 840, 735, 555)
                         .back(antwoordGeel).fore(0x000080).font(18, Bold).centred().hidden());

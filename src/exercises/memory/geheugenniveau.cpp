@@ -274,11 +274,12 @@ void Geheugenniveau::cmdGenereer_Click()
 
 void Geheugenniveau::schrijfOefening(int i, int a, int b, const QString& teken)
 {
-    for (const char* kant : {"A", "B"}) {
-        setText(QStringLiteral("txtWaarde1") + QLatin1String(kant), str(a), i);
-        setText(QStringLiteral("txtWaarde2") + QLatin1String(kant), str(b), i);
-        setText(QStringLiteral("lblOperator") + QLatin1String(kant), teken, i);
-    }
+    setText(QStringLiteral("txtWaarde1A"), str(a), i);
+    setText(QStringLiteral("txtWaarde1B"), str(a), i);
+    setText(QStringLiteral("txtWaarde2A"), str(b), i);
+    setText(QStringLiteral("txtWaarde2B"), str(b), i);
+    setText(QStringLiteral("lblOperatorA"), teken, i);
+    setText(QStringLiteral("lblOperatorB"), teken, i);
 }
 
 void Geheugenniveau::berekenSommen() { bereken(1); }
