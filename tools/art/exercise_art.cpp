@@ -68,7 +68,8 @@ QImage face(bool happy) {
 
 // ---------------------------------------------------------------- stars
 
-QImage starRow(int w, int h, int gold) {
+// The stars after the first `gold` are white, or grey when `greyUnlit` is set.
+QImage starRow(int w, int h, int gold, bool greyUnlit = false) {
     Canvas c(w, h, 4);
     QPainter& p = c.p();
     QLinearGradient ground(0, 0, 0, h);
@@ -95,16 +96,20 @@ QImage starRow(int w, int h, int gold) {
             g.setColorAt(0, QColor(255, 246, 150));
             g.setColorAt(0.5, QColor(255, 210, 30));
             g.setColorAt(1, QColor(240, 160, 10));
+        } else if (greyUnlit) {
+            g.setColorAt(0, QColor(200, 204, 210));
+            g.setColorAt(1, QColor(140, 146, 155));
         } else {
             g.setColorAt(0, Qt::white);
             g.setColorAt(1, QColor(222, 228, 235));
         }
-        fillOutlined(p, star, g, lit ? QColor(185, 110, 0) : QColor(130, 140, 150), qMax<qreal>(1.0, r * 0.06));
+        const QColor unlitRim = greyUnlit ? QColor(85, 92, 100) : QColor(130, 140, 150);
+        fillOutlined(p, star, g, lit ? QColor(185, 110, 0) : unlitRim, qMax<qreal>(1.0, r * 0.06));
         // a shine on the upper left arm
         QPainterPath shine;
         shine.moveTo(centre + QPointF(-r * 0.42, -r * 0.12));
         shine.quadTo(centre + QPointF(-r * 0.2, -r * 0.3), centre + QPointF(-r * 0.05, -r * 0.62));
-        p.setPen(QPen(QColor(255, 255, 255, lit ? 170 : 230), r * 0.09, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(255, 255, 255, lit ? 170 : greyUnlit ? 120 : 230), r * 0.09, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(shine);
     }
@@ -835,7 +840,13 @@ void makeExerciseArt(Catalogue& cat) {
                QStringLiteral("three stars on green, two gold, one white (level b)"),
                QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo10b`; `Image2` of `frmKwabo6b`"));
     cat.stored(QStringLiteral("sterren3.png"), starRow(171, 58, 3), QStringLiteral("three gold stars on green (level c)"),
-               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo10c`; `Image2` of `frmKwabo6c`"));
+               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo7c`, `frmKwabo10c`; `Image2` of `frmKwabo6c`"));
+    cat.stored(QStringLiteral("sterren1grijs.png"), starRow(119, 41, 1, true),
+               QStringLiteral("three stars on green, the first gold, two grey (level a)"),
+               QStringLiteral("level mark `Image2` of `frmKwabo7`"));
+    cat.stored(QStringLiteral("sterren2grijs.png"), starRow(119, 41, 2, true),
+               QStringLiteral("three stars on green, two gold, one grey (level b)"),
+               QStringLiteral("level mark `Image2` of `frmKwabo7b`"));
 
     cat.stored(QStringLiteral("blad_a.png"), notepad(QColor(214, 234, 255), false, 0),
                QStringLiteral("pale blue spiral notepad page on squared paper, a star sticker in the corner"),
@@ -873,7 +884,7 @@ void makeExerciseArt(Catalogue& cat) {
                {Op::Minus, "knop-c.gif", "knop-", "minus sign", "blue"},
                {Op::Times, "knopxc.gif", "knopx", "times sign (x)", "green"},
                {Op::Divide, "knop=c.gif", "knop=", "division sign (:)", "purple"}};
-    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
+    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo7`, `frmKwabo7b`, `frmKwabo7c`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
     const char* buttons[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
     for (int i = 0; i < 4; ++i) {
         cat.beeld(QString::fromLatin1(ops[i].tile), operationTile(ops[i].op, 49, 33),
