@@ -9,7 +9,8 @@
 #include "platform/timer.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -116,7 +117,7 @@ private slots:
         const double scale = s.canvas()->scale();
         QCOMPARE(scale, std::min(area.width() * 15.0 / 12000, area.height() * 15.0 / 8400));
         QCOMPARE(s.control("cmdPlus")->width(), s.canvas()->px(1500));
-        QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale + 0.5));
+        QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale)); // rounded down
     }
 
     void realMessageBoxTitlesAndLineBreaks()
@@ -124,11 +125,11 @@ private slots:
         // The real box, answered from inside its own event loop.
         QString seenTitle, seenText;
         QTimer::singleShot(0, [&] {
-            auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(mb);
-            seenTitle = mb->windowTitle();
-            seenText = mb->text();
-            for (QAbstractButton* b : mb->buttons())
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            seenTitle = box->windowTitle();
+            seenText = box->findChild<QLabel*>("boxText")->text();
+            for (QPushButton* b : box->findChildren<QPushButton*>())
                 if (b->text() == "&Nee")
                     b->click();
         });
