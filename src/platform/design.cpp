@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "platform/sharedspot.h"
 #include "platform/textlines.h"
 #include "platform/timer.h"
 
@@ -287,6 +288,7 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
         if (d.kind == Kind::Button && (!d.picture.isEmpty() || !d.stored.isEmpty()))
             setButtonPicture(w, d.stored.isEmpty() ? laadPicture(d.picture) : storedPicture(d.stored), d.text);
     }
+    watchSharedSpots(canvas);
     if (auto* c = qobject_cast<DesignCanvas*>(canvas))
         c->relayout();
 }
