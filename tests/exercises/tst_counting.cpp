@@ -10,6 +10,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QTimer>
+#include <QLabel>
+#include <QPushButton>
 
 using namespace tallimo;
 using namespace tallimo::test;
@@ -102,6 +105,52 @@ private slots:
         click(a, "cmdControle");
         QCOMPARE(getoond(env.boxes()), QStringList{geenOplossing});
         QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
+    }
+
+    // The real box over the refused "1000" on each level: all four digits stand whole
+    // beside "=", and the box stands where it leaves the sum in view.
+    void refusedNumberWholeBesideTheBox()
+    {
+        TestEnv env;
+        installMessageBoxes(std::make_unique<QtMessageBoxes>());
+        for (Form* f : {static_cast<Form*>(&toonA()), static_cast<Form*>(&toonNieuw<frmKwabo2b>())}) {
+            f->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f->window()));
+            click(*f, "cmdPlus");
+            click(*f, "cmdGenereer");
+            QString getoond;
+            QRect som, box, cijfers, gelijk;
+            QTimer::singleShot(0, [&] {
+                QWidget* open = QApplication::activeModalWidget();
+                QVERIFY(open);
+                auto* resultaat = f->lbl("lblResultaat");
+                getoond = resultaat->text();
+                // The ink of the number, in screen coordinates.
+                QImage beeld(resultaat->size(), QImage::Format_ARGB32);
+                beeld.fill(Qt::transparent);
+                resultaat->render(&beeld);
+                for (int y = 0; y < beeld.height(); ++y)
+                    for (int x = 0; x < beeld.width(); ++x)
+                        if (qAlpha(beeld.pixel(x, y)) > 96)
+                            cijfers |= QRect(resultaat->mapToGlobal(QPoint(x, y)), QSize(1, 1));
+                for (const char* deel : {"lblOperand1", "lblOperator", "lblOperand2", "Line1", "Label4", "lblResultaat"}) {
+                    QWidget* w = f->control(deel);
+                    som |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+                }
+                QWidget* is = f->control("Label4");
+                gelijk = QRect(is->mapToGlobal(QPoint(0, 0)), is->size());
+                box = open->frameGeometry();
+                open->findChild<QPushButton*>()->click();
+            });
+            tikCijfers(*f, "1000");
+            QCOMPARE(getoond, QString("1000"));
+            const QFontMetricsF fm(f->control("lblResultaat")->font());
+            QVERIFY2(cijfers.width() >= fm.tightBoundingRect("1000").width() - 1, "a digit is cut off");
+            QVERIFY2(cijfers.left() > gelijk.center().x() + fm.horizontalAdvance("=") / 2, "the number runs into \"=\"");
+            QVERIFY2(!box.intersects(som), "the box covers the sum");
+            QCOMPARE(f->text("lblResultaat"), QString());
+            f->unload();
+        }
     }
 
     void padPicturesMissing()

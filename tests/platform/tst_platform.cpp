@@ -120,6 +120,29 @@ private slots:
         QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale)); // rounded down
     }
 
+    // Where a box stands: centred, unless that covers what must stay in view; then the
+    // nearest free place beside, below or above it on the screen.
+    void boxPlaceLeavesAreaInView()
+    {
+        const QRect scherm(0, 0, 800, 600);
+        const QSize box(300, 120);
+        const QPoint midden(400, 300);
+        const struct {
+            QRect vrij;
+            QPoint plaats;
+        } gevallen[] = {
+            {QRect(), QPoint(250, 240)},                          // nothing to keep clear: centred
+            {QRect(0, 0, 100, 100), QPoint(250, 240)},            // not covered: centred
+            {QRect(150, 60, 170, 210), QPoint(250, 282)},         // the nearest free place: below it
+            {QRect(150, 20, 170, 500), QPoint(332, 240)},         // a tall area: right of it
+            {QRect(380, 100, 300, 400), QPoint(68, 240)},         // no room right: left of it
+            {QRect(100, 200, 600, 150), QPoint(250, 362)},        // no room beside: below
+            {QRect(0, 100, 800, 450), QPoint(250, 240)},          // no room anywhere: centred
+        };
+        for (const auto& g : gevallen)
+            QCOMPARE(boxPlace(box, midden, g.vrij, scherm), g.plaats);
+    }
+
     void realMessageBoxTitlesAndLineBreaks()
     {
         // The real box, answered from inside its own event loop.
