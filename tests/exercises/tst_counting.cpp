@@ -5,6 +5,7 @@
 #include "exercises/common/bereik.h"
 #include "exercises/counting_machine/frmKwabo2.h"
 #include "exercises/counting_machine/frmKwabo2b.h"
+#include "exercises/counting_machine/frmKwabo2c.h"
 #include "platform/screens.h"
 
 #include <QScrollBar>
@@ -149,6 +150,36 @@ private slots:
             QVERIFY2(cijfers.left() > gelijk.center().x() + fm.horizontalAdvance("=") / 2, "the number runs into \"=\"");
             QVERIFY2(!box.intersects(som), "the box covers the sum");
             QCOMPARE(f->text("lblResultaat"), QString());
+            f->unload();
+        }
+    }
+
+    // The count options, "2e poging" and the range stand on the blackboard picture, on a
+    // plain part of it: no drawing under them, on any level.
+    void choicesStandOnAPlainWall()
+    {
+        TestEnv env;
+        for (Form* f : {static_cast<Form*>(&toonA()), static_cast<Form*>(&toonNieuw<frmKwabo2b>()),
+                        static_cast<Form*>(&toonNieuw<frmKwabo2c>())}) {
+            QWidget* bord = f->control("Image1");
+            const QImage prent = f->lbl("Image1")->pixmap().toImage();
+            const double sx = double(prent.width()) / bord->width(), sy = double(prent.height()) / bord->height();
+            for (const char* naam : {"lblHoeveel", "opt10", "opt20", "opt50", "chkPoging", "Label15", "txtMaximum", "HScroll1"}) {
+                QWidget* w = f->control(naam);
+                if (!w || w->isHidden())
+                    continue;
+                const QRect op(w->mapTo(w->window(), QPoint(0, 0)) - bord->mapTo(w->window(), QPoint(0, 0)), w->size());
+                const QRect inPrent(int(op.left() * sx), int(op.top() * sy), int(op.width() * sx), int(op.height() * sy));
+                const QRgb eerste = prent.pixel(inPrent.topLeft());
+                int verschil = 0;
+                for (int y = inPrent.top(); y <= inPrent.bottom(); ++y)
+                    for (int x = inPrent.left(); x <= inPrent.right(); ++x) {
+                        const QRgb p = prent.pixel(x, y);
+                        verschil = std::max({verschil, qAbs(qRed(p) - qRed(eerste)), qAbs(qGreen(p) - qGreen(eerste)),
+                                             qAbs(qBlue(p) - qBlue(eerste))});
+                    }
+                QVERIFY2(verschil <= 24, qPrintable(QString("%1 on %2 stands on a drawing").arg(naam, f->window()->windowTitle())));
+            }
             f->unload();
         }
     }
