@@ -335,7 +335,7 @@ private slots:
         TestEnv env;
         Form* f = alleSchermen()[nr].nieuw();
         f->show();
-        if (QWidget* plus = f->control("cmdPlus"); plus && plus->isVisible())
+        if (QWidget* plus = f->zoek("cmdPlus"); plus && plus->isVisible())
             click(*f, "cmdPlus");
         click(*f, "cmdGenereer");
         for (const QSize s : schermen) {
