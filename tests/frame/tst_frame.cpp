@@ -200,12 +200,24 @@ private slots:
         QVERIFY(!einde.timer("Timer1")->isEnabled());
     }
 
-    void windowCloseRequestIsRefused()
+    // A full screen has a title bar without buttons; where the window manager still offers
+    // them, closing is refused and minimising or restoring is undone.
+    void windowSystemCannotCloseOrShrinkAScreen()
     {
         TestEnv env;
         frmStart& start = startUp();
-        QVERIFY(!start.window()->close());
+        QWidget* w = start.window();
+        const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        QVERIFY(w->windowFlags() & Qt::WindowTitleHint);
+        QCOMPARE(w->windowFlags() & buttons, Qt::WindowFlags());
+        QVERIFY(!w->close());
         QVERIFY(start.isShown());
+        for (Qt::WindowState shrunk : {Qt::WindowMinimized, Qt::WindowNoState}) {
+            w->setWindowState(shrunk);
+            QTRY_COMPARE(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowStates(Qt::WindowMaximized));
+            QVERIFY(start.isShown());
+        }
     }
 
     void missingPicturesLeaveTheScreenUsable()
