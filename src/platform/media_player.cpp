@@ -3,7 +3,9 @@
 #include <fluidsynth.h>
 
 #include <QFile>
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -50,167 +52,182 @@ bool playsThrough(const QByteArray& music)
     return ok;
 }
 
-// One worker thread owns the synthesizer, the player and the audio driver; the screen thread
-// only says what it wants and reads the answer. The audio driver runs only while the music
-// plays, so with the music off no audio thread is left, and the player is made, started and
-// deleted only while no audio thread renders with it.
-class FluidSynthPlayer final : public MediaPlayer {
-public:
-    explicit FluidSynthPlayer(std::vector<std::string> drivers) : drivers_(std::move(drivers)) {}
+// The synthesizer, the player and the audio driver belong to one worker thread; the screen
+// thread only says what it wants and reads the answer. The audio driver runs only while the
+// music plays, so with the music off no audio thread is left, and the player is made, started
+// and deleted only while no audio thread renders with it.
+struct Engine {
+    explicit Engine(std::vector<std::string> d) : drivers(std::move(d)) {}
 
-    ~FluidSynthPlayer() override
-    {
-        {
-            std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        changed_.notify_one();
-        if (worker_.joinable())
-            worker_.join();
-    }
+    const std::vector<std::string> drivers;
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Shared with the screen thread, under the mutex.
+    QByteArray music;
+    bool wantPlaying = false;
+    bool failed = false;
+    bool quit = false;
+    bool finished = false;
+    // The worker's own.
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    fluid_player_t* player = nullptr;
 
-    void setFileName(const QString& path) override
-    {
-        std::lock_guard lock(mutex_);
-        path_ = path;
-        fileSet_ = true;
-        checked_ = false;
-        wantPlaying_ = false;
-        changed_.notify_one();
-    }
-
-    void play() override
-    {
-        std::unique_lock lock(mutex_);
-        if (!fileSet_)
-            return;
-        if (!checked_) { // read once: a file changed or damaged later does not reach the player
-            checked_ = true;
-            QFile file(path_);
-            music_ = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            playable_ = playsThrough(music_);
-        }
-        if (!playable_ || failed_)
-            return;
-        wantPlaying_ = true;
-        if (!worker_.joinable())
-            worker_ = std::thread([this] { run(); });
-        changed_.notify_one();
-    }
-
-    void stop() override
-    {
-        std::lock_guard lock(mutex_);
-        wantPlaying_ = false;
-        changed_.notify_one();
-    }
-
-    int playState() const override
-    {
-        std::lock_guard lock(mutex_);
-        if (!fileSet_ || (checked_ && !playable_) || failed_)
-            return Unavailable;
-        return wantPlaying_ ? Playing : Stopped;
-    }
-
-private:
     void run()
     {
-        if (!loadSynth()) {
-            std::lock_guard lock(mutex_);
-            failed_ = true;
-        }
-        std::unique_lock lock(mutex_);
+        const bool loaded = loadSynth();
+        std::unique_lock lock(mutex);
+        failed = failed || !loaded;
         for (;;) {
-            changed_.wait(lock, [this] { return quit_ || (!failed_ && wantPlaying_ != (driver_ != nullptr)); });
-            if (quit_)
+            changed.wait(lock, [this] { return quit || (!failed && wantPlaying != (driver != nullptr)); });
+            if (quit)
                 break;
-            const bool start = wantPlaying_;
-            const QByteArray music = music_;
+            const bool start = wantPlaying;
+            const QByteArray piece = music;
             lock.unlock();
-            const bool ok = start ? startAudio(music) : (stopAudio(), true);
+            const bool ok = start ? startAudio(piece) : (stopAudio(), true);
             lock.lock();
-            if (!ok)
-                failed_ = true;
+            failed = failed || !ok;
         }
         lock.unlock();
         stopAudio();
-        if (synth_)
-            delete_fluid_synth(synth_);
-        if (settings_)
-            delete_fluid_settings(settings_);
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+        lock.lock();
+        finished = true;
+        changed.notify_all();
     }
 
     bool loadSynth()
     {
-        settings_ = new_fluid_settings();
-        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1); // keeps memory low
+        settings = new_fluid_settings();
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1); // keeps memory low
         // Long audio periods keep the cost low: the audio thread and the sound server wake up
         // some twenty times a second instead of some seven hundred; background music needs no
         // quick answer. The piece sounds at most some forty voices at once.
-        fluid_settings_setint(settings_, "synth.polyphony", 48);
-        fluid_settings_setint(settings_, "audio.period-size", 2048);
-        fluid_settings_setint(settings_, "audio.periods", 2);
-        fluid_settings_setstr(settings_, "audio.file.name", "/dev/null");
-        synth_ = new_fluid_synth(settings_);
-        if (!synth_)
+        fluid_settings_setint(settings, "synth.polyphony", 48);
+        fluid_settings_setint(settings, "audio.period-size", 2048);
+        fluid_settings_setint(settings, "audio.periods", 2);
+        fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+        synth = new_fluid_synth(settings);
+        if (!synth)
             return false;
         for (const char* sf : soundfonts)
-            if (QFile::exists(QString::fromLatin1(sf)) && fluid_synth_sfload(synth_, sf, 1) != FLUID_FAILED)
+            if (QFile::exists(QString::fromLatin1(sf)) && fluid_synth_sfload(synth, sf, 1) != FLUID_FAILED)
                 return true;
         return false;
     }
 
     // Plays the piece from its beginning, over and over.
-    bool startAudio(const QByteArray& music)
+    bool startAudio(const QByteArray& piece)
     {
-        player_ = new_fluid_player(synth_);
-        if (!player_)
+        player = new_fluid_player(synth);
+        if (!player)
             return false;
-        fluid_player_add_mem(player_, music.constData(), size_t(music.size()));
-        fluid_player_set_loop(player_, -1);
-        fluid_player_play(player_);
-        for (const std::string& name : drivers_) {
-            fluid_settings_setstr(settings_, "audio.driver", name.c_str());
-            driver_ = new_fluid_audio_driver(settings_, synth_);
-            if (driver_)
+        fluid_player_add_mem(player, piece.constData(), size_t(piece.size()));
+        fluid_player_set_loop(player, -1);
+        fluid_player_play(player);
+        for (const std::string& name : drivers) {
+            fluid_settings_setstr(settings, "audio.driver", name.c_str());
+            driver = new_fluid_audio_driver(settings, synth);
+            if (driver)
                 return true;
         }
-        delete_fluid_player(player_);
-        player_ = nullptr;
+        delete_fluid_player(player);
+        player = nullptr;
         return false;
     }
 
     void stopAudio()
     {
-        if (driver_)
-            delete_fluid_audio_driver(driver_); // ends the audio thread
-        driver_ = nullptr;
-        if (player_)
-            delete_fluid_player(player_);
-        player_ = nullptr;
-        if (synth_)
-            fluid_synth_system_reset(synth_); // no note sounds on when the music starts again
+        if (driver)
+            delete_fluid_audio_driver(driver); // ends the audio thread
+        driver = nullptr;
+        if (player)
+            delete_fluid_player(player);
+        player = nullptr;
+        if (synth)
+            fluid_synth_system_reset(synth); // no note sounds on when the music starts again
+    }
+};
+
+class FluidSynthPlayer final : public MediaPlayer {
+public:
+    explicit FluidSynthPlayer(std::vector<std::string> drivers) : engine_(std::make_shared<Engine>(std::move(drivers))) {}
+
+    // Ending the audio thread waits for its sound server to take the last period. A server that
+    // never takes it (a stream held paused) must not keep the program from ending: after a while
+    // the worker is left to finish on its own, holding what it still uses.
+    ~FluidSynthPlayer() override
+    {
+        if (!worker_.joinable())
+            return;
+        std::unique_lock lock(engine_->mutex);
+        engine_->quit = true;
+        engine_->changed.notify_all();
+        const bool ended = engine_->changed.wait_for(lock, std::chrono::milliseconds(1500), [this] { return engine_->finished; });
+        lock.unlock();
+        if (ended)
+            worker_.join();
+        else
+            worker_.detach();
     }
 
-    const std::vector<std::string> drivers_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    void setFileName(const QString& path) override
+    {
+        std::lock_guard lock(engine_->mutex);
+        path_ = path;
+        fileSet_ = true;
+        checked_ = false;
+        engine_->wantPlaying = false;
+        engine_->changed.notify_all();
+    }
+
+    void play() override
+    {
+        std::lock_guard lock(engine_->mutex);
+        if (!fileSet_)
+            return;
+        if (!checked_) { // read once: a file changed or damaged later does not reach the player
+            checked_ = true;
+            QFile file(path_);
+            engine_->music = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            playable_ = playsThrough(engine_->music);
+        }
+        if (!playable_ || engine_->failed)
+            return;
+        engine_->wantPlaying = true;
+        if (!worker_.joinable())
+            worker_ = std::thread([engine = engine_] { engine->run(); });
+        engine_->changed.notify_all();
+    }
+
+    void stop() override
+    {
+        std::lock_guard lock(engine_->mutex);
+        engine_->wantPlaying = false;
+        engine_->changed.notify_all();
+    }
+
+    int playState() const override
+    {
+        std::lock_guard lock(engine_->mutex);
+        if (!fileSet_ || (checked_ && !playable_) || engine_->failed)
+            return Unavailable;
+        return engine_->wantPlaying ? Playing : Stopped;
+    }
+
+private:
+    const std::shared_ptr<Engine> engine_;
     std::thread worker_;
-    // Shared with the worker, under the mutex.
+    // The screen thread's own.
     QString path_;
-    QByteArray music_;
     bool fileSet_ = false;
     bool checked_ = false;
     bool playable_ = false;
-    bool failed_ = false;
-    bool wantPlaying_ = false;
-    bool quit_ = false;
-    // The worker's own.
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
-    fluid_audio_driver_t* driver_ = nullptr;
-    fluid_player_t* player_ = nullptr;
 };
 
 MediaPlayerFactory& factory()
