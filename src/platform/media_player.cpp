@@ -106,10 +106,10 @@ struct Engine {
         settings = new_fluid_settings();
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1); // keeps memory low
         // Long audio periods keep the cost low: the audio thread and the sound server wake up
-        // some twenty times a second instead of some seven hundred; background music needs no
+        // some ten times a second instead of some seven hundred; background music needs no
         // quick answer. The piece sounds at most some forty voices at once.
         fluid_settings_setint(settings, "synth.polyphony", 48);
-        fluid_settings_setint(settings, "audio.period-size", 2048);
+        fluid_settings_setint(settings, "audio.period-size", 4096);
         fluid_settings_setint(settings, "audio.periods", 2);
         fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
         synth = new_fluid_synth(settings);
