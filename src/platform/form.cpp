@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <set>
 
 namespace tallimo {
 
@@ -65,14 +67,58 @@ protected:
     }
 };
 
+// The screens made anew that are still there.
+std::set<Form*>& screensCreatedAnew()
+{
+    static std::set<Form*> s;
+    return s;
+}
+
+FaultHandler& faultHandler()
+{
+    static FaultHandler h;
+    return h;
+}
+
 } // namespace
+
+void setFaultHandler(FaultHandler handler) { faultHandler() = std::move(handler); }
+
+void programFault(const QString& what)
+{
+    if (const FaultHandler& h = faultHandler()) {
+        h(what);
+        return;
+    }
+#ifdef NDEBUG
+    qWarning("program fault: %s", qPrintable(what));
+#else
+    qFatal("program fault: %s", qPrintable(what));
+#endif
+}
 
 Form::Form() = default;
 
 Form::~Form()
 {
+    screensCreatedAnew().erase(this);
     if (window_)
         delete window_.data();
+}
+
+void Form::setCreatedAnew(bool anew)
+{
+    createdAnew_ = anew;
+    if (anew)
+        screensCreatedAnew().insert(this);
+    else
+        screensCreatedAnew().erase(this);
+}
+
+void Form::endScreensCreatedAnew()
+{
+    while (!screensCreatedAnew().empty())
+        delete *screensCreatedAnew().begin(); // its destructor takes it out
 }
 
 void Form::load()
@@ -80,7 +126,8 @@ void Form::load()
     if (isLoaded())
         return;
     const FormLook l = look();
-    auto* w = new FormWindow;
+    const bool dialog = l.style == WindowStyle::Dialog;
+    auto* w = new FormWindow(dialog ? owner_.data() : nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->setWindowTitle(l.caption);
     QPalette p = w->palette();
@@ -89,12 +136,15 @@ void Form::load()
     w->setAutoFillBackground(true);
 
     const bool splash = l.style == WindowStyle::Splash;
-    canvas_ = new DesignCanvas(l.designTwips, splash, w);
+    canvas_ = new DesignCanvas(l.designTwips, splash || dialog, w);
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(canvas_);
     if (splash) {
         w->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+        w->setFixedSize(l.designTwips / 15);
+    } else if (dialog) {
+        w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         w->setFixedSize(l.designTwips / 15);
     } else {
         // A title bar without minimise, maximise or close button.
@@ -114,7 +164,7 @@ void Form::show()
     QWidget* w = window_;
     if (!w)
         return; // the load handler left the screen again
-    if (look().style == WindowStyle::Splash) {
+    if (look().style != WindowStyle::Maximised) {
         if (QScreen* s = QGuiApplication::primaryScreen())
             w->move(s->availableGeometry().center() - w->rect().center());
         w->show();
@@ -150,20 +200,50 @@ void Form::unload()
         deleteLater();
 }
 
-QWidget* Form::control(const QString& name, int index)
+QWidget* Form::control(const QString& name, int index) { return find(name, index, true); }
+
+QWidget* Form::zoek(const QString& name, int index) { return find(name, index, false); }
+
+QWidget* Form::find(const QString& name, int index, bool mustExist)
 {
     if (name.isEmpty())
         return nullptr; // an empty name would match the first control of all
-    load();
-    if (!window_)
+    if (!loadedForUse(name, index))
         return nullptr;
-    return window_->findChild<QWidget*>(controlName(name, index));
+    QWidget* w = window_->findChild<QWidget*>(controlName(name, index));
+    if (!w && mustExist)
+        programFault(described(name, index) + QStringLiteral(": the screen has no such control"));
+    return w;
+}
+
+bool Form::loadedForUse(const QString& name, int index)
+{
+    if (isLoaded())
+        return true;
+    programFault(described(name, index) + QStringLiteral(": the screen is not loaded"));
+    load(); // as shipped: the platform's rule, loaded hidden
+    return isLoaded();
+}
+
+void Form::wrongKind(const QString& name, int index) const
+{
+    programFault(described(name, index) + QStringLiteral(": a control of another kind"));
+}
+
+QString Form::described(const QString& name, int index) const
+{
+    return QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1) + QLatin1Char('.')
+        + controlName(name, index);
 }
 
 FormTimer* Form::timer(const QString& name)
 {
-    load();
-    return window_ ? window_->findChild<FormTimer*>(name) : nullptr;
+    if (!loadedForUse(name, -1))
+        return nullptr;
+    auto* t = window_->findChild<FormTimer*>(name);
+    if (!t)
+        programFault(described(name, -1) + QStringLiteral(": the screen has no such timer"));
+    return t;
 }
 
 QString Form::text(const QString& name, int index)
@@ -210,9 +290,16 @@ void Form::setFocusTo(const QString& name, int index)
 
 void Form::onClick(const QString& name, std::function<void()> handler, int index)
 {
-    auto* b = qobject_cast<QAbstractButton*>(window_->findChild<QWidget*>(controlName(name, index)));
-    Q_ASSERT_X(b, "Form::onClick", qPrintable(name));
-    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    auto* b = ctl<QAbstractButton>(name, index);
+    if (!b)
+        return;
+    if (qobject_cast<QRadioButton*>(b))
+        connect(b, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool on) {
+            if (on)
+                handler();
+        });
+    else
+        connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
 } // namespace tallimo

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/media_player.h"
 #include "platform/messages.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 
 #include <QString>
@@ -44,7 +45,14 @@ struct FakeMediaPlayer : MediaPlayer {
     static FakeMediaPlayer* latest; // the one the start screen made
 };
 
-// Installs the doubles (manual timers, scripted boxes and random, a fake player,
+// A printer that answers from a script (empty: Printed) and counts the jobs it was given.
+struct ScriptedPrinter : PrinterService {
+    std::deque<PrintResult> outcomes;
+    std::vector<PrintJob> jobs;
+    PrintResult print(const PrintJob& job) override;
+};
+
+// Installs the doubles (manual timers, scripted boxes, random and printer, a fake player,
 // a picture folder of the source tree) and ends every screen afterwards.
 class TestEnv {
 public:
@@ -52,11 +60,13 @@ public:
     ~TestEnv();
     ScriptedMessageBoxes& boxes() { return *boxes_; }
     ScriptedRandom& random() { return *random_; }
+    ScriptedPrinter& printer() { return *printer_; }
     FakeMediaPlayer& player();
 
 private:
     ScriptedMessageBoxes* boxes_;
     ScriptedRandom* random_;
+    ScriptedPrinter* printer_;
     std::function<void()> oldEnd_;
 };
 
@@ -64,6 +74,10 @@ private:
 void click(Form& form, const QString& name, int index = -1);
 // Types text into a box, key by key.
 void typeInto(Form& form, const QString& name, const QString& text);
+
+// Runs `step` in a child process and tells whether it stopped the program there, as a
+// program fault does under the test kit; `output` gets what the child wrote.
+bool stopsTheProgram(const std::function<void()>& step, QString* output = nullptr);
 
 // Set when the end screen ended the program.
 extern bool programEnded;

@@ -36,5 +36,6 @@ private:
 
 void makeFrameArt(Catalogue& c);
 void makeExerciseArt(Catalogue& c);
+void makeGeneratorArt(Catalogue& c);
 
 }  // namespace art
