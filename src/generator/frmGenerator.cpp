@@ -79,7 +79,9 @@ DesignTable bouw()
         muziekKnop(),
         Ctl::button("cmdHelp", O::uitleg).at(1800, 7440, 1335, 615).back(kleur::lichtblauw).font(9.75, Bold),
         Ctl::button("cmdEinde", O::sluiten).at(5400, 7440, 1455, 615).font(15.75),
-        Ctl::image("pic1").at(5760, 840, 6000, 6525),
+        // Under the heading and its line, which run to 6855: at 5760, 840 the picture would
+        // hide "samenstellen.". It keeps its proportions and its right and bottom edges.
+        Ctl::image("pic1").at(6195, 1320, 5565, 6045),
         Ctl::hiddenText("txtAantal", "10"),
         Ctl::hiddenText("txtKnop"),
     });

@@ -1,10 +1,13 @@
-// Every screen of the frame and the first four modules at screen sizes from 800 x 600 to
-// 2560 x 1440: no text covers another or is covered by a control, a text that fits its
-// place in the design fits it at every size, and captions and message lines break only
-// at blanks.
+// Every screen of the frame and the modules at screen sizes from 800 x 600 to 2560 x 1440,
+// as designed and set to work: no text covers another or is covered by a control or a
+// picture, a text that fits its place in the design fits it at every size, and captions
+// and message lines break only at blanks.
 #include "testkit.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/four_choice/frmKwabo10.h"
+#include "exercises/four_choice/frmKwabo10b.h"
+#include "exercises/four_choice/frmKwabo10c.h"
 #include "exercises/counting_machine/frmKwabo2b.h"
 #include "exercises/counting_machine/frmKwabo2c.h"
 #include "exercises/hundred_square/frmKwabo1.h"
@@ -22,6 +25,9 @@
 #include "frame/frmMenu.h"
 #include "frame/frmScore.h"
 #include "frame/frmStart.h"
+#include "generator/frmGenerator.h"
+#include "generator/frmPrint.h"
+#include "generator/oefenblad.h"
 #include "platform/canvas.h"
 #include "platform/design.h"
 #include "platform/screens.h"
@@ -35,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -79,8 +86,54 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo2>("frmKwabo2"),   scherm<frmKwabo2b>("frmKwabo2b"), scherm<frmKwabo2c>("frmKwabo2c"),
         scherm<frmKwabo3>("frmKwabo3"),   scherm<frmKwabo3b>("frmKwabo3b"), scherm<frmKwabo3c>("frmKwabo3c"),
         scherm<frmKwabo5>("frmKwabo5"),   scherm<frmKwabo5b>("frmKwabo5b"), scherm<frmKwabo5c>("frmKwabo5c"),
+        scherm<frmKwabo10>("frmKwabo10"), scherm<frmKwabo10b>("frmKwabo10b"), scherm<frmKwabo10c>("frmKwabo10c"),
+        scherm<frmGenerator>("frmGenerator"), scherm<frmGeneratorA>("frmGeneratorA"),
+        scherm<frmGeneratorB>("frmGeneratorB"), scherm<frmGeneratorC>("frmGeneratorC"), scherm<frmPrint>("frmPrint"),
     };
     return s;
+}
+
+// A series started on an exercise level: the operation "+" where the child chooses one.
+void startReeks(Form& f)
+{
+    if (QWidget* plus = f.zoek("cmdPlus"); plus && plus->isVisible())
+        click(f, "cmdPlus");
+    click(f, "cmdGenereer");
+}
+
+// Every row of a sheet or of the worksheet maker with the widest numbers it can show.
+void breedsteRijen(Form& f, const QStringList& vakken, int rijen)
+{
+    for (int i = 0; i < rijen; ++i)
+        for (const QString& vak : vakken)
+            f.setText(vak, QStringLiteral("139"), i);
+}
+
+// How a screen is set to work, for those that have more to show than their design:
+// nothing for the others.
+std::function<void(Form&)> starter(const QByteArray& naam)
+{
+    if (naam.startsWith("frmKwabo"))
+        return startReeks;
+    if (naam == "frmGenerator")
+        return [](Form& g) {
+            click(g, "opt50");
+            click(g, "cmdPlus");
+            click(g, "cmdGenereerC");
+            breedsteRijen(g, {"txtWaardeC1", "txtWaardeC2", "txtResultaatC"}, 40);
+        };
+    if (naam.startsWith("frmGenerator"))
+        return [](Form& f) {
+            auto& blad = static_cast<Oefenblad&>(f);
+            breedsteRijen(blad, {blad.naam("lblWaarde", "1"), blad.naam("lblWaarde", "2"), blad.naam("lblResultaat")},
+                          blad.rijen());
+            for (int i = 0; i < blad.rijen(); ++i)
+                blad.setText(blad.naam("lblOperator"), QStringLiteral("x"), i);
+            blad.setText("lblKlas", QStringLiteral("4A"));
+            blad.setText("lblSoort", QStringLiteral("Schrijf de quotiënten."));
+            blad.toonUitkomsten(true);
+        };
+    return {};
 }
 
 // The pixels a control paints itself (its text, a label's frame, an option's mark),
@@ -144,27 +197,71 @@ bool tekstPast(QLabel* l)
 
 bool keuzePast(QAbstractButton* b) { return b->sizeHint().width() <= b->width(); }
 
+// Whether a one-line text box shows its whole text: the room inside its frame, its text
+// margins and the two pixels a line edit keeps free on either side.
+bool vakPast(QLineEdit* t)
+{
+    struct Open : QLineEdit {
+        using QLineEdit::initStyleOption;
+    };
+    QStyleOptionFrame optie;
+    static_cast<Open*>(t)->initStyleOption(&optie);
+    const QRect binnen = t->style()->subElementRect(QStyle::SE_LineEditContents, &optie, t).marginsRemoved(t->textMargins());
+    return QFontMetricsF(t->font()).horizontalAdvance(t->text()) <= binnen.width() - 4;
+}
+
+// A picture control (shown or not yet loaded): a label that stretches its contents.
+bool isPrent(QWidget* w)
+{
+    auto* l = qobject_cast<QLabel*>(w);
+    return l && l->hasScaledContents();
+}
+
+bool randloos(QWidget* w)
+{
+    auto* t = qobject_cast<QLineEdit*>(w);
+    return t && !t->hasFrame();
+}
+
+// Whether `a` is painted over `b`: the later of their two branches on the canvas.
+bool ligtBoven(QWidget* a, QWidget* b, QWidget* canvas)
+{
+    auto tak = [canvas](QWidget* w) {
+        while (w->parentWidget() != canvas)
+            w = w->parentWidget();
+        return w;
+    };
+    const QObjectList& kinderen = canvas->children();
+    return kinderen.indexOf(tak(a)) > kinderen.indexOf(tak(b));
+}
+
 // What covers what on the canvas: texts (labels, options, check boxes) by their ink,
 // the other controls by their face. Two faces may lie on one spot only when they are
-// declared there both (the buttons of a shared spot).
+// declared there both (the buttons of a shared spot). A picture covers the texts and
+// lines painted under it; those painted over it (a sum on a blackboard) show.
 QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
 {
+    enum Soort { Tekst, Vlak, Prent, Lijn };
     struct Deel {
         QWidget* w;
         QList<QRect> vlakken;
-        bool tekst;
+        Soort soort;
     };
     std::vector<Deel> delen;
     for (QWidget* w : canvas->findChildren<QWidget*>()) {
-        if (!w->property("twips").isValid() || w->property("isLine").toBool())
+        if (!w->property("twips").isValid())
             continue;
         if (alleenZichtbaar ? !w->isVisible() : w->isHidden())
             continue;
-        if (isTekstLabel(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
-            delen.push_back({w, inkt(w, canvas), true});
+        if (w->property("isLine").toBool())
+            delen.push_back({w, inkt(w, canvas), Lijn});
+        else if (isPrent(w))
+            delen.push_back({w, {plaats(w, canvas)}, Prent});
+        else if (isTekstLabel(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+            delen.push_back({w, inkt(w, canvas), Tekst});
         else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QScrollBar*>(w)
                  || qobject_cast<QProgressBar*>(w))
-            delen.push_back({w, {plaats(w, canvas)}, false});
+            delen.push_back({w, {plaats(w, canvas)}, Vlak});
     }
     QStringList gevonden;
     for (std::size_t i = 0; i < delen.size(); ++i) {
@@ -173,8 +270,22 @@ QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
             const Deel& b = delen[j];
             if (a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w))
                 continue;
-            if (!a.tekst && !b.tekst && a.w->property("twips") == b.w->property("twips"))
+            if (a.soort == Prent || b.soort == Prent) {
+                const Deel& prent = a.soort == Prent ? a : b;
+                const Deel& ander = a.soort == Prent ? b : a;
+                if ((ander.soort != Tekst && ander.soort != Lijn) || !ligtBoven(prent.w, ander.w, canvas))
+                    continue;
+            } else if (a.soort == Lijn || b.soort == Lijn) {
+                continue; // a line may underline or cross a text on purpose
+            } else if (a.soort == Vlak && b.soort == Vlak && a.w->property("twips") == b.w->property("twips")) {
                 continue; // one spot, shown in turn
+            } else if (randloos(a.w) && randloos(b.w)) {
+                // Borderless boxes whose edges share a pixel in the design join into one band
+                // of colour; their texts keep the two free pixels of their box's edge.
+                const QRect gedeeld = a.w->property("twips").toRect() & b.w->property("twips").toRect();
+                if (gedeeld.width() <= 15 || gedeeld.height() <= 15)
+                    continue;
+            }
             for (const QRect& x : a.vlakken)
                 for (const QRect& y : b.vlakken)
                     if (x.intersects(y))
@@ -197,6 +308,8 @@ QStringList afgesneden(QWidget* canvas, const std::function<bool(QWidget*)>& pas
             past = tekstPast(static_cast<QLabel*>(w));
         else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
             past = keuzePast(static_cast<QAbstractButton*>(w));
+        else if (auto* t = qobject_cast<QLineEdit*>(w))
+            past = vakPast(t);
         if (!past && pastOntwerp(w))
             gevonden << w->objectName();
     }
@@ -309,6 +422,8 @@ private slots:
             QWidget* bij1 = ontwerp1.canvas->findChild<QWidget*>(w->objectName());
             if (auto* l = qobject_cast<QLabel*>(bij1))
                 return tekstPast(l);
+            if (auto* t = qobject_cast<QLineEdit*>(bij1))
+                return vakPast(t);
             return keuzePast(static_cast<QAbstractButton*>(bij1));
         };
         for (const QSize s : schermen) {
@@ -326,23 +441,34 @@ private slots:
     {
         QTest::addColumn<int>("nr");
         for (std::size_t i = 0; i < alleSchermen().size(); ++i)
-            if (QByteArray(alleSchermen()[i].naam).startsWith("frmKwabo"))
+            if (starter(alleSchermen()[i].naam))
                 QTest::newRow(alleSchermen()[i].naam) << int(i);
     }
     void startedLevelsAtEverySize()
     {
         QFETCH(int, nr);
         TestEnv env;
+        Screens::get<frmStart>().load(); // the shared state some screens write at their load
         Form* f = alleSchermen()[nr].nieuw();
         f->show();
-        if (QWidget* plus = f->zoek("cmdPlus"); plus && plus->isVisible())
-            click(*f, "cmdPlus");
-        click(*f, "cmdGenereer");
+        starter(alleSchermen()[nr].naam)(*f);
+        // A label that does not fit at the design's own scale is the design's; the rest, and
+        // every number a box shows, must fit everywhere.
+        f->window()->resize(f->canvas()->designTwips() / 15);
+        QApplication::processEvents();
+        f->window()->resize(f->window()->size() + f->canvas()->designTwips() / 15 - f->canvas()->size());
+        QApplication::processEvents();
+        QCOMPARE(f->canvas()->scale(), 1.0);
+        const QStringList ontwerpTeKrap =
+            afgesneden(f->canvas(), [](QWidget* w) { return !qobject_cast<QLineEdit*>(w); });
         for (const QSize s : schermen) {
             f->window()->resize(s);
             QApplication::processEvents();
+            const QString waar = QString("%1 x %2: ").arg(s.width()).arg(s.height());
             const QStringList bedekt = bedekkingen(f->canvas(), true);
-            QVERIFY2(bedekt.isEmpty(), qPrintable(QString("%1 x %2: ").arg(s.width()).arg(s.height()) + bedekt.join(", ")));
+            QVERIFY2(bedekt.isEmpty(), qPrintable(waar + "covered: " + bedekt.join(", ")));
+            const QStringList weg = afgesneden(f->canvas(), [&](QWidget* w) { return !ontwerpTeKrap.contains(w->objectName()); });
+            QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
         }
         f->unload();
     }
