@@ -503,7 +503,7 @@ private slots:
         }
     }
 
-    // The help box of every exercise level laid out in rooms from far too narrow to wide:
+    // The help box of every screen with help laid out in rooms from far too narrow to wide:
     // lines break at blanks only, and a broken sub-line keeps its five blanks.
     void helpLinesBreakOnlyAtBlanks()
     {
@@ -511,8 +511,10 @@ private slots:
         QFont f("Arial");
         f.setPixelSize(16);
         const QFontMetricsF fm(f);
+        Screens::get<frmStart>().load(); // the shared state some screens write at their load
         for (const Scherm& s : alleSchermen()) {
-            if (!QByteArray(s.naam).startsWith("frmKwabo"))
+            const DesignTable tabel = s.ontwerp().first;
+            if (std::ranges::none_of(tabel, [](const ControlDef& d) { return d.name == QLatin1String("cmdHelp"); }))
                 continue;
             Form* level = s.nieuw();
             level->show();
