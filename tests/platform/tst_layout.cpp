@@ -201,11 +201,12 @@ bool keuzePast(QAbstractButton* b) { return b->sizeHint().width() <= b->width();
 // margins and the two pixels a line edit keeps free on either side.
 bool vakPast(QLineEdit* t)
 {
-    struct Open : QLineEdit {
-        using QLineEdit::initStyleOption;
-    };
-    QStyleOptionFrame optie;
-    static_cast<Open*>(t)->initStyleOption(&optie);
+    QStyleOptionFrame optie; // as the line edit fills it for its style
+    optie.initFrom(t);
+    optie.rect = t->contentsRect();
+    optie.lineWidth = t->hasFrame() ? t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &optie, t) : 0;
+    optie.midLineWidth = 0;
+    optie.state |= QStyle::State_Sunken;
     const QRect binnen = t->style()->subElementRect(QStyle::SE_LineEditContents, &optie, t).marginsRemoved(t->textMargins());
     return QFontMetricsF(t->font()).horizontalAdvance(t->text()) <= binnen.width() - 4;
 }
