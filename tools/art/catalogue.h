@@ -36,5 +36,6 @@ private:
 
 void makeFrameArt(Catalogue& c);
 void makeExerciseArt(Catalogue& c);
+void makeWordProblemArt(Catalogue& c);
 
 }  // namespace art

@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
     art::makeFrameArt(catalogue);
     std::printf("Drawing the exercise pictures\n");
     art::makeExerciseArt(catalogue);
+    std::printf("Drawing the word-problem pictures\n");
+    art::makeWordProblemArt(catalogue);
     if (!catalogue.writeIndex()) {
         std::fprintf(stderr, "make_art: cannot write stored.qrc or MANIFEST.md\n");
         return 1;
