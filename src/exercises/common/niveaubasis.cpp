@@ -33,7 +33,7 @@ QString Niveaubasis::hulp() const { return hulpTekst(niveau().hulp, niveau().hul
 void Niveaubasis::cmdEinde_Click()
 {
     const Niveau& n = niveau();
-    verlaat(*this, n.scorePaar, *n.volgende());
+    verlaat(*this, n.scorePaar, *n.volgende(), n.vertrekFocus);
 }
 
 void Niveaubasis::cmdHelp_Click() { melding(hulp(), T::hulpTitel); }

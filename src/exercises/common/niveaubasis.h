@@ -16,7 +16,7 @@ protected:
 
     // Caption "TALLIMO - " + titel on the exercises' background.
     FormLook look() const override;
-    // cmdEinde (the leave step with niveau's score pair and next screen), cmdHelp (the
+    // cmdEinde (the leave step with niveau's score pair, next screen and its focus), cmdHelp (the
     // box of hulp()), cmdMediaPlayer, and every count option (telkeuze). A level that
     // wires more calls this first.
     void wire() override;

@@ -1,13 +1,12 @@
-#include "exercises/word_problems/ontwerp.h"
-
 #include "exercises/common/kleuren.h"
 #include "exercises/common/teksten.h"
+#include "exercises/word_problems/rekenvraagjes.h"
 #include "exercises/word_problems/teksten.h"
 #include "frame/muziek.h"
 
 namespace tallimo {
 
-DesignTable vraagjesOntwerp(const Vraagjesscherm& s)
+DesignTable vraagjesOntwerp(const Vraagjesniveau& s)
 {
     namespace T = vraagjestekst;
     namespace O = oefentekst;
@@ -54,7 +53,7 @@ DesignTable vraagjesOntwerp(const Vraagjesscherm& s)
         Ctl::image("Image2").at(6960, 7440, 1785, 615).storedPic(s.sterren),
         muziekKnop(),
         Ctl::button("cmdHelp", O::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),
-        Ctl::button("cmdEinde", s.vertrek).at(5400, 7440, 1455, 615).font(15.75),
+        Ctl::button("cmdEinde", s.niveau.vertrek).at(5400, 7440, 1455, 615).font(15.75),
         Ctl::hiddenText("txtA1"),
         Ctl::hiddenText("txtA2"),
         Ctl::hiddenText("txtB1"),
@@ -65,11 +64,11 @@ DesignTable vraagjesOntwerp(const Vraagjesscherm& s)
         t.push_back(Ctl::hiddenText("txtA3"));
         t.push_back(Ctl::hiddenText("txtB3"));
     }
-    if (s.balkBoven) {
+    if (s.klok) {
         const auto tijd = [&](const char* naam, const QString& tekst, int left, int width) {
-            return Ctl::label(naam, tekst).at(left, s.tijdBoven, width, 495).fore(blauw).font(18, Bold);
+            return Ctl::label(naam, tekst).at(left, s.klok->tijdBoven, width, 495).fore(blauw).font(18, Bold);
         };
-        t.push_back(Ctl::progressBar("ProgressBar1").at(8160, *s.balkBoven, 3615, 375).range(0, 120, 0));
+        t.push_back(Ctl::progressBar("ProgressBar1").at(8160, s.klok->balkBoven, 3615, 375).range(0, 120, 0));
         t.push_back(tijd("lblTijd2", T::nog, 8160, 855));
         t.push_back(tijd("lblTijd", {}, 9000, 735).back(lichtgeel).centred());
         t.push_back(tijd("lblTijd3", T::seconden, 9840, 2895));
