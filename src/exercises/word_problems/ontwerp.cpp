@@ -12,8 +12,8 @@ DesignTable vraagjesOntwerp(const Vraagjesniveau& s)
     namespace O = oefentekst;
     using namespace kleur;
     constexpr QRgb helderblauw = 0x0000FF, rood = 0xFF0000, lichtgeel = 0xFFFFC0;
-    const auto getal = [](const char* naam, int left, const QString& tekst = {}) {
-        return Ctl::label(naam, tekst).at(left, 4440, 1575, 975).fore(helderblauw).centred().clear().font(48, Bold);
+    const auto getal = [](const char* naam, int left, int width = 1575, const QString& tekst = {}) {
+        return Ctl::label(naam, tekst).at(left, 4440, width, 975).fore(helderblauw).centred().clear().font(48, Bold);
     };
     const auto vak = [](const char* naam, int left, int width) {
         return Ctl::textBox(naam).at(left, 4440, width, 1065).fore(helderblauw).back(lichtgeel).centred().font(48, Bold);
@@ -34,7 +34,7 @@ DesignTable vraagjesOntwerp(const Vraagjesniveau& s)
         getal("lblOperand1", 360),
         vak("txtAntwoord1", 2040, 855),
         s.tweedeGetal ? vak("txtAntwoord3", 3000, 1815) : getal("lblOperand2", 3000),
-        getal("lblGelijk", 4680 + c, T::gelijk),
+        getal("lblGelijk", 4680 + c, 855, T::gelijk),
         vak("txtAntwoord2", 5520 + c, 1815),
         Ctl::label("lblAntwoord", T::deOplossing).at(360, 5640, 3135, 495).fore(blauw).clear().font(18, Bold).hidden(),
         Ctl::label("lblAntwoord1").at(360, 6240, 3255, 495).fore(0x004040).clear().font(24, Bold).hidden(),
