@@ -37,5 +37,6 @@ private:
 void makeFrameArt(Catalogue& c);
 void makeExerciseArt(Catalogue& c);
 void makeWordProblemArt(Catalogue& c);
+void makeGeneratorArt(Catalogue& c);
 
 }  // namespace art
