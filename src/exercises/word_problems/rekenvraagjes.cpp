@@ -14,8 +14,6 @@ namespace tallimo {
 namespace T = vraagjestekst;
 
 namespace {
-const QString sluitLijn = QStringLiteral("\r\n");
-
 Klokregels klokregels(const Vraagjesklok& k)
 {
     return {
@@ -69,7 +67,7 @@ void Rekenvraagjes::wire()
 
 void Rekenvraagjes::formLoad() { startReeks(); }
 
-QString Rekenvraagjes::hulp() const { return T::hulpRegels(vraagjes().tweedeGetal).join(sluitLijn); }
+QString Rekenvraagjes::hulp() const { return T::hulpRegels(vraagjes().tweedeGetal).join(oefentekst::crlf); }
 
 void Rekenvraagjes::startReeks()
 {
@@ -87,11 +85,9 @@ void Rekenvraagjes::startReeks()
         klok().teller = 0;
         klok().leegTijdbalk();
         klok().toonResterend();
-        startTimer();
+        klok().startTimer();
     }
 }
-
-void Rekenvraagjes::startTimer() { klok().startTimer(); }
 
 bool Rekenvraagjes::leesVraagje()
 {

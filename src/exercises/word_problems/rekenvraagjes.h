@@ -63,7 +63,6 @@ private:
     bool leesVraagje();
     void leesfout();
     void wisAntwoord();
-    void startTimer();
 
     void cmdControle_Click();
     void cmdVolgende_Click();
