@@ -67,7 +67,7 @@ void Rekenvraagjes::wire()
 
 void Rekenvraagjes::formLoad() { startReeks(); }
 
-QString Rekenvraagjes::hulp() const { return T::hulpRegels(vraagjes().tweedeGetal).join(oefentekst::crlf); }
+QString Rekenvraagjes::hulp() const { return hulpRegels(T::hulp(vraagjes().tweedeGetal)); }
 
 void Rekenvraagjes::startReeks()
 {
@@ -99,18 +99,18 @@ bool Rekenvraagjes::leesVraagje()
         return false;
     }
     velden = *gelezen;
-    using namespace vraagje;
-    setText(QStringLiteral("lblOpgave"), velden[Opgave]);
-    setText(QStringLiteral("lblOperand1"), velden[Getal1]);
+    namespace V = vraagje;
+    setText(QStringLiteral("lblOpgave"), velden[V::Opgave]);
+    setText(QStringLiteral("lblOperand1"), velden[V::Getal1]);
     if (!v.tweedeGetal)
-        setText(QStringLiteral("lblOperand2"), velden[Getal2]);
-    setText(QStringLiteral("lblAntwoord1"), velden[Oplossing]);
-    setText(QStringLiteral("lblAntwoord2"), velden[Bewerking]);
-    setText(QStringLiteral("txtB1"), velden[Code]);
-    setText(QStringLiteral("txtB2"), velden[Uitkomst]);
+        setText(QStringLiteral("lblOperand2"), velden[V::Getal2]);
+    setText(QStringLiteral("lblAntwoord1"), velden[V::Oplossing]);
+    setText(QStringLiteral("lblAntwoord2"), velden[V::Bewerking]);
+    setText(QStringLiteral("txtB1"), velden[V::Code]);
+    setText(QStringLiteral("txtB2"), velden[V::Uitkomst]);
     if (v.tweedeGetal)
-        setText(QStringLiteral("txtB3"), velden[Getal2]);
-    setText(QStringLiteral("txtB1"), tekenVoorCode(text(QStringLiteral("txtB1"))));
+        setText(QStringLiteral("txtB3"), velden[V::Getal2]);
+    setText(QStringLiteral("txtB1"), V::tekenVoorCode(text(QStringLiteral("txtB1"))));
     toonKnop(QStringLiteral("cmdVolgende"), false);
     wisAntwoord();
     return true;

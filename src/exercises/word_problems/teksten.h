@@ -37,7 +37,7 @@ inline const QString plafondAB = QStringLiteral("40");
 inline const QString plafondC = QStringLiteral("60");
 
 // The help box: its lines, joined by CR LF. Level c explains the second number too.
-inline QStringList hulpRegels(bool tweedeGetal)
+inline QStringList hulp(bool tweedeGetal)
 {
     QStringList regels = {
         QStringLiteral("1. Je leest eerst aandachtig de opgave."),
