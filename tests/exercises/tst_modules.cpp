@@ -30,6 +30,7 @@ private slots:
             {"cmdKwabo2", {"frmKwabo2", "frmKwabo2b", "frmKwabo2c"}, {4, 5, 6}},
             {"cmdKwabo3", {"frmKwabo3", "frmKwabo3b", "frmKwabo3c"}, {7, 8, 9}},
             {"cmdKwabo5", {"frmKwabo5", "frmKwabo5b", "frmKwabo5c"}, {13, 14, 15}},
+            {"cmdKwabo9", {"frmKwabo9", "frmKwabo9b", "frmKwabo9c"}, {25, 26, 27}},
         };
         for (const auto& m : modules)
             for (int i = 0; i < 3; ++i)
