@@ -1,11 +1,13 @@
 // The shared parts a level composes: the series clock with its two count rules, its stop
 // request and its time-up, a screen timer of its own beside it, melding, the leave step,
-// and the check by exact text.
+// the check by exact text, the step after a judged check, and the addition's repair
+// chosen per level.
 #include "oefenhulp.h"
 
 #include "exercises/common/niveaubasis.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/vertrek.h"
+#include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "frame/frmMenu.h"
 #include "frame/frmScore.h"
@@ -95,6 +97,28 @@ protected:
         static const Niveau n = [this] {
             Niveau n = frmKwabo3b::niveau();
             n.antwoordvorm = Antwoordvorm::Tekst;
+            return n;
+        }();
+        return n;
+    }
+};
+
+// A sheet level with "2e poging" that notes every step after a judged check.
+class OordeelBlad : public frmKwabo3 {
+public:
+    QStringList oordelen; // "goed" or "fout", one per judged check
+protected:
+    void naOordeel(bool goed) override { oordelen << (goed ? "goed" : "fout"); }
+};
+
+// A sheet level whose addition repairs from the first a.
+class EersteABlad : public frmKwabo3b {
+protected:
+    const Niveau& niveau() const override
+    {
+        static const Niveau n = [this] {
+            Niveau n = frmKwabo3b::niveau();
+            n.optelherstel = Herstel::VanEersteA;
             return n;
         }();
         return n;
@@ -287,6 +311,53 @@ private slots:
         antwoord(f, getikt);
         QCOMPARE(getoond(env.boxes()), dozen);
         QCOMPARE(f.text("lblScore"), score);
+    }
+
+    // The step after the check runs once per judged answer, told whether it was right;
+    // a refused check is no judgement.
+    void stepAfterJudgedChecks_data()
+    {
+        QTest::addColumn<bool>("poging");
+        QTest::addColumn<QStringList>("antwoorden");
+        QTest::addColumn<QStringList>("oordelen");
+        QTest::newRow("right") << false << QStringList{"7"} << QStringList{"goed"};
+        QTest::newRow("decided wrong") << false << QStringList{"8"} << QStringList{"fout"};
+        QTest::newRow("refused, then right") << false << QStringList{"", "101", "7"} << QStringList{"goed"};
+        QTest::newRow("2e poging: wrong, right") << true << QStringList{"8", "7"} << QStringList{"fout", "goed"};
+        QTest::newRow("2e poging: wrong twice") << true << QStringList{"8", "9"} << QStringList{"fout", "fout"};
+        QTest::newRow("2e poging: refused, then used up") << true << QStringList{"", "9"} << QStringList{"fout"};
+    }
+    void stepAfterJudgedChecks()
+    {
+        QFETCH(bool, poging);
+        QFETCH(QStringList, antwoorden);
+        QFETCH(QStringList, oordelen);
+        TestEnv env;
+        OordeelBlad& f = toonNieuw<OordeelBlad>();
+        if (poging)
+            click(f, "chkPoging");
+        click(f, "cmdPlus");
+        volgendeOptelling(f, env.random(), 3, 4);
+        for (const QString& a : antwoorden)
+            antwoord(f, a);
+        QCOMPARE(f.oordelen, oordelen);
+    }
+
+    // The r values 0, 0.99 give 2 + 98, which reaches 100; the repair draws 0.99, 0.5
+    // (97 + 26, too big again), then 0.5, 0.5: from the first a, 50 + 26; from the a
+    // just drawn, 2 + 26.
+    void additionRepairPerLevel()
+    {
+        TestEnv env;
+        Form* bladen[2] = {&toonNieuw<EersteABlad>(), &toonNieuw<frmKwabo3b>()};
+        const QString sommen[2] = {"50+26", "2+26"};
+        for (int i = 0; i < 2; ++i) {
+            click(*bladen[i], "cmdPlus");
+            env.random().script = {0.0f, 0.99f, 0.99f, 0.5f, 0.5f, 0.5f};
+            click(*bladen[i], "cmdGenereer");
+            QCOMPARE(bladen[i]->text("lblOperand1") + "+" + bladen[i]->text("lblOperand2"), sommen[i]);
+            QVERIFY(env.random().script.empty());
+        }
     }
 };
 

@@ -531,6 +531,76 @@ QImage fiveNumberBoard(const QColor& surfaceColour, const QColor& wood, int vari
     return c.finish();
 }
 
+// ---------------------------------------------------------------- the blackboards of "KIES 1 VAN DE 4 OPLOSSINGEN"
+
+// Four small chalk answer buttons in a column, the one at `chosen` ringed.
+void chalkChoices(QPainter& p, QPointF topLeft, int chosen, int alpha, const QColor& colour) {
+    for (int i = 0; i < 4; ++i) {
+        const QRectF r(topLeft.x(), topLeft.y() + i * 26, 34, 18);
+        QPainterPath box = roundRect(r, 4);
+        chalkStroke(p, box, 1.6, alpha, colour);
+        if (i == chosen) {
+            QPainterPath ring;
+            ring.addEllipse(r.center(), 27, 14);
+            chalkStroke(p, ring, 1.8, alpha, QColor(255, 240, 150));
+        }
+    }
+}
+
+// Shown at its own size (7785 x 6345 twips, 519 x 423 pixels) under the column sum: the
+// slate reaches from 13 to 506 across and 13 to 375 down, so the sum (about 150 to 360
+// across, 55 to 340 down) stands on it; the chalk drawings keep to the margins.
+QImage fourChoiceBoard(const BoardLook& look) {
+    const int w = 519, h = 423;
+    Canvas c(w, h, 2, QColor(255, 224, 192));
+    QPainter& p = c.p();
+    boardFrame(p, QRectF(0.5, 0.5, w - 1, h - 1), look.frame, look.wood, 21 + look.variant);
+    const QRectF surface(13, 13, w - 26, 362);
+    slate(p, surface, look.surface, 200 + look.variant);
+    p.setPen(QPen(look.frame.darker(160), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(surface);
+    const QRectF tray(6, 379, w - 12, 15);
+    QLinearGradient tg(tray.topLeft(), tray.bottomLeft());
+    tg.setColorAt(0, look.frame.lighter(130));
+    tg.setColorAt(1, look.frame.darker(115));
+    fillOutlined(p, roundRect(tray, 3), tg, look.frame.darker(170), 1.2);
+    drawChalk(p, QPointF(380, 376), -3, 26);
+    drawChalk(p, QPointF(412, 377), 4, 18, QColor(255, 240, 120));
+    drawChalk(p, QPointF(436, 377), -2, 14, QColor(170, 220, 255));
+    sponge(p, QRectF(70, 369, 58, 15), QColor(230, 110, 170));
+
+    const int a = 120;
+    switch (look.variant) {
+    case 0:
+        chalkText(p, QStringLiteral("1 2 3 4"), QPointF(72, 44), 18, a, QColor(200, 235, 255));
+        chalkStar(p, QPointF(48, 110), 15, a, QColor(255, 240, 150));
+        chalkStar(p, QPointF(92, 150), 8, a);
+        chalkFlower(p, QPointF(60, 345), 70, a, QColor(255, 190, 220));
+        chalkChoices(p, QPointF(440, 60), 2, a, QColor(255, 190, 255));
+        chalkSun(p, QPointF(460, 300), 16, a);
+        break;
+    case 1:
+        chalkHeart(p, QPointF(56, 60), 15, a, QColor(255, 170, 200));
+        chalkHeart(p, QPointF(90, 98), 8, a, QColor(255, 200, 220));
+        chalkText(p, QStringLiteral("?"), QPointF(62, 220), 44, a, QColor(255, 200, 160));
+        chalkStar(p, QPointF(70, 330), 12, a, QColor(255, 240, 150));
+        chalkChoices(p, QPointF(440, 60), 0, a, QColor(190, 255, 200));
+        chalkFlower(p, QPointF(465, 350), 66, a, QColor(190, 220, 255));
+        break;
+    default:
+        chalkStroke(p, signPath(Op::Plus, QPointF(50, 62), 28), 2.0, a, QColor(255, 190, 190));
+        chalkStroke(p, signPath(Op::Minus, QPointF(88, 130), 28), 2.0, a, QColor(190, 220, 255));
+        chalkStroke(p, signPath(Op::Times, QPointF(50, 200), 28), 2.0, a, QColor(200, 245, 190));
+        chalkStroke(p, signPath(Op::Divide, QPointF(88, 270), 28), 2.0, a, QColor(235, 205, 255));
+        chalkChoices(p, QPointF(440, 60), 3, a, QColor(255, 230, 170));
+        chalkStar(p, QPointF(462, 300), 15, a, QColor(255, 240, 150));
+        chalkStar(p, QPointF(488, 340), 8, a);
+        break;
+    }
+    return c.finish();
+}
+
 // ---------------------------------------------------------------- notepad sheets of "REKENBLAADJES"
 
 // The sheet is shown stretched over 7665 x 7305 twips (511 x 487 pixels), so it is drawn
@@ -809,12 +879,12 @@ void makeExerciseArt(Catalogue& cat) {
 
     cat.stored(QStringLiteral("sterren1.png"), starRow(172, 58, 1),
                QStringLiteral("three stars on green, the first gold, two white (level a)"),
-               QStringLiteral("level mark of `frmKwabo1`, `frmKwabo2`, `frmKwabo3`, `frmKwabo5`"));
+               QStringLiteral("level mark of `frmKwabo1`, `frmKwabo2`, `frmKwabo3`, `frmKwabo5`, `frmKwabo10`; `Image2` of `frmKwabo6`"));
     cat.stored(QStringLiteral("sterren2.png"), starRow(171, 59, 2),
                QStringLiteral("three stars on green, two gold, one white (level b)"),
-               QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`"));
+               QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo10b`; `Image2` of `frmKwabo6b`"));
     cat.stored(QStringLiteral("sterren3.png"), starRow(171, 58, 3), QStringLiteral("three gold stars on green (level c)"),
-               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`"));
+               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo10c`; `Image2` of `frmKwabo6c`"));
 
     cat.stored(QStringLiteral("blad_a.png"), notepad(QColor(214, 234, 255), false, 0),
                QStringLiteral("pale blue spiral notepad page on squared paper, a star sticker in the corner"),
@@ -841,7 +911,7 @@ void makeExerciseArt(Catalogue& cat) {
     cat.stored(QStringLiteral("wis.png"), wipeKey(), QStringLiteral("the word \"WIS\" in blue capitals on a grey face"),
                QStringLiteral("picture of the wipe button `cmdWissen` of the digit pad (`frmKwabo2`, `frmKwabo2b`, `frmKwabo2c`)"));
 
-    // operation buttons of the sheets and missing-part modules (735 x 495 twips)
+    // operation buttons of the sheets, missing-part and four-choice modules (735 x 495 twips)
     const struct {
         Op op;
         const char* tile;
@@ -852,7 +922,7 @@ void makeExerciseArt(Catalogue& cat) {
                {Op::Minus, "knop-c.gif", "knop-", "minus sign", "blue"},
                {Op::Times, "knopxc.gif", "knopx", "times sign (x)", "green"},
                {Op::Divide, "knop=c.gif", "knop=", "division sign (:)", "purple"}};
-    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmGenerator`");
+    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
     const char* buttons[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
     for (int i = 0; i < 4; ++i) {
         cat.beeld(QString::fromLatin1(ops[i].tile), operationTile(ops[i].op, 49, 33),
@@ -902,6 +972,18 @@ void makeExerciseArt(Catalogue& cat) {
     cat.stored(QStringLiteral("bord9c.png"), fiveNumberBoard(QColor(22, 78, 88), QColor(190, 128, 70), 2),
                QStringLiteral("blue-green blackboard in a wooden frame, chalk and a blue sponge on its ledge, a chalk sun and stars in the lower right corner"),
                QStringLiteral("`imgBord` of `frmKwabo9c` (the staircase against the clock)"));
+    cat.beeld(QStringLiteral("schoolbord24.gif"), fourChoiceBoard({QColor(36, 92, 60), QColor(186, 120, 62), true, 0}),
+              QStringLiteral("green blackboard in a wooden frame; chalk \"1 2 3 4\", stars, a flower, a sun and four little "
+                             "answer boxes, one ringed, in the margins"),
+              QStringLiteral("`pic1` of `frmKwabo10` (four-choice sums, level a)"), smooth);
+    cat.beeld(QStringLiteral("schoolbord25.gif"), fourChoiceBoard({QColor(30, 64, 96), QColor(214, 120, 40), false, 1}),
+              QStringLiteral("blue blackboard in an orange frame; chalk hearts, a question mark, a star, a flower and four "
+                             "little answer boxes in the margins"),
+              QStringLiteral("`pic1` of `frmKwabo10b` (four-choice sums, level b)"), smooth);
+    cat.beeld(QStringLiteral("schoolbord26.gif"), fourChoiceBoard({QColor(44, 40, 56), QColor(130, 80, 170), false, 2}),
+              QStringLiteral("dark slate blackboard in a purple frame; the four signs in coloured chalk, stars and four "
+                             "little answer boxes in the margins"),
+              QStringLiteral("`pic1` of `frmKwabo10c` (four-choice sums, level c)"), smooth);
 }
 
 }  // namespace art

@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
     art::makeFrameArt(catalogue);
     std::printf("Drawing the exercise pictures\n");
     art::makeExerciseArt(catalogue);
+    std::printf("Drawing the number rows' pictures\n");
+    art::makeRowsArt(catalogue);
     std::printf("Drawing the worksheet maker's pictures\n");
     art::makeGeneratorArt(catalogue);
     if (!catalogue.writeIndex()) {

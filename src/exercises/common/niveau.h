@@ -2,6 +2,7 @@
 // What fixes one exercise level: its parameters. A level file writes them as one literal
 // with designated initialisers, in the order below; everything else a level does is the
 // shared cycle plus the hooks that level overrides.
+#include "exercises/common/generatoren.h"
 #include "exercises/common/reeksklok.h"
 #include "platform/screens.h"
 
@@ -74,6 +75,7 @@ struct Niveau {
     QString maximum = QStringLiteral("100"); // M, written into txtMaximum
     Pogingregel pogingen = Pogingregel::EenControle;
     Bewerkingsbron bron = Bewerkingsbron::Knoppen;
+    Herstel optelherstel = Herstel::VanLaatsteA; // how maakOptelling repairs a sum that reaches M
     Antwoordvorm antwoordvorm = Antwoordvorm::Getal;
     QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none
     Klokstart klok = Klokstart::Geen;

@@ -60,7 +60,8 @@ void Oefenniveau::wire()
         onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
     if (metBewerking())
         for (int i = 0; i < 4; ++i)
-            onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
+            if (zoek(bewerkingsknoppen[i])) // a level that draws its operation may have none
+                onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
@@ -282,7 +283,7 @@ void Oefenniveau::maakOpgave()
 void Oefenniveau::maakOptelling()
 {
     const int M = leesMaximum();
-    toonOpgave(1, trekOptelling(M, ondergrens(M)));
+    toonOpgave(1, trekOptelling(M, ondergrens(M), niveau().optelherstel));
 }
 
 void Oefenniveau::maakAftrekking()
@@ -368,7 +369,11 @@ void Oefenniveau::cmdControle_Click()
     if (!antwoord)
         return;
     if (*antwoord != verwachtAntwoord()) {
+        const int tijdOps = klok().tijdOps();
         foutAntwoord();
+        // A box of the wrong path that the time-up (or leaving) overtook stopped it there.
+        if (klok().tijdOps() == tijdOps && isLoaded())
+            naOordeel(false);
         return;
     }
     ++aantalGemaakt;
@@ -377,6 +382,7 @@ void Oefenniveau::cmdControle_Click()
     setText(QStringLiteral("lblScore"), str(aantalJuist));
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
+    naOordeel(true);
 }
 
 void Oefenniveau::telPoging()

@@ -89,6 +89,11 @@ protected:
     // After a decided wrong answer and used-up attempts: empty the exercise
     // (default: both operands and the answer box).
     virtual void leegOpgave();
+    // After every check that judged the answer (goed: it was right): a right answer, a
+    // decided wrong one, used-up attempts, and also the first wrong try with "2e poging".
+    // Never after a refused check, nor when the series timed out (or the screen was left)
+    // while a box of the check stood open (default nothing).
+    virtual void naOordeel(bool goed) { Q_UNUSED(goed); }
 
     // ---- the shared steps, for levels and their hooks ----
 
