@@ -50,17 +50,17 @@ private slots:
 
     void valueOfEachForm()
     {
-        QCOMPARE(waarde(Vorm::Som, {1, 10, 5, 15, 19}), 50);
-        QCOMPARE(waarde(Vorm::Trap, {2, 3, 4, 5, 6}), 2 * 3 + 4 + 5 * 6);
-        QCOMPARE(waarde(Vorm::Trap, {7, 7, 19, 7, 7}), 117);
-        QCOMPARE(waarde(Vorm::Trap, {1, 1, 1, 1, 1}), 3);
+        QCOMPARE(waarde(Vijfvorm::Som, {1, 10, 5, 15, 19}), 50);
+        QCOMPARE(waarde(Vijfvorm::Trap, {2, 3, 4, 5, 6}), 2 * 3 + 4 + 5 * 6);
+        QCOMPARE(waarde(Vijfvorm::Trap, {7, 7, 19, 7, 7}), 117);
+        QCOMPARE(waarde(Vijfvorm::Trap, {1, 1, 1, 1, 1}), 3);
     }
 
     // Five draws per expression, N1 first, and values within the forms' ranges.
     void realDrawsStayInRange()
     {
         TestEnv env;
-        for (const Vorm vorm : {Vorm::Som, Vorm::Trap}) {
+        for (const Vijfvorm vorm : {Vijfvorm::Som, Vijfvorm::Trap}) {
             const Vijf M = bereiken(vorm);
             int laagste = 1000, hoogste = 0;
             for (int i = 0; i < 3000; ++i) {
@@ -72,11 +72,11 @@ private slots:
                 laagste = std::min(laagste, waarde(vorm, n));
                 hoogste = std::max(hoogste, waarde(vorm, n));
             }
-            const auto [onder, boven] = vorm == Vorm::Som ? std::pair{5, 95} : std::pair{3, 117};
+            const auto [onder, boven] = vorm == Vijfvorm::Som ? std::pair{5, 95} : std::pair{3, 117};
             QVERIFY2(laagste >= onder && hoogste <= boven, qPrintable(QString("%1 .. %2").arg(laagste).arg(hoogste)));
         }
         env.random().script = {0.3f, 0.1f, 0.9f, 0.2f, 0.6f};
-        QCOMPARE(trekVijf(Vorm::Trap), (Vijf{3, 1, 18, 2, 5})); // in the order N1 .. N5
+        QCOMPARE(trekVijf(Vijfvorm::Trap), (Vijf{3, 1, 18, 2, 5})); // in the order N1 .. N5
     }
 
     // ---- the screens
@@ -162,12 +162,12 @@ private slots:
             {"50", 1, "goed"}, {"050", 1, "fout"}, {" 50", 1, "fout"}, {"50 ", 1, "fout"}, {"50,0", 1, "fout"},
             {"", 1, "fout"},   {"5O", 1, "fout"},  {"50", 2, "goed"},  {"-50", 2, "fout"}, {"99999999999999999999", 2, "fout"},
         };
-        scriptVijf(env.random(), Vorm::Som, vijftig);
+        scriptVijf(env.random(), Vijfvorm::Som, vijftig);
         click(a, "opt10");
         int n = 0;
         for (const auto& g : gevallen) {
             if (n++ > 0) {
-                scriptVijf(env.random(), Vorm::Som, vijftig);
+                scriptVijf(env.random(), Vijfvorm::Som, vijftig);
                 click(a, "cmdVolgende");
                 QCOMPARE(a.text("txtTotaal"), QString());
             }
@@ -190,7 +190,7 @@ private slots:
     {
         TestEnv env;
         Vijfniveau& a = toon("a");
-        scriptVijf(env.random(), Vorm::Som, vijftig);
+        scriptVijf(env.random(), Vijfvorm::Som, vijftig);
         click(a, "opt10");
         for (int i = 1; i <= 10; ++i) {
             antwoordVijf(a, i % 3 ? "50" : "49");
@@ -200,7 +200,7 @@ private slots:
                 QCOMPARE(zichtbaar(a, vijfplek), QStringList{"cmdVolgende"});
             };
             if (i < 10)
-                scriptVijf(env.random(), Vorm::Som, vijftig);
+                scriptVijf(env.random(), Vijfvorm::Som, vijftig);
             click(a, "cmdVolgende");
             QCOMPARE(gezicht(a), face);
         }
@@ -236,7 +236,7 @@ private slots:
             QVERIFY2(!gevinkt(a, o) && a.control(o)->isVisible(), qPrintable(o));
         QCOMPARE(zichtbaar(a, vijfplek + QStringList{"lblCijfer2", "txtTotaal", "imgImage"}), QStringList{});
         const int draws = env.random().draws;
-        scriptVijf(env.random(), Vorm::Som, {2, 2, 2, 2, 2});
+        scriptVijf(env.random(), Vijfvorm::Som, {2, 2, 2, 2, 2});
         click(a, "opt10");
         QCOMPARE(env.random().draws, draws + 5);
         QCOMPARE(a.text("txtTotaal"), QString());
@@ -321,7 +321,7 @@ private slots:
     {
         TestEnv env;
         frmKwabo9& a = openViaMenu<frmKwabo9>("cmdKwabo9");
-        scriptVijf(env.random(), Vorm::Som, vijftig);
+        scriptVijf(env.random(), Vijfvorm::Som, vijftig);
         click(a, "opt50");
         antwoordVijf(a, "50");
         click(a, "cmdVolgende");
@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(zichtbaar(a, lengtes + vijfplek + QStringList{"txtTotaal", "imgImage"}), lengtes);
         QVERIFY(gevinkt(a, "opt0"));
         // the old series is gone: the length chosen last starts a new one
-        scriptVijf(env.random(), Vorm::Som, vijftig);
+        scriptVijf(env.random(), Vijfvorm::Som, vijftig);
         click(a, "opt50");
         antwoordVijf(a, "50");
         QCOMPARE(a.text("lblScore"), QString("1"));

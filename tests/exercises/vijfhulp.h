@@ -8,7 +8,7 @@
 namespace tallimo::test {
 
 // The five draws that give the numbers n on a board of form `vorm`.
-inline void scriptVijf(ScriptedRandom& random, Vorm vorm, const Vijf& n)
+inline void scriptVijf(ScriptedRandom& random, Vijfvorm vorm, const Vijf& n)
 {
     const Vijf M = bereiken(vorm);
     for (int k = 0; k < 5; ++k)

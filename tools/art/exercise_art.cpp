@@ -68,7 +68,8 @@ QImage face(bool happy) {
 
 // ---------------------------------------------------------------- stars
 
-QImage starRow(int w, int h, int gold) {
+// The stars after the first `gold` are white, or grey when `greyUnlit` is set.
+QImage starRow(int w, int h, int gold, bool greyUnlit = false) {
     Canvas c(w, h, 4);
     QPainter& p = c.p();
     QLinearGradient ground(0, 0, 0, h);
@@ -95,16 +96,20 @@ QImage starRow(int w, int h, int gold) {
             g.setColorAt(0, QColor(255, 246, 150));
             g.setColorAt(0.5, QColor(255, 210, 30));
             g.setColorAt(1, QColor(240, 160, 10));
+        } else if (greyUnlit) {
+            g.setColorAt(0, QColor(200, 204, 210));
+            g.setColorAt(1, QColor(140, 146, 155));
         } else {
             g.setColorAt(0, Qt::white);
             g.setColorAt(1, QColor(222, 228, 235));
         }
-        fillOutlined(p, star, g, lit ? QColor(185, 110, 0) : QColor(130, 140, 150), qMax<qreal>(1.0, r * 0.06));
+        const QColor unlitRim = greyUnlit ? QColor(85, 92, 100) : QColor(130, 140, 150);
+        fillOutlined(p, star, g, lit ? QColor(185, 110, 0) : unlitRim, qMax<qreal>(1.0, r * 0.06));
         // a shine on the upper left arm
         QPainterPath shine;
         shine.moveTo(centre + QPointF(-r * 0.42, -r * 0.12));
         shine.quadTo(centre + QPointF(-r * 0.2, -r * 0.3), centre + QPointF(-r * 0.05, -r * 0.62));
-        p.setPen(QPen(QColor(255, 255, 255, lit ? 170 : 230), r * 0.09, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(255, 255, 255, lit ? 170 : greyUnlit ? 120 : 230), r * 0.09, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(shine);
     }
@@ -670,20 +675,33 @@ QImage notepad(const QColor& page, bool transparentSurround, int sticker) {
         dropShadow(p, heart, QPointF(1.5, 2), QColor(0, 0, 0, 50));
         fillOutlined(p, heart, QColor(255, 95, 130), QColor(190, 40, 80), 1.5);
     } else {
-        QPainterPath disc;
-        disc.addEllipse(s, 20, 20);
-        dropShadow(p, disc, QPointF(1.5, 2), QColor(0, 0, 0, 50));
-        fillOutlined(p, disc, QColor(255, 210, 50), QColor(200, 130, 0), 1.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(90, 50, 20));
-        p.drawEllipse(s + QPointF(-7, -5), 2.4, 3.2);
-        p.drawEllipse(s + QPointF(7, -5), 2.4, 3.2);
-        p.setPen(QPen(QColor(90, 50, 20), 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath smile;
-        smile.moveTo(s + QPointF(-9, 5));
-        smile.quadTo(s + QPointF(0, 14), s + QPointF(9, 5));
-        p.drawPath(smile);
+        // a rainbow between two clouds: nothing that could pass for a face beside the
+        // right and wrong faces of the screen
+        const QColor bands[] = {QColor(235, 70, 60), QColor(250, 160, 40), QColor(250, 220, 50), QColor(80, 180, 80),
+                                QColor(70, 140, 230)};
+        const QPointF foot = s + QPointF(0, 12);
+        QPainterPath bow;
+        bow.addEllipse(foot, 26, 24);
+        QPainterPath cut;
+        cut.addRect(QRectF(foot.x() - 30, foot.y(), 60, 30));
+        dropShadow(p, bow.subtracted(cut), QPointF(1.5, 2), QColor(0, 0, 0, 45));
+        for (int i = 0; i < 5; ++i) {
+            QPainterPath band;
+            band.addEllipse(foot, 26 - i * 3.6, 24 - i * 3.6);
+            QPainterPath inner;
+            inner.addEllipse(foot, 26 - (i + 1) * 3.6, 24 - (i + 1) * 3.6);
+            p.fillPath(band.subtracted(inner).subtracted(cut), bands[i]);
+        }
+        for (qreal dx : {-22.0, 22.0}) {
+            QPainterPath cloud;
+            cloud.setFillRule(Qt::WindingFill);
+            cloud.addEllipse(foot + QPointF(dx - 7, -1), 7, 6);
+            cloud.addEllipse(foot + QPointF(dx + 6, -1), 7, 6);
+            cloud.addEllipse(foot + QPointF(dx, -5), 8, 8);
+            cloud.addRoundedRect(QRectF(foot.x() + dx - 13, foot.y() - 3, 26, 8), 4, 4);
+            cloud = cloud.simplified();
+            fillOutlined(p, cloud, Qt::white, QColor(150, 170, 200), 1.2);
+        }
     }
     return c.finish();
 }
@@ -694,64 +712,31 @@ struct Colouring {
     QColor shirt, stripe, trousers, shoes, chair;
 };
 
-void abacus(QPainter& p, const QRectF& r) {
-    const QColor wood(170, 110, 60);
-    // feet
-    for (qreal x : {r.left() + 6, r.right() - 6}) {
-        QPainterPath foot = roundRect(QRectF(x - 14, r.bottom() - 6, 28, 7), 3);
-        fillOutlined(p, foot, wood.darker(110), wood.darker(170), 1.0);
-    }
-    const QRectF frame(r.left(), r.top(), r.width(), r.height() - 5);
-    QPainterPath outer = roundRect(frame, 5);
-    QPainterPath inner = roundRect(frame.adjusted(7, 7, -7, -7), 2);
-    fillOutlined(p, outer.subtracted(inner), wood, wood.darker(170), 1.2);
-    p.fillRect(frame.adjusted(7, 7, -7, -7), QColor(255, 248, 230, 120));
-    const QColor beads[5] = {QColor(230, 60, 60), QColor(40, 120, 220), QColor(250, 190, 30), QColor(60, 170, 80),
-                             QColor(170, 80, 200)};
-    const int rows = 5;
-    const qreal top = frame.top() + 7, bottom = frame.bottom() - 7;
-    for (int i = 0; i < rows; ++i) {
-        const qreal y = top + (i + 0.5) * (bottom - top) / rows;
-        p.setPen(QPen(QColor(120, 120, 130), 1.2));
-        p.drawLine(QPointF(frame.left() + 7, y), QPointF(frame.right() - 7, y));
-        const int n = 10;
-        const qreal br = (bottom - top) / rows * 0.34;
-        const int shifted = (i * 3 + 2) % 8 + 1;  // some beads pushed to the other side
-        for (int k = 0; k < n; ++k) {
-            const qreal x = k < shifted ? frame.left() + 9 + br + k * br * 1.85
-                                        : frame.right() - 9 - br - (n - 1 - k) * br * 1.85;
-            QPainterPath bead;
-            bead.addEllipse(QPointF(x, y), br, br * 0.92);
-            QRadialGradient g(QPointF(x - br * 0.4, y - br * 0.4), br * 1.4);
-            g.setColorAt(0, beads[i].lighter(150));
-            g.setColorAt(1, beads[i]);
-            fillOutlined(p, bead, g, beads[i].darker(160), 0.8);
-        }
-    }
-}
-
 QImage childAtBoard(const Colouring& col) {
     const int w = 467, h = 408;
     Canvas c(w, h, 2, QColor(255, 240, 220));
     QPainter& p = c.p();
-    // wall and floor
-    QLinearGradient wall(0, 0, 0, 350);
+    // Wall and floor. The screen puts the count options, "2e poging" and the range under
+    // the board, on the left (x below 305, y from 236 down to 396): there the wall is
+    // plain, without the dotted pattern and without the skirting or the floor.
+    const qreal floorTop = 399;
+    QLinearGradient wall(0, 0, 0, floorTop);
     wall.setColorAt(0, QColor(255, 244, 222));
-    wall.setColorAt(1, QColor(255, 226, 190));
-    p.fillRect(QRectF(0, 0, w, 352), wall);
+    wall.setColorAt(1, QColor(255, 232, 200));
+    p.fillRect(QRectF(0, 0, w, floorTop), wall);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 214, 170, 90));
-    for (int y = 18; y < 340; y += 36)
-        for (int x = (y / 36) % 2 ? 18 : 0; x < w; x += 36) p.drawEllipse(QPointF(x, y), 3, 3);
-    QLinearGradient floor(0, 352, 0, h);
+    const QRectF plain(0, 236, 305, floorTop - 236);
+    for (int y = 18; y < 380; y += 36)
+        for (int x = (y / 36) % 2 ? 18 : 0; x < w; x += 36)
+            if (!plain.adjusted(-6, -6, 6, 0).contains(QPointF(x, y))) p.drawEllipse(QPointF(x, y), 3, 3);
+    QLinearGradient floor(0, floorTop, 0, h);
     floor.setColorAt(0, QColor(220, 160, 100));
     floor.setColorAt(1, QColor(196, 132, 76));
-    p.fillRect(QRectF(0, 352, w, h - 352), floor);
-    p.setPen(QPen(QColor(170, 110, 60, 140), 1));
-    for (int i = 0; i < 6; ++i) p.drawLine(QPointF(0, 360 + i * 9.5 + i * i * 0.6), QPointF(w, 360 + i * 9.5 + i * i * 0.6));
-    p.fillRect(QRectF(0, 346, w, 7), QColor(255, 250, 240));
+    p.fillRect(QRectF(0, floorTop, w, h - floorTop), floor);
+    p.fillRect(QRectF(0, floorTop - 3, w, 3), QColor(255, 250, 240));
     p.setPen(QPen(QColor(200, 170, 140), 1));
-    p.drawLine(QPointF(0, 353), QPointF(w, 353));
+    p.drawLine(QPointF(0, floorTop), QPointF(w, floorTop));
 
     // a window on the left
     {
@@ -795,9 +780,6 @@ QImage childAtBoard(const Colouring& col) {
     drawChalk(p, QPointF(142, 222), 2, 11, QColor(255, 200, 220));
     sponge(p, QRectF(232, 212, 34, 11), QColor(80, 150, 230));
 
-    // the abacus on the floor
-    abacus(p, QRectF(96, 262, 176, 120));
-
     // the chair: back first, the child stands on the seat
     const QColor chair = col.chair;
     const QColor chairLine = chair.darker(165);
@@ -808,14 +790,14 @@ QImage childAtBoard(const Colouring& col) {
     QPainterPath back = roundRect(QRectF(414, 200, 44, 40), 8);
     fillOutlined(p, back, chair, chairLine, 1.2);
     for (qreal x : {346.0, 436.0}) {
-        QPainterPath leg = roundRect(QRectF(x - 4, 300, 8, 86), 3);
+        QPainterPath leg = roundRect(QRectF(x - 4, 300, 8, 104), 3);
         fillOutlined(p, leg, chair.darker(112), chairLine, 1.1);
     }
     for (qreal x : {360.0, 424.0}) {
-        QPainterPath leg = roundRect(QRectF(x - 3.5, 304, 7, 70), 3);
+        QPainterPath leg = roundRect(QRectF(x - 3.5, 304, 7, 94), 3);
         fillOutlined(p, leg, chair.darker(130), chairLine, 1.0);
     }
-    QPainterPath rung = roundRect(QRectF(346, 346, 90, 5), 2);
+    QPainterPath rung = roundRect(QRectF(346, 356, 90, 5), 2);
     fillOutlined(p, rung, chair.darker(115), chairLine, 1.0);
     QPainterPath seat;
     seat.moveTo(340, 300);
@@ -829,7 +811,7 @@ QImage childAtBoard(const Colouring& col) {
     // soft shadow of the chair on the floor
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 70, 30, 50));
-    p.drawEllipse(QPointF(392, 388), 62, 7);
+    p.drawEllipse(QPointF(392, 404), 62, 5);
 
     // the child, turned towards the board, writing the answer
     Outfit o;
@@ -884,7 +866,13 @@ void makeExerciseArt(Catalogue& cat) {
                QStringLiteral("three stars on green, two gold, one white (level b)"),
                QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo10b`; `Image2` of `frmKwabo6b`"));
     cat.stored(QStringLiteral("sterren3.png"), starRow(171, 58, 3), QStringLiteral("three gold stars on green (level c)"),
-               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo10c`; `Image2` of `frmKwabo6c`"));
+               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo7c`, `frmKwabo10c`; `Image2` of `frmKwabo6c`"));
+    cat.stored(QStringLiteral("sterren1grijs.png"), starRow(119, 41, 1, true),
+               QStringLiteral("three stars on green, the first gold, two grey (level a)"),
+               QStringLiteral("level mark `Image2` of `frmKwabo7`"));
+    cat.stored(QStringLiteral("sterren2grijs.png"), starRow(119, 41, 2, true),
+               QStringLiteral("three stars on green, two gold, one grey (level b)"),
+               QStringLiteral("level mark `Image2` of `frmKwabo7b`"));
 
     cat.stored(QStringLiteral("blad_a.png"), notepad(QColor(214, 234, 255), false, 0),
                QStringLiteral("pale blue spiral notepad page on squared paper, a star sticker in the corner"),
@@ -893,14 +881,14 @@ void makeExerciseArt(Catalogue& cat) {
                QStringLiteral("pale pink spiral notepad page on squared paper, a heart sticker in the corner"),
                QStringLiteral("`Image1` of `frmKwabo3b`"));
     cat.stored(QStringLiteral("blad_c.png"), notepad(QColor(255, 246, 190), true, 2),
-               QStringLiteral("pale yellow spiral notepad page, transparent surround, a smiley sticker in the corner"),
+               QStringLiteral("pale yellow spiral notepad page, transparent surround, a rainbow sticker in the corner"),
                QStringLiteral("`Image1` of `frmKwabo3c`"));
 
     const Colouring a{QColor(228, 70, 58), QColor(255, 150, 120), QColor(46, 104, 200), QColor(90, 60, 40), QColor(246, 196, 48)};
     const Colouring b{QColor(60, 165, 85), QColor(150, 220, 120), QColor(120, 76, 190), QColor(70, 50, 40), QColor(240, 136, 40)};
     const Colouring cc{QColor(40, 140, 220), QColor(255, 225, 90), QColor(30, 150, 150), QColor(120, 40, 40), QColor(214, 68, 60)};
     cat.stored(QStringLiteral("telbord_a.png"), childAtBoard(a),
-               QStringLiteral("child standing on a yellow chair writing on a blackboard (red shirt, blue trousers), abacus on the floor"),
+               QStringLiteral("child standing on a yellow chair writing on a blackboard (red shirt, blue trousers); plain wall under the board, where the screen's choices stand"),
                QStringLiteral("`Image1` of `frmKwabo2`; the sum stands on the board"));
     cat.stored(QStringLiteral("telbord_b.png"), childAtBoard(b),
                QStringLiteral("the same drawing: green shirt, purple trousers, orange chair"),
@@ -922,7 +910,7 @@ void makeExerciseArt(Catalogue& cat) {
                {Op::Minus, "knop-c.gif", "knop-", "minus sign", "blue"},
                {Op::Times, "knopxc.gif", "knopx", "times sign (x)", "green"},
                {Op::Divide, "knop=c.gif", "knop=", "division sign (:)", "purple"}};
-    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
+    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo7`, `frmKwabo7b`, `frmKwabo7c`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
     const char* buttons[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
     for (int i = 0; i < 4; ++i) {
         cat.beeld(QString::fromLatin1(ops[i].tile), operationTile(ops[i].op, 49, 33),

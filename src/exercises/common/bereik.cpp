@@ -7,16 +7,15 @@
 namespace tallimo {
 
 namespace {
-const QString schuif = QStringLiteral("HScroll1");
 const QString vak = QStringLiteral("txtMaximum");
 } // namespace
 
 ControlDef bereikSchuif(int left, int top, int width, int height)
 {
-    return Ctl::hscroll(schuif).at(left, top, width, height).range(10, 100, 10).steps(10, 10);
+    return Ctl::hscroll(bereikSchuifNaam).at(left, top, width, height).range(10, 100, 10).steps(10, 10);
 }
 
-void koppelBereikSchuif(Form& form)
+void koppelBereikSchuif(Form& form, const QString& schuif)
 {
     auto* s = form.ctl<Slider>(schuif);
     if (!s)
@@ -24,7 +23,7 @@ void koppelBereikSchuif(Form& form)
     QObject::connect(s, &Slider::changed, &form, [&form](int waarde) { form.setText(vak, str(waarde)); });
 }
 
-void zetBereikSchuif(Form& form, int waarde)
+void zetBereikSchuif(Form& form, int waarde, const QString& schuif)
 {
     if (auto* s = form.ctl<Slider>(schuif))
         s->setValue(waarde);

@@ -65,6 +65,10 @@ using HulpItems = std::vector<HulpItem>;
 // after an empty line.
 QString hulpTekst(const HulpItems& items, const QStringList& noten = {});
 
+// A help text written out line by line: the lines joined by CR LF, an empty entry
+// giving an empty line; no line break at the end.
+QString hulpRegels(const QStringList& regels);
+
 // The next screen of a level: a new object of T (`.volgende = nieuw<frmKwabo3b>`).
 template <class T> Form* nieuw() { return anew<T>(); }
 

@@ -22,7 +22,7 @@ const Niveau& frmKwabo9::niveau() const
 const Vijfopmaak& frmKwabo9::opmaak() const
 {
     static const Vijfopmaak o = {
-        .vorm = Vorm::Som,
+        .vorm = Vijfvorm::Som,
         .bord = QStringLiteral("bord9a.png"),
         .sterren = QStringLiteral("sterren1.png"),
         .indeling = rijIndeling(),

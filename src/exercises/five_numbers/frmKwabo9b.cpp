@@ -22,7 +22,7 @@ const Niveau& frmKwabo9b::niveau() const
 const Vijfopmaak& frmKwabo9b::opmaak() const
 {
     static const Vijfopmaak o = {
-        .vorm = Vorm::Trap,
+        .vorm = Vijfvorm::Trap,
         .bord = QStringLiteral("bord9b.png"),
         .sterren = QStringLiteral("sterren2.png"),
         .indeling = trapIndeling(0),

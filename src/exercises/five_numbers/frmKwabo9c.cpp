@@ -22,7 +22,7 @@ const Niveau& frmKwabo9c::niveau() const
 const Vijfopmaak& frmKwabo9c::opmaak() const
 {
     static const Vijfopmaak o = {
-        .vorm = Vorm::Trap,
+        .vorm = Vijfvorm::Trap,
         .bord = QStringLiteral("bord9c.png"),
         .sterren = QStringLiteral("sterren3.png"),
         .indeling = trapIndeling(120),

@@ -46,9 +46,9 @@ Klokregels klokregels()
 
 // ---------------------------------------------------------------- the board
 
-const Bordindeling& rijIndeling()
+const Vijfindeling& rijIndeling()
 {
-    static const Bordindeling b = {
+    static const Vijfindeling b = {
         {"lblOperand1", 960, 1200},
         {"lblOperator1", 2280, 1200, V::plus},
         {"lblOperand2", 3240, 1200},
@@ -64,9 +64,9 @@ const Bordindeling& rijIndeling()
     return b;
 }
 
-Bordindeling trapIndeling(int zakking)
+Vijfindeling trapIndeling(int zakking)
 {
-    Bordindeling b = {
+    Vijfindeling b = {
         {"lblOperand1", 960, 1200},
         {"lblOperator1", 2040, 1200, V::maal},
         {"lblOperand2", 2880, 1200},
@@ -79,7 +79,7 @@ Bordindeling trapIndeling(int zakking)
         {"Label1", 9240, 3480, V::is},
         {"Label2", 9960, 2880, V::vraagteken, rood},
     };
-    for (Bordplaats& p : b)
+    for (Vijfplaats& p : b)
         p.boven += zakking;
     return b;
 }
@@ -91,7 +91,7 @@ DesignTable vijfOntwerp(const Niveau& niveau, const Vijfopmaak& opmaak)
         Ctl::label("lblReken", T::reken).at(360, 0, 11295, 615).fore(marine).font(26.25, Bold),
         Ctl::image("imgBord").at(360, 600, 11415, 5775).storedPic(opmaak.bord),
     };
-    for (const Bordplaats& p : opmaak.indeling) {
+    for (const Vijfplaats& p : opmaak.indeling) {
         const bool getal = p.naam.startsWith(QStringLiteral("lblOperand"));
         const bool vraag = p.naam == QStringLiteral("Label2");
         ControlDef d = Ctl::label(p.naam, getal ? V::beginGetal : p.tekst)

@@ -18,24 +18,24 @@ namespace tallimo {
 
 // One label of the expression on the board: its place (left, top in twips) and, for the
 // signs, "=" and "?", its fixed caption and colour.
-struct Bordplaats {
+struct Vijfplaats {
     QString naam;
     int links = 0, boven = 0;
     QString tekst = {};
     QRgb kleur = 0xFFFFFF;
 };
-using Bordindeling = std::vector<Bordplaats>;
+using Vijfindeling = std::vector<Vijfplaats>;
 
 // Level a: the five numbers and four "+" in one row, "=" and "?" below it.
-const Bordindeling& rijIndeling();
+const Vijfindeling& rijIndeling();
 // Levels b and c: the staircase N1 x N2 + / N3 / + N4 x N5 = ?, `zakking` twips lower.
-Bordindeling trapIndeling(int zakking);
+Vijfindeling trapIndeling(int zakking);
 
 struct Vijfopmaak {
-    Vorm vorm = Vorm::Som;
+    Vijfvorm vorm = Vijfvorm::Som;
     QString bord = {};    // the blackboard, a picture stored with the screen
     QString sterren = {}; // the level mark
-    Bordindeling indeling = {};
+    Vijfindeling indeling = {};
     int zakking = 0;      // how much lower the answer line stands
     bool klok = false;    // the series runs against the clock
 };

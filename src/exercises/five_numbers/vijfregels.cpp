@@ -5,14 +5,14 @@
 
 namespace tallimo {
 
-Vijf bereiken(Vorm vorm)
+Vijf bereiken(Vijfvorm vorm)
 {
-    return vorm == Vorm::Som ? Vijf{19, 19, 19, 19, 19} : Vijf{7, 7, 19, 7, 7};
+    return vorm == Vijfvorm::Som ? Vijf{19, 19, 19, 19, 19} : Vijf{7, 7, 19, 7, 7};
 }
 
 int getalUit(float r, int M) { return static_cast<int>(floorInt(static_cast<double>(r) * M + 1)); }
 
-Vijf trekVijf(Vorm vorm)
+Vijf trekVijf(Vijfvorm vorm)
 {
     const Vijf M = bereiken(vorm);
     Vijf n{};
@@ -21,9 +21,9 @@ Vijf trekVijf(Vorm vorm)
     return n;
 }
 
-int waarde(Vorm vorm, const Vijf& n)
+int waarde(Vijfvorm vorm, const Vijf& n)
 {
-    if (vorm == Vorm::Som)
+    if (vorm == Vijfvorm::Som)
         return n[0] + n[1] + n[2] + n[3] + n[4];
     return n[0] * n[1] + n[2] + n[3] * n[4];
 }

@@ -7,7 +7,7 @@
 
 namespace tallimo {
 
-enum class Vorm {
+enum class Vijfvorm {
     Som,  // N1 + N2 + N3 + N4 + N5, every number 1 .. 19
     Trap, // N1 x N2 + N3 + N4 x N5, N3 1 .. 19 and the others 1 .. 7
 };
@@ -15,16 +15,16 @@ enum class Vorm {
 using Vijf = std::array<int, 5>;
 
 // M of each number: it is drawn as Int(r x M + 1).
-Vijf bereiken(Vorm vorm);
+Vijf bereiken(Vijfvorm vorm);
 
 // Int(r x M + 1): a number 1 .. M for 0 <= r < 1.
 int getalUit(float r, int M);
 
 // The five numbers of a new expression: five values of Rnd(), N1 first.
-Vijf trekVijf(Vorm vorm);
+Vijf trekVijf(Vijfvorm vorm);
 
 // The value of the expression.
-int waarde(Vorm vorm, const Vijf& n);
+int waarde(Vijfvorm vorm, const Vijf& n);
 
 // The check compares text with text, exactly: "07", " 7" and "7,0" are not "7".
 inline bool juistAntwoord(const QString& getypt, const QString& verwacht) { return getypt == verwacht; }
