@@ -18,6 +18,25 @@ namespace {
 
 Vijfniveau& toon(const QString& level) { return toonNiveau<Vijfniveau, frmKwabo9, frmKwabo9b, frmKwabo9c>(level); }
 
+// Level a with a blackboard that is not there.
+class ZonderBord : public frmKwabo9 {
+protected:
+    const Vijfopmaak& opmaak() const override
+    {
+        static const Vijfopmaak o = [this] {
+            Vijfopmaak x = frmKwabo9::opmaak();
+            x.bord = "ontbreekt.png";
+            return x;
+        }();
+        return o;
+    }
+    const DesignTable& design() const override
+    {
+        static const DesignTable t = vijfOntwerp(niveau(), opmaak());
+        return t;
+    }
+};
+
 // 1 + 10 + 5 + 15 + 19 = 50 on level a.
 const Vijf vijftig = {1, 10, 5, 15, 19};
 
@@ -314,6 +333,19 @@ private slots:
         click(f, "cmdHelp");
         QCOMPARE(getoond(env.boxes()), QStringList{"Hulp bij de oefening.|" + tekst});
         QCOMPARE(zichtbaar(f, vijfplek), QStringList{"cmdControle"}); // help changes nothing
+    }
+
+    // A missing blackboard leaves its place empty; the series runs as ever.
+    void missingBoardLeavesItsPlaceEmpty()
+    {
+        TestEnv env;
+        ZonderBord& f = toonNieuw<ZonderBord>();
+        QVERIFY(f.lbl("imgBord")->pixmap().isNull());
+        scriptVijf(env.random(), Vijfvorm::Som, vijftig);
+        click(f, "opt10");
+        antwoordVijf(f, "50");
+        QCOMPARE(f.text("lblScore"), QString("1"));
+        QVERIFY(env.boxes().shown.empty());
     }
 
     // Level a is one screen object for the run; each visit starts from its load.
