@@ -37,6 +37,7 @@ private:
 void makeFrameArt(Catalogue& c);
 void makeExerciseArt(Catalogue& c);
 void makeRowsArt(Catalogue& c);
+void makeWordProblemArt(Catalogue& c);
 void makeGeneratorArt(Catalogue& c);
 
 }  // namespace art

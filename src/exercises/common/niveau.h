@@ -87,6 +87,7 @@ struct Niveau {
     int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
     std::function<Form*()> volgende = {}; // the screen the leave step opens
     QString vertrek = {};              // caption of cmdEinde: "&Verder" or "&Sluiten"
+    QString vertrekFocus = {};         // the control of the next screen that the leave step focuses; empty: none
     HulpItems hulp = {};
     QStringList hulpNoten = {};        // notes after the numbered help items
     QString teGroot = {}, teGrootTitel = {}; // refusal of an answer above 100; empty: the standard one
