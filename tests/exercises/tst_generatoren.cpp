@@ -1,4 +1,4 @@
-// The four operation generators: scripted draws pin the order and the formulas,
+// The draw rules of the four operations: scripted draws pin the order and the formulas,
 // many real draws check what every exercise must satisfy.
 #include "oefenhulp.h"
 
@@ -19,7 +19,8 @@ float exact(int k) { return float(k) / 16777216.0f; }
 const float bijnaEen = exact(16777215); // the largest r
 
 using Trek = Opgave (*)(int, int);
-const Trek trekkers[] = {nullptr, trekOptelling, trekAftrekking, trekVermenigvuldiging, trekDeling};
+const Trek trekkers[] = {nullptr, [](int M, int lo) { return trekOptelling(M, lo); }, trekAftrekking, trekVermenigvuldiging,
+                         [](int M, int lo) { return trekDeling(M, lo); }};
 
 bool priem(int n)
 {
@@ -159,6 +160,132 @@ private slots:
         }
         QCOMPARE(laagste, 3);
         QCOMPARE(hoogste, 99);
+    }
+
+    // The three repairs of an addition whose first pair reaches 100: the second repair
+    // draws its a from the a just drawn (97) or from the first one (2), or never comes.
+    void additionRepairModes_data()
+    {
+        QTest::addColumn<int>("herstel");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("draws");
+        QTest::newRow("from the a just drawn") << int(Herstel::VanLaatsteA) << 2 << 26 << 6;
+        QTest::newRow("from the first a") << int(Herstel::VanEersteA) << 50 << 26 << 6;
+        QTest::newRow("once, not tested again") << int(Herstel::Eenmaal) << 97 << 26 << 4;
+    }
+    void additionRepairModes()
+    {
+        QFETCH(int, herstel);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, draws);
+        TestEnv env;
+        env.random().script = {0.0f, 0.99f, 0.99f, 0.5f, 0.5f, 0.5f};
+        const Opgave o = trekOptelling(100, 2, Herstel(herstel));
+        QCOMPARE(o.a, a);
+        QCOMPARE(o.b, b);
+        QCOMPARE(o.oplossing, a + b);
+        QCOMPARE(env.random().draws, draws);
+    }
+
+    // The second draw rule. "herstel" -1 runs the row under both repairs of the rule.
+    void ruleBScriptedDraws_data()
+    {
+        QTest::addColumn<int>("M");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("herstel");
+        QTest::addColumn<QList<float>>("script");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("teken");
+        QTest::addColumn<int>("uitkomst");
+        const int beide = -1, herhaald = int(Herstel::VanEersteA), eenmaal = int(Herstel::Eenmaal);
+        const float f = 127.0f / 128.0f;
+
+        QTest::newRow("+ 100: 55 + 28 stands") << 100 << 1 << beide << QList<float>{0.5f, 0.5f} << 55 << 28 << "+" << 83;
+        QTest::newRow("+ 100: 99 repaired to 5 + 30") << 100 << 1 << beide << QList<float>{0.99f, 0.5f, 0.5f, 0.5f} << 5 << 30 << "+" << 35;
+        QTest::newRow("+ 100: 99 + 10 repaired to 5 + 30") << 100 << 1 << beide << QList<float>{f, 0.0f, 0.5f, 0.5f} << 5 << 30 << "+" << 35;
+        QTest::newRow("+ 21: h 10") << 21 << 1 << beide << QList<float>{0.99f, 0.0f, 0.5f, 0.5f} << 5 << 10 << "+" << 15;
+        QTest::newRow("+ 25: h 12") << 25 << 1 << beide << QList<float>{0.75f, 0.5f, 0.5f, 0.5f} << 7 << 11 << "+" << 18;
+        QTest::newRow("+ 10: 9 repaired to 1 + 5") << 10 << 1 << beide << QList<float>{0.99f, 0.5f, 0.3f, 0.99f} << 1 << 5 << "+" << 6;
+        QTest::newRow("+ 10: 9 repaired to 1 + 4") << 10 << 1 << beide << QList<float>{f, 0.3f, 0.5f, 0.5f} << 1 << 4 << "+" << 5;
+        QTest::newRow("+ 20 keeps 2") << 20 << 1 << beide << QList<float>{0.0f, 0.0f} << 2 << 2 << "+" << 4;
+        QTest::newRow("+ 21 starts at 10") << 21 << 1 << beide << QList<float>{0.0f, 0.0f} << 10 << 10 << "+" << 20;
+        QTest::newRow("+ 10: 6 + 3") << 10 << 1 << beide << QList<float>{0.5f, 0.5f} << 6 << 3 << "+" << 9;
+        // a repaired pair that reaches M again: drawn once more from the first x, or kept
+        QTest::newRow("+ 100 once: 89 + 30 stands") << 100 << 1 << eenmaal << QList<float>{0.0f, 0.99f, 0.99f, 0.5f} << 89 << 30 << "+" << 119;
+        QTest::newRow("+ 100 repeated: 89 + 30 drawn again") << 100 << 1 << herhaald << QList<float>{0.0f, 0.99f, 0.99f, 0.5f, 0.5f, 0.5f}
+                                                             << 50 << 30 << "+" << 80;
+        QTest::newRow("+ 100 once: 89 + 50") << 100 << 1 << eenmaal << QList<float>{0.0f, f, f, f} << 89 << 50 << "+" << 139;
+
+        QTest::newRow("- 100: 10 - 10 becomes 100 - 55") << 100 << 2 << beide << QList<float>{0.0f, 0.7f, 0.5f} << 100 << 55 << "-" << 45;
+        QTest::newRow("- 100: 70 - 40") << 100 << 2 << beide << QList<float>{rVoor(70, 91, 10), rVoor(40, 60, 10)} << 70 << 40 << "-" << 30;
+        QTest::newRow("- 10: 1 - 1 becomes 10 - 9") << 10 << 2 << beide << QList<float>{0.0f, 0.0f, bijnaEen} << 10 << 9 << "-" << 1;
+
+        QTest::newRow("x 85: 43 x 2") << 85 << 3 << beide << QList<float>{0.99f, 0.3f} << 43 << 2 << "x" << 86;
+        QTest::newRow("x 100: 26 x 3") << 100 << 3 << beide << QList<float>{0.5f, 0.5f} << 26 << 3 << "x" << 78;
+        QTest::newRow("x 37: 19 x 2") << 37 << 3 << beide << QList<float>{f, 0.5f} << 19 << 2 << "x" << 38;
+
+        QTest::newRow(": 100: 51 : 3 after a miss") << 100 << 4 << beide << QList<float>{0.5f, 0.0f, 0.015f} << 51 << 3 << ":" << 17;
+        QTest::newRow(": 100: 51 : 51") << 100 << 4 << beide << QList<float>{0.5f, 0.5f} << 51 << 51 << ":" << 1;
+        QTest::newRow(": 100: 26 : 2 after two misses") << 100 << 4 << beide << QList<float>{0.25f, 0.5f, 0.125f, 0.0f} << 26 << 2 << ":" << 13;
+        // formed in double this r gives 65; in single precision it would give 66
+        QTest::newRow(": 100: divisor in double") << 100 << 4 << beide << QList<float>{rVoor(65, 99, 2), exact(10845877)} << 65 << 65 << ":" << 1;
+
+        QTest::newRow("operation 5 takes no value") << 100 << 5 << beide << QList<float>{} << 0 << 0 << "" << 0;
+        QTest::newRow("operation 0 takes no value") << 100 << 0 << beide << QList<float>{} << 0 << 0 << "" << 0;
+    }
+    void ruleBScriptedDraws()
+    {
+        QFETCH(int, M);
+        QFETCH(int, op);
+        QFETCH(int, herstel);
+        QFETCH(QList<float>, script);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, teken);
+        QFETCH(int, uitkomst);
+        const QList<int> modes = herstel < 0 ? QList<int>{int(Herstel::VanEersteA), int(Herstel::Eenmaal)} : QList<int>{herstel};
+        for (int mode : modes) {
+            TestEnv env;
+            env.random().script.assign(script.begin(), script.end());
+            const Oefening o = trekOefening(M, op, Herstel(mode));
+            QCOMPARE(o.a, x);
+            QCOMPARE(o.b, y);
+            QCOMPARE(QString(o.teken), teken);
+            QCOMPARE(o.oplossing, uitkomst);
+            QCOMPARE(env.random().draws, int(script.size()));
+        }
+    }
+
+    // The bounds of the second draw rule with the repeated repair, over many real draws.
+    void ruleBPropertiesOverManyDraws()
+    {
+        TestEnv env;
+        for (int M : {10, 11, 20, 21, 25, 50, 84, 85, 99, 100}) {
+            const int d = M > 20 ? 10 : 2;
+            const int dMin = M > 20 ? 10 : 1;
+            for (int i = 0; i < 4000; ++i) {
+                const QByteArray waar = QByteArray::number(M) + " #" + QByteArray::number(i);
+                const Oefening plus = trekOefening(M, 1, Herstel::VanEersteA);
+                QVERIFY2(plus.oplossing < M && plus.a >= 1 && plus.b >= d && plus.b <= M - d - 1, waar);
+                QCOMPARE(plus.oplossing, plus.a + plus.b);
+
+                const Oefening min = trekOefening(M, 2, Herstel::VanEersteA);
+                QVERIFY2(min.oplossing >= 1 && min.oplossing <= M - dMin, waar);
+                QVERIFY2(min.b >= dMin && min.a <= M && min.a != dMin, waar);
+                QCOMPARE(min.oplossing, min.a - min.b);
+
+                const Oefening maal = trekOefening(M, 3, Herstel::VanEersteA);
+                QVERIFY2(maal.a >= 2 && maal.b >= 2 && maal.oplossing <= M + M % 2, waar);
+                QCOMPARE(maal.oplossing, maal.a * maal.b);
+
+                const Oefening deel = trekOefening(M, 4, Herstel::VanEersteA);
+                QVERIFY2(deel.b >= 2 && deel.a >= 2 && deel.a <= M && deel.a % deel.b == 0, waar);
+                QCOMPARE(deel.oplossing * deel.b, deel.a);
+            }
+        }
     }
 
     void drawnOperationIsOneToFour()

@@ -12,16 +12,17 @@ int trek(double n, double k) { return static_cast<int>(floorInt(static_cast<doub
 
 } // namespace
 
-Opgave trekOptelling(int M, int lo)
+Opgave trekOptelling(int M, int lo, Herstel herstel)
 {
     int a = trek(M - lo, lo);
     int b = trek(M - a - lo + 1, lo);
     if (M <= a + b) {
         const int h = static_cast<int>(roundHalfEven(M / 2.0));
+        const int eersteA = a;
         do {
-            a = trek(M - a - lo, lo);
+            a = trek(M - (herstel == Herstel::VanLaatsteA ? a : eersteA) - lo, lo);
             b = trek(h - lo + 1, lo);
-        } while (M <= a + b);
+        } while (herstel != Herstel::Eenmaal && M <= a + b);
     }
     return {a, b, a + b};
 }
@@ -46,18 +47,45 @@ Opgave trekVermenigvuldiging(int M, int lo)
     return {a, b, a * b};
 }
 
-Opgave trekDeling(int M, int lo)
+Opgave trekDeling(int M, int lo, Precisie deler)
 {
     const int a = trek(M - lo + 1, lo);
     int b;
     do {
-        // the divisor draw is formed in single precision
-        const float n = static_cast<float>(M - lo + 1);
-        const float r = Rnd();
-        const float x = n * r + static_cast<float>(lo);
-        b = static_cast<int>(floorInt(x));
+        if (deler == Precisie::Dubbel) {
+            b = trek(M - lo + 1, lo);
+        } else {
+            const float n = static_cast<float>(M - lo + 1);
+            const float r = Rnd();
+            const float x = n * r + static_cast<float>(lo);
+            b = static_cast<int>(floorInt(x));
+        }
     } while (b == 0 || a % b != 0);
     return {a, b, a / b};
+}
+
+Oefening trekOefening(int M, int bewerking, Herstel herstel)
+{
+    switch (bewerking) {
+    case 1:
+        return {trekOptelling(M, M > 20 ? 10 : 2, herstel), "+"};
+    case 2: {
+        const int d = M > 20 ? 10 : 1;
+        int x = trek(M - d + 1, d);
+        int y = trek(x - d, d);
+        if (y >= x) {
+            x = M;
+            y = trek(M - d, d);
+        }
+        return {{x, y, x - y}, "-"};
+    }
+    case 3:
+        return {trekVermenigvuldiging(M, 2), "x"};
+    case 4:
+        return {trekDeling(M, 2, Precisie::Dubbel), ":"};
+    default:
+        return {};
+    }
 }
 
 int trekBewerking() { return trek(4, 1); }
