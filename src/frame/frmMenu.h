@@ -1,8 +1,11 @@
 #pragma once
-// The menu: the twelve parts of the program, each entered at its level a.
+// The menu: the twelve parts of the program, each entered at its level a. Which parts
+// there are, and how their buttons look, is the table of exercises/onderdelen.h.
 #include "platform/form.h"
 
 namespace tallimo {
+
+struct Onderdeel;
 
 class frmMenu : public Form {
     Q_OBJECT
@@ -13,7 +16,7 @@ protected:
     void formLoad() override;
 
 private:
-    void cmdKwabo_Click(int part);
+    void cmdKwabo_Click(const Onderdeel& onderdeel);
     void cmdEinde_Click();
 };
 

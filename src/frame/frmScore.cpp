@@ -74,6 +74,7 @@ void frmScore::geefScoreDoor(int n, Form& level)
     if (level.text(QStringLiteral("lblScore")).isEmpty())
         level.setText(QStringLiteral("lblScore"), QStringLiteral("0"));
     frmScore& board = Screens::get<frmScore>();
+    board.load(); // the first hand-over loads the board, hidden; later ones find it loaded
     board.setText(scoreBox(n), level.text(QStringLiteral("lblScore")));
     board.setText(maxBox(n), level.text(QStringLiteral("lblMaxScore")));
 }

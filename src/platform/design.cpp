@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "platform/slider.h"
 #include "platform/timer.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <map>
@@ -206,11 +206,8 @@ QWidget* makeOption(const ControlDef& d, QWidget* parent)
 
 QWidget* makeScroll(const ControlDef& d, QWidget* parent)
 {
-    auto* s = new QScrollBar(Qt::Horizontal, parent);
-    s->setRange(d.minimum, d.maximum);
-    s->setValue(d.value);
-    s->setSingleStep(d.smallChange);
-    s->setPageStep(d.largeChange);
+    auto* s = new Slider(d.minimum, d.maximum, d.value, parent);
+    s->setSteps(d.smallChange, d.largeChange);
     return s;
 }
 
@@ -274,6 +271,8 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
             w->setFocusPolicy(Qt::NoFocus);
         else if (!d.tabStop)
             w->setFocusPolicy(Qt::ClickFocus);
+        if (QWidget* inner = w->focusProxy()) // a slider takes the focus in its bar
+            inner->setFocusPolicy(w->focusPolicy());
         w->setEnabled(d.enabled);
         w->setVisible(d.visible);
         if (d.kind == Kind::Button && (!d.picture.isEmpty() || !d.stored.isEmpty()))

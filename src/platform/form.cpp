@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <set>
 
 namespace tallimo {
 
@@ -46,14 +48,58 @@ protected:
     }
 };
 
+// The screens made anew that are still there.
+std::set<Form*>& screensCreatedAnew()
+{
+    static std::set<Form*> s;
+    return s;
+}
+
+FaultHandler& faultHandler()
+{
+    static FaultHandler h;
+    return h;
+}
+
 } // namespace
+
+void setFaultHandler(FaultHandler handler) { faultHandler() = std::move(handler); }
+
+void programFault(const QString& what)
+{
+    if (const FaultHandler& h = faultHandler()) {
+        h(what);
+        return;
+    }
+#ifdef NDEBUG
+    qWarning("program fault: %s", qPrintable(what));
+#else
+    qFatal("program fault: %s", qPrintable(what));
+#endif
+}
 
 Form::Form() = default;
 
 Form::~Form()
 {
+    screensCreatedAnew().erase(this);
     if (window_)
         delete window_.data();
+}
+
+void Form::setCreatedAnew(bool anew)
+{
+    createdAnew_ = anew;
+    if (anew)
+        screensCreatedAnew().insert(this);
+    else
+        screensCreatedAnew().erase(this);
+}
+
+void Form::endScreensCreatedAnew()
+{
+    while (!screensCreatedAnew().empty())
+        delete *screensCreatedAnew().begin(); // its destructor takes it out
 }
 
 void Form::load()
@@ -129,20 +175,50 @@ void Form::unload()
         deleteLater();
 }
 
-QWidget* Form::control(const QString& name, int index)
+QWidget* Form::control(const QString& name, int index) { return find(name, index, true); }
+
+QWidget* Form::zoek(const QString& name, int index) { return find(name, index, false); }
+
+QWidget* Form::find(const QString& name, int index, bool mustExist)
 {
     if (name.isEmpty())
         return nullptr; // an empty name would match the first control of all
-    load();
-    if (!window_)
+    if (!loadedForUse(name, index))
         return nullptr;
-    return window_->findChild<QWidget*>(controlName(name, index));
+    QWidget* w = window_->findChild<QWidget*>(controlName(name, index));
+    if (!w && mustExist)
+        programFault(described(name, index) + QStringLiteral(": the screen has no such control"));
+    return w;
+}
+
+bool Form::loadedForUse(const QString& name, int index)
+{
+    if (isLoaded())
+        return true;
+    programFault(described(name, index) + QStringLiteral(": the screen is not loaded"));
+    load(); // as shipped: the platform's rule, loaded hidden
+    return isLoaded();
+}
+
+void Form::wrongKind(const QString& name, int index) const
+{
+    programFault(described(name, index) + QStringLiteral(": a control of another kind"));
+}
+
+QString Form::described(const QString& name, int index) const
+{
+    return QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1) + QLatin1Char('.')
+        + controlName(name, index);
 }
 
 FormTimer* Form::timer(const QString& name)
 {
-    load();
-    return window_ ? window_->findChild<FormTimer*>(name) : nullptr;
+    if (!loadedForUse(name, -1))
+        return nullptr;
+    auto* t = window_->findChild<FormTimer*>(name);
+    if (!t)
+        programFault(described(name, -1) + QStringLiteral(": the screen has no such timer"));
+    return t;
 }
 
 QString Form::text(const QString& name, int index)
@@ -189,9 +265,16 @@ void Form::setFocusTo(const QString& name, int index)
 
 void Form::onClick(const QString& name, std::function<void()> handler, int index)
 {
-    auto* b = qobject_cast<QAbstractButton*>(window_->findChild<QWidget*>(controlName(name, index)));
-    Q_ASSERT_X(b, "Form::onClick", qPrintable(name));
-    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    auto* b = ctl<QAbstractButton>(name, index);
+    if (!b)
+        return;
+    if (qobject_cast<QRadioButton*>(b))
+        connect(b, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool on) {
+            if (on)
+                handler();
+        });
+    else
+        connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
 } // namespace tallimo

@@ -20,6 +20,15 @@ namespace tallimo {
 class DesignCanvas;
 class FormTimer;
 
+// A fault of the program itself, never of what a child does: a control name that the
+// screen lacks, a control of another kind than asked, a control or timer of a screen
+// that is not loaded. A debug build stops at once
+// (qFatal) and so does every test (the test kit installs a stopping handler); the
+// program as shipped writes a warning and goes on. nullptr restores the build's default.
+using FaultHandler = std::function<void(const QString& what)>;
+void setFaultHandler(FaultHandler handler);
+void programFault(const QString& what);
+
 enum class WindowStyle {
     Maximised, // a full screen without control box, the design scaled to fill it
     Splash,    // small, fixed, centred, without caption or frame
@@ -47,11 +56,23 @@ public:
     bool isShown() const;
     QWidget* window() const { return window_; }
 
-    // A control by its name (and index, for control arrays). Using a control of a screen
-    // that is not loaded loads it, hidden, as the screen's rules say. An empty name is no
-    // control (nullptr), so setText and setFocusTo on it do nothing.
+    // A control by its name (and index, for control arrays). A name the screen lacks is a
+    // programFault, and so is a control of a screen that is not loaded (as shipped, the
+    // screen is then loaded hidden, as the platform's own rule has it; a screen that needs
+    // that loads itself on purpose). An empty name is no control (nullptr), so setText
+    // and setFocusTo on it do nothing.
     QWidget* control(const QString& name, int index = -1);
-    template <class T> T* ctl(const QString& name, int index = -1) { return qobject_cast<T*>(control(name, index)); }
+    // The same, asked deliberately of a control the screen may lack: nullptr then.
+    QWidget* zoek(const QString& name, int index = -1);
+    // A control of kind T; a control of another kind is a programFault too.
+    template <class T> T* ctl(const QString& name, int index = -1)
+    {
+        QWidget* w = control(name, index);
+        T* t = qobject_cast<T*>(w);
+        if (w && !t)
+            wrongKind(name, index);
+        return t;
+    }
     QLabel* lbl(const QString& name) { return ctl<QLabel>(name); }
     QLineEdit* txt(const QString& name) { return ctl<QLineEdit>(name); }
     QPushButton* cmd(const QString& name, int index = -1) { return ctl<QPushButton>(name, index); }
@@ -64,8 +85,10 @@ public:
     void setFocusTo(const QString& name, int index = -1);
 
     // Marks a screen that is made anew for each visit (deleted after its unload).
-    void setCreatedAnew(bool anew) { createdAnew_ = anew; }
+    void setCreatedAnew(bool anew);
     bool createdAnew() const { return createdAnew_; }
+    // Ends every screen made anew that is still there (program end; tests between cases).
+    static void endScreensCreatedAnew();
 
     DesignCanvas* canvas() const { return canvas_; }
 
@@ -75,10 +98,17 @@ protected:
     virtual void wire() {}     // connects the handlers of freshly built controls
     virtual void formLoad() {} // the load handler
 
-    // Connects a button's click (or an array member's) to a handler.
+    // Connects a button's click (or an array member's) to a handler. An option button's
+    // handler runs whenever it becomes selected, by a click or from code, and never when
+    // the selected one is clicked or selected again.
     void onClick(const QString& name, std::function<void()> handler, int index = -1);
 
 private:
+    QWidget* find(const QString& name, int index, bool mustExist);
+    bool loadedForUse(const QString& name, int index);
+    void wrongKind(const QString& name, int index) const;
+    QString described(const QString& name, int index) const;
+
     QPointer<QWidget> window_;
     DesignCanvas* canvas_ = nullptr;
     bool createdAnew_ = false;

@@ -22,8 +22,13 @@ public:
 
     template <class T> static bool exists() { return registry().count(std::type_index(typeid(T))) > 0; }
 
-    // Ends every long-lived screen (program end; tests between cases).
-    static void reset() { registry().clear(); }
+    // Ends every screen: those made anew that are still there, then the long-lived ones
+    // (program end; tests between cases).
+    static void reset()
+    {
+        Form::endScreensCreatedAnew();
+        registry().clear();
+    }
 
 private:
     static std::map<std::type_index, std::unique_ptr<Form>>& registry()

@@ -5,12 +5,12 @@
 #include "frame/frmStart.h"
 #include "platform/form.h"
 #include "platform/screens.h"
+#include "platform/slider.h"
 #include "platform/timer.h"
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
-#include <QScrollBar>
 #include <QStringList>
 
 namespace tallimo::test {
@@ -102,7 +102,7 @@ template <class A> A& openViaMenu(const QString& knop)
 }
 
 // The slider HScroll1: the range slider, or the time slider of the sheets' level c.
-inline QScrollBar* schuif(Form& f) { return f.ctl<QScrollBar>("HScroll1"); }
+inline Slider* schuif(Form& f) { return f.ctl<Slider>("HScroll1"); }
 
 // n ticks of the series clock Timer1.
 inline void tik(Form& f, int n = 1)

@@ -7,7 +7,6 @@
 #include "exercises/counting_machine/frmKwabo2b.h"
 #include "platform/screens.h"
 
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -162,6 +162,23 @@ private slots:
         QCOMPARE(hoogste, 99);
     }
 
+    // An addition needs room for two operands of at least lo below M: at M = 2 lo a
+    // repeated repair would run for ever, so the call is refused; one more and it always
+    // ends. A single repair ends anyway.
+    void additionNeedsMAboveTwiceTheLowerBound()
+    {
+        TestEnv env;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, trekOptelling(4, 2));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, trekOptelling(4, 2, Herstel::VanEersteA));
+        env.random().script = {0.0f, 0.0f, 0.0f, 0.0f};
+        QCOMPARE(trekOptelling(4, 2, Herstel::Eenmaal).oplossing, 4); // 2 + 2, repaired once to 2 + 2
+        QCOMPARE(env.random().draws, 4);
+        for (int i = 0; i < 2000; ++i) {
+            const Opgave o = trekOptelling(5, 2);
+            QVERIFY(o.oplossing < 5);
+        }
+    }
+
     // The three repairs of an addition whose first pair reaches 100: the second repair
     // draws its a from the a just drawn (97) or from the first one (2), or never comes.
     void additionRepairModes_data()

@@ -5,7 +5,6 @@
 #include "platform/canvas.h"
 
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QtTest>
 
 using namespace tallimo;

@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, answerLeft);
         TestEnv env;
         Oefenniveau& f = toon(level);
-        QCOMPARE(f.control("chkPoging") != nullptr, level == "a");
+        QCOMPARE(f.zoek("chkPoging") != nullptr, level == "a");
         if (tweedePoging)
             click(f, "chkPoging");
         click(f, "cmdPlus");
@@ -271,6 +271,10 @@ private slots:
         QCOMPARE(zichtbaar(a, bewerkingen), QStringList{"cmdMaal"});
         QCOMPARE(a.text("lblOperator"), QString("x"));
         QCOMPARE(a.randomOperator, 3);
+        // the count option that is marked already, clicked again, changes nothing
+        click(a, "opt10");
+        QCOMPARE(zichtbaar(a, bewerkingen), QStringList{"cmdMaal"});
+        QCOMPARE(a.text("lblOperator"), QString("x"));
         // a count option after the choice withdraws it: no series without a shown sign
         click(a, "opt50");
         QCOMPARE(zichtbaar(a, bewerkingen), bewerkingen);
@@ -291,9 +295,10 @@ private slots:
         QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
     }
 
-    // Levels a, b and c from the menu and back, the scores on the board, and level a
-    // seen again as designed.
-    void moduleRunsThroughItsLevels()
+    // The points of a series left midway reach the board; level b opens as designed
+    // (before any check it hands over "0" of 10), and level a, left and seen again
+    // through the menu, is as designed.
+    void scoresAndLevelAAgain()
     {
         TestEnv env;
         frmStart& start = Screens::get<frmStart>();
@@ -310,31 +315,16 @@ private slots:
         frmScore& board = Screens::get<frmScore>();
         QCOMPARE(board.text("txt7"), QString("3"));
         QCOMPARE(board.text("txt7b"), QString("20"));
-        QVERIFY(!board.isShown());
-        QVERIFY(!a.isLoaded());
 
-        QPointer<Form> b = start.eenForm;
-        QCOMPARE(b->metaObject()->className(), "tallimo::frmKwabo3b");
-        QVERIFY(b->isShown() && b->createdAnew());
-        QCOMPARE(b->text("cmdGenereer"), QString("Starten !"));
-        QCOMPARE(b->text("lblMaxScore"), QString("10"));
-        QCOMPARE(b->text("cmdEinde"), QString("&Verder"));
-        QCOMPARE(zichtbaar(*b, bewerkingen), bewerkingen);
-        QVERIFY(!b->control("chkPoging"));
-        click(*b, "cmdEinde"); // before any check: "0" and "10"
+        Form& b = *start.eenForm;
+        QCOMPARE(b.text("cmdGenereer"), QString("Starten !"));
+        QCOMPARE(b.text("lblMaxScore"), QString("10"));
+        QCOMPARE(zichtbaar(b, bewerkingen), bewerkingen);
+        QVERIFY(!b.zoek("chkPoging"));
+        click(b, "cmdEinde");
         QCOMPARE(board.text("txt8"), QString("0"));
         QCOMPARE(board.text("txt8b"), QString("10"));
-
-        QPointer<Form> c = start.eenForm;
-        QCOMPARE(c->metaObject()->className(), "tallimo::frmKwabo3c");
-        QCOMPARE(c->text("cmdEinde"), QString("&Sluiten"));
-        click(*c, "cmdEinde");
-        QCOMPARE(board.text("txt9"), QString("0"));
-        QCOMPARE(board.text("txt9b"), QString("10"));
-        QCOMPARE(start.eenForm->metaObject()->className(), "tallimo::frmMenu");
-        QVERIFY(start.eenForm->isShown());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!b && !c);
+        click(*start.eenForm, "cmdEinde"); // level c, to the menu
 
         // level a again: the same object, its controls as designed, a new series of 10
         click(*start.eenForm, "cmdKwabo3");

@@ -10,7 +10,6 @@
 
 #include <QLocale>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -38,7 +37,7 @@ private slots:
         TestEnv env;
         frmKwabo3c& c = nieuwC();
         QCOMPARE(c.window()->windowTitle(), QString("TALLIMO - REKENBLAADJES"));
-        QVERIFY(!c.control("chkPoging") && !c.control("opt50"));
+        QVERIFY(!c.zoek("chkPoging") && !c.zoek("opt50"));
         QCOMPARE(c.text("lblTijd"), QString("0,5"));
         QCOMPARE(c.text("txtMaximum"), QString("100"));
         QCOMPARE(balk(c)->value(), 0);

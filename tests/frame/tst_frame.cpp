@@ -225,11 +225,12 @@ private slots:
         TestEnv env;
         frmStart& start = startUp();
         frmScore& board = Screens::get<frmScore>();
-        board.setText("txt7", "5"); // loads the board, hidden
-        QVERIFY(board.isLoaded());
+        board.load();
+        board.setText("txt7", "5");
         QVERIFY(!board.isShown());
         board.unload();
         QVERIFY(!board.isLoaded());
+        board.load();
         QCOMPARE(board.text("txt7"), QString("0")); // design value again
         QCOMPARE(&Screens::get<frmScore>(), &board);
         Q_UNUSED(start);

@@ -34,6 +34,7 @@ class TestScore : public QObject {
     {
         for (const QStringList& h : list) {
             FakeLevel level;
+            level.load();
             level.setText("lblScore", h[1]);
             level.setText("lblMaxScore", h[2]);
             frmScore::geefScoreDoor(h[0].toInt(), level);
@@ -69,6 +70,7 @@ private slots:
         QFETCH(QString, average);
         QFETCH(QString, scaled);
         TestEnv env;
+        Screens::get<frmStart>().show(); // the end screen reads the name there
         handOver(handovers);
         frmScore& board = Screens::get<frmScore>();
         QVERIFY(board.isLoaded() && !board.isShown()); // made hidden by the first hand-over
@@ -98,6 +100,7 @@ private slots:
     {
         TestEnv env;
         FakeLevel level;
+        level.load();
         level.setText("lblMaxScore", "10");
         frmScore::geefScoreDoor(7, level);
         QCOMPARE(level.text("lblScore"), QString("0"));

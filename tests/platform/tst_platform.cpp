@@ -6,10 +6,14 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "platform/screens.h"
+#include "platform/slider.h"
 #include "platform/timer.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,6 +21,9 @@ using namespace tallimo;
 
 namespace {
 class Sample : public Form {
+public:
+    QStringList heard; // the option handlers that ran, in order
+
 protected:
     FormLook look() const override { return {QStringLiteral("Proef"), 0xFFE0C0}; }
     const DesignTable& design() const override
@@ -27,8 +34,15 @@ protected:
             Ctl::button("cmdPlus").at(6000, 6000, 1500, 1500).pic("bestaat-niet.gif"),
             Ctl::button("cmdCijfer", "").idx(3).at(0, 0, 600, 600),
             Ctl::timer("Timer1", 500, false),
+            Ctl::option("optA", "A").at(6000, 1500, 735, 375).ticked(),
+            Ctl::option("optB", "B").at(6840, 1500, 735, 375),
         };
         return t;
+    }
+    void wire() override
+    {
+        for (const QString name : {"optA", "optB"})
+            onClick(name, [this, name] { heard << name; });
     }
 };
 } // namespace
@@ -117,6 +131,158 @@ private slots:
         QCOMPARE(scale, std::min(area.width() * 15.0 / 12000, area.height() * 15.0 / 8400));
         QCOMPARE(s.control("cmdPlus")->width(), s.canvas()->px(1500));
         QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale + 0.5));
+    }
+
+    // An option's handler runs when it becomes selected, by a click or from code, and
+    // never for the one that is selected already. Steps: "click X" or "code X".
+    void optionButtons_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("a click on another option") << QStringList{"click optB"} << QStringList{"optB"} << "optB";
+        QTest::newRow("a click on the selected one") << QStringList{"click optA"} << QStringList{} << "optA";
+        QTest::newRow("selected from code") << QStringList{"code optB"} << QStringList{"optB"} << "optB";
+        QTest::newRow("the selected one from code") << QStringList{"code optA"} << QStringList{} << "optA";
+        QTest::newRow("to and fro") << QStringList{"click optB", "click optB", "code optB", "code optA", "click optA"}
+                                    << QStringList{"optB", "optA"} << "optA";
+    }
+    void optionButtons()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, heard);
+        QFETCH(QString, selected);
+        tallimo::test::TestEnv env;
+        Sample s;
+        s.show();
+        for (const QString& step : steps) {
+            const QString name = step.section(' ', 1);
+            if (step.startsWith("click"))
+                tallimo::test::click(s, name);
+            else
+                s.ctl<QRadioButton>(name)->setChecked(true);
+        }
+        QCOMPARE(s.heard, heard);
+        QVERIFY(s.ctl<QRadioButton>(selected)->isChecked());
+    }
+
+    // The slider's bounds and its change rule. Steps: "min N", "max N", "value N" from
+    // code; the child's "arrow+" (a small step towards Max), "track-" (a large step
+    // towards Min) and "drag N" (the thumb N positions from the left end).
+    void slider_data()
+    {
+        QTest::addColumn<QList<int>>("design"); // Min, Max, Value
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("fromLeft");
+        QTest::addColumn<QList<int>>("heard"); // the values the change handler read
+        QTest::newRow("a new Max below the value puts it there")
+            << QList<int>{10, 100, 80} << QStringList{"max 50"} << 50 << 40 << QList<int>{50};
+        QTest::newRow("a new Min above the value puts it there")
+            << QList<int>{10, 100, 10} << QStringList{"min 30"} << 30 << 0 << QList<int>{30};
+        QTest::newRow("new bounds around the value: no change")
+            << QList<int>{10, 100, 50} << QStringList{"min 20", "max 90"} << 50 << 30 << QList<int>{};
+        QTest::newRow("the same value again: no change")
+            << QList<int>{10, 100, 50} << QStringList{"value 50"} << 50 << 40 << QList<int>{};
+        QTest::newRow("a value beyond a bound is kept on it")
+            << QList<int>{10, 100, 50} << QStringList{"value 200", "value -7"} << 10 << 0 << QList<int>{100, 10};
+        QTest::newRow("the child: arrow, track and thumb")
+            << QList<int>{10, 100, 10} << QStringList{"arrow+", "drag 37", "track-"} << 37 << 27 << QList<int>{20, 47, 37};
+        QTest::newRow("crossed bounds: set and read back")
+            << QList<int>{90, 20, 90} << QStringList{"value 50"} << 50 << 40 << QList<int>{50};
+        QTest::newRow("crossed bounds: Min at the left end, an arrow goes towards Max")
+            << QList<int>{90, 20, 90} << QStringList{"arrow+", "arrow+"} << 70 << 20 << QList<int>{80, 70};
+        QTest::newRow("bounds crossed by a new Min put the value on it")
+            << QList<int>{2, 10, 5} << QStringList{"min 20"} << 20 << 0 << QList<int>{20};
+        QTest::newRow("bounds crossed by a new Max put the value on it")
+            << QList<int>{20, 100, 50} << QStringList{"max 10"} << 10 << 10 << QList<int>{10};
+        QTest::newRow("Min before Max: 1..3 to 2..4 and back")
+            << QList<int>{1, 3, 1} << QStringList{"min 2", "max 4", "min 1", "max 3"} << 2 << 1 << QList<int>{2};
+    }
+    void slider()
+    {
+        QFETCH(QList<int>, design);
+        QFETCH(QStringList, steps);
+        QFETCH(int, value);
+        QFETCH(int, fromLeft);
+        QFETCH(QList<int>, heard);
+        Slider s(design[0], design[1], design[2]);
+        s.setSteps(10, 10);
+        s.resize(200, 20);
+        int min = design[0], max = design[1];
+        QList<int> seen;
+        QObject::connect(&s, &Slider::changed, [&](int v) {
+            QCOMPARE(s.value(), v);
+            seen << v;
+        });
+        for (const QString& step : steps) {
+            const int n = step.section(' ', 1).toInt();
+            if (step.startsWith("min"))
+                s.setMinimum(min = n);
+            else if (step.startsWith("max"))
+                s.setMaximum(max = n);
+            else if (step.startsWith("value"))
+                s.setValue(n);
+            else if (step == "arrow+")
+                s.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            else if (step == "track-")
+                s.triggerAction(QAbstractSlider::SliderPageStepSub);
+            else if (step.startsWith("drag"))
+                s.bar()->setSliderPosition(n);
+        }
+        QCOMPARE(s.value(), value);
+        QCOMPARE(s.bar()->value(), fromLeft);
+        QCOMPARE(s.bar()->maximum(), std::abs(max - min));
+        QCOMPARE(s.minimum(), min);
+        QCOMPARE(s.maximum(), max);
+        QCOMPARE(seen, heard);
+    }
+
+    // Under the test kit a program fault stops the test at once and names the control;
+    // a lookup that says it may find nothing does not.
+    void programFaultsStopTheTest()
+    {
+        tallimo::test::TestEnv env;
+        Sample s;
+        s.show();
+        const struct {
+            const char* what;
+            std::function<void()> step;
+            const char* named;
+        } faults[] = {
+            {"a misspelt name", [&] { s.setText("lblInn", "x"); }, ".lblInn:"},
+            {"an array member the screen lacks", [&] { s.cmd("cmdCijfer", 4); }, ".cmdCijfer(4):"},
+            {"a control of another kind", [&] { s.txt("lblIn"); }, ".lblIn:"},
+            {"a misspelt timer", [&] { s.timer("Timer2"); }, ".Timer2:"},
+            {"a control of an unloaded screen", [&] { s.unload(); s.text("lblIn"); }, ".lblIn: the screen is not loaded"},
+        };
+        for (const auto& f : faults) {
+            QString output;
+            QVERIFY2(tallimo::test::stopsTheProgram(f.step, &output), f.what);
+            QVERIFY2(output.contains(f.named), qPrintable(output));
+        }
+        QVERIFY(!s.zoek("lblInn"));
+        QCOMPARE(s.zoek("lblIn"), s.control("lblIn"));
+        QVERIFY(s.isLoaded()); // the unload happened in the child only
+    }
+
+    // The screens made anew that are still there end with the registry, as those that
+    // ended with their unload are gone already.
+    void screensMadeAnewEndWithTheRegistry()
+    {
+        QPointer<Form> open, left;
+        {
+            tallimo::test::TestEnv env;
+            open = anew<Sample>();
+            open->show();
+            left = anew<Sample>();
+            left->show();
+            left->unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!left);
+            QVERIFY(open);
+        }
+        QVERIFY(!open);
     }
 
     void realMessageBoxTitlesAndLineBreaks()

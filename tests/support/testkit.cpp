@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tallimo::test {
 
@@ -40,6 +43,9 @@ float ScriptedRandom::next()
 
 TestEnv::TestEnv()
 {
+    // A program fault (a control name the screen lacks, a control of an unloaded screen)
+    // stops the test at once, naming the control.
+    setFaultHandler([](const QString& what) { qFatal("program fault: %s", qPrintable(what)); });
     FormTimer::setManual(true);
     auto boxes = std::make_unique<ScriptedMessageBoxes>();
     boxes_ = boxes.get();
@@ -90,6 +96,37 @@ void typeInto(Form& form, const QString& name, const QString& text)
     QWidget* w = form.control(name);
     QVERIFY2(w, qPrintable(QStringLiteral("no box ") + name));
     QTest::keyClicks(w, text);
+}
+
+bool stopsTheProgram(const std::function<void()>& step, QString* output)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return false;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        std::signal(SIGABRT, SIG_DFL); // no stack trace of the test runner: the stop is expected
+        step();
+        _exit(0); // it went on: no atexit handlers, no test report from the child
+    }
+    close(pipeEnds[1]);
+    QByteArray written;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        written.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return false;
+    if (output)
+        *output = QString::fromLocal8Bit(written);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT;
 }
 
 } // namespace tallimo::test

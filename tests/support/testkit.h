@@ -65,6 +65,10 @@ void click(Form& form, const QString& name, int index = -1);
 // Types text into a box, key by key.
 void typeInto(Form& form, const QString& name, const QString& text);
 
+// Runs `step` in a child process and tells whether it stopped the program there, as a
+// program fault does under the test kit; `output` gets what the child wrote.
+bool stopsTheProgram(const std::function<void()>& step, QString* output = nullptr);
+
 // Set when the end screen ended the program.
 extern bool programEnded;
 

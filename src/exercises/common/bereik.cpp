@@ -2,8 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/numbers.h"
-
-#include <QScrollBar>
+#include "platform/slider.h"
 
 namespace tallimo {
 
@@ -19,15 +18,15 @@ ControlDef bereikSchuif(int left, int top, int width, int height)
 
 void koppelBereikSchuif(Form& form)
 {
-    auto* s = form.ctl<QScrollBar>(schuif);
+    auto* s = form.ctl<Slider>(schuif);
     if (!s)
         return;
-    QObject::connect(s, &QScrollBar::valueChanged, &form, [&form](int waarde) { form.setText(vak, str(waarde)); });
+    QObject::connect(s, &Slider::changed, &form, [&form](int waarde) { form.setText(vak, str(waarde)); });
 }
 
 void zetBereikSchuif(Form& form, int waarde)
 {
-    if (auto* s = form.ctl<QScrollBar>(schuif))
+    if (auto* s = form.ctl<Slider>(schuif))
         s->setValue(waarde);
 }
 

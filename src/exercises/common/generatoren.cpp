@@ -3,6 +3,8 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 
+#include <stdexcept>
+
 namespace tallimo {
 
 namespace {
@@ -14,6 +16,10 @@ int trek(double n, double k) { return static_cast<int>(floorInt(static_cast<doub
 
 Opgave trekOptelling(int M, int lo, Herstel herstel)
 {
+    // Two operands of at least lo with a sum below M exist only from M = 2 lo + 1 on;
+    // below that a repeated repair would never end.
+    if (herstel != Herstel::Eenmaal && M <= 2 * lo)
+        throw std::invalid_argument("trekOptelling: the maximum must be above twice the lower bound");
     int a = trek(M - lo, lo);
     int b = trek(M - a - lo + 1, lo);
     if (M <= a + b) {

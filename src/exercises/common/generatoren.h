@@ -19,7 +19,8 @@ enum class Herstel {
 };
 
 // a + b: a from lo to M - 1, b so that the sum stays within M; a sum of M or more is
-// repaired as herstel says.
+// repaired as herstel says. A repair that repeats needs M > 2 lo (else no such sum
+// exists and it would never end): it throws std::invalid_argument otherwise.
 Opgave trekOptelling(int M, int lo, Herstel herstel = Herstel::VanLaatsteA);
 // a - b from 1 to M - lo: b not below a makes a = M and draws b once more.
 Opgave trekAftrekking(int M, int lo);

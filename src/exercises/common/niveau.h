@@ -1,6 +1,10 @@
 #pragma once
-// What fixes one exercise level: its parameters. Everything else a level does is the
-// shared cycle of Oefenniveau plus the hooks that level overrides.
+// What fixes one exercise level: its parameters. A level file writes them as one literal
+// with designated initialisers, in the order below; everything else a level does is the
+// shared cycle plus the hooks that level overrides.
+#include "exercises/common/reeksklok.h"
+#include "platform/screens.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,14 +23,33 @@ enum class Pogingregel { TweePogingen, EenControle };
 // level whose exercises have no operation (it draws its exercise in voorEindtest()).
 enum class Bewerkingsbron { Knoppen, Getrokken, Geen };
 
-// The series clock: none; or started by the start/next click after the exercise is
-// drawn; or started first thing in that click.
-enum class Reeksklok { Geen, NaOpgave, Vooraan };
+// How the check reads the answer box and compares it with the expected answer.
+enum class Antwoordvorm {
+    Getal, // a whole number up to 100, read strictly (empty, other text and too big are
+           // refused with their boxes); the box takes digits only
+    Tekst, // the text exactly as it stands ("07" is not "7"); no key filter, no refusal
+};
+
+// The series clock of the one-exercise cycle: none; or started by the start/next click
+// after the exercise is drawn; or started first thing in that click.
+enum class Klokstart { Geen, NaOpgave, Vooraan };
 
 // A count option: its control and the text it writes into txtAantal (also its caption).
 struct Telkeuze {
     QString naam;
     QString tekst;
+};
+using Telkeuzes = std::vector<Telkeuze>;
+
+// The count options that levels share.
+inline const Telkeuzes aantallen10_20_50 = {
+    {QStringLiteral("opt10"), QStringLiteral("10")},
+    {QStringLiteral("opt20"), QStringLiteral("20")},
+    {QStringLiteral("opt50"), QStringLiteral("50")},
+};
+inline const Telkeuzes aantallen10_20 = {
+    {QStringLiteral("opt10"), QStringLiteral("10")},
+    {QStringLiteral("opt20"), QStringLiteral("20")},
 };
 
 // One item of the help box, with the lines written under it.
@@ -41,22 +64,27 @@ using HulpItems = std::vector<HulpItem>;
 // after an empty line.
 QString hulpTekst(const HulpItems& items, const QStringList& noten = {});
 
+// The next screen of a level: a new object of T (`.volgende = nieuw<frmKwabo3b>`).
+template <class T> Form* nieuw() { return anew<T>(); }
+
 struct Niveau {
-    QString titel;                     // the module's title; the caption is "TALLIMO - " + titel
-    std::vector<Telkeuze> aantallen;   // the first is the one marked at load
+    QString titel = {};                // the module's title; the caption is "TALLIMO - " + titel
+    Telkeuzes aantallen = {};          // the first is the one marked at load
     bool telkeuzeVrij = false;         // the count options stay usable during a series
     QString maximum = QStringLiteral("100"); // M, written into txtMaximum
     Pogingregel pogingen = Pogingregel::EenControle;
     Bewerkingsbron bron = Bewerkingsbron::Knoppen;
-    Reeksklok klok = Reeksklok::Geen;
-    int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
-    std::function<Form*()> volgende;   // the screen the leave step opens
-    QString vertrek;                   // caption of cmdEinde: "&Verder" or "&Sluiten"
-    HulpItems hulp;
-    QStringList hulpNoten;             // notes after the numbered help items
-    QString teGroot, teGrootTitel;     // refusal of an answer above 100
-    QString nogEensTitel;              // title of the try-again box; empty: the standard one
+    Antwoordvorm antwoordvorm = Antwoordvorm::Getal;
     QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none
+    Klokstart klok = Klokstart::Geen;
+    Klokregels klokregels = {};        // the series clock, when klok is not Geen
+    int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
+    std::function<Form*()> volgende = {}; // the screen the leave step opens
+    QString vertrek = {};              // caption of cmdEinde: "&Verder" or "&Sluiten"
+    HulpItems hulp = {};
+    QStringList hulpNoten = {};        // notes after the numbered help items
+    QString teGroot = {}, teGrootTitel = {}; // refusal of an answer above 100; empty: the standard one
+    QString nogEensTitel = {};         // title of the try-again box; empty: the standard one
 };
 
 } // namespace tallimo

@@ -1,31 +1,20 @@
 #include "exercises/common/oefenniveau.h"
 
 #include "exercises/common/bereik.h"
-#include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
-#include "frame/frmScore.h"
-#include "frame/frmStart.h"
-#include "frame/muziek.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
-#include "platform/pictures.h"
-#include "platform/timer.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 
 namespace tallimo {
 
 namespace T = oefentekst;
 
 namespace {
-
-const QString knopPrenten[4] = {QStringLiteral("knop+c.gif"), QStringLiteral("knop-c.gif"), QStringLiteral("knopxc.gif"),
-                                QStringLiteral("knop=c.gif")};
 
 bool alleenCijfers(const QString& tekst)
 {
@@ -63,37 +52,31 @@ bool toegelaten(const QKeyEvent* k)
 
 // ---------------------------------------------------------------- screen and wiring
 
-FormLook Oefenniveau::look() const { return {T::titelVoorvoegsel + niveau().titel, kleur::achtergrond}; }
-
 void Oefenniveau::wire()
 {
+    Niveaubasis::wire();
     const Niveau& n = niveau();
-    for (const Telkeuze& k : n.aantallen)
-        onClick(k.naam, [this, k] { telkeuze(k); });
     if (tweePogingen())
         onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
-    for (int i = 0; i < 4; ++i)
-        if (control(bewerkingsknoppen[i])) // a level without operations has none
+    if (metBewerking())
+        for (int i = 0; i < 4; ++i)
             onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
-    onClick(QStringLiteral("cmdEinde"), [this] { cmdEinde_Click(); });
-    onClick(QStringLiteral("cmdHelp"), [this] { cmdHelp_Click(); });
-    onClick(QStringLiteral("cmdMediaPlayer"), [] { muziekAanUit(); });
-    if (heeftKlok())
-        connect(klok(), &FormTimer::tick, this, &Oefenniveau::Timer1_Timer);
-    if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
-        vak->installEventFilter(this);
-        connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
+    if (heeftKlok()) {
+        klok().stel(n.klokregels);
+        klok().koppel();
     }
+    // The digit filter, on a typed answer read as a number (exact text has none).
+    if (n.antwoordvorm == Antwoordvorm::Getal)
+        if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
+            vak->installEventFilter(this);
+            connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
+        }
 }
 
-void Oefenniveau::laadAfbeeldingen()
-{
-    for (int i = 0; i < 4; ++i)
-        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(knopPrenten[i]), T::tekens[i]);
-}
+void Oefenniveau::laadAfbeeldingen() { laadBewerkingsprenten(bewerkingsprenten); }
 
 void Oefenniveau::formLoad()
 {
@@ -113,8 +96,10 @@ void Oefenniveau::formLoad()
         aantalPogingen = 0;
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
-    setText(QStringLiteral("txtKnop"), {});
-    setText(QStringLiteral("lblOperator"), {});
+    if (metBewerking()) {
+        setText(QStringLiteral("txtKnop"), {});
+        setText(QStringLiteral("lblOperator"), {});
+    }
 }
 
 void Oefenniveau::initialiseerForm()
@@ -124,10 +109,13 @@ void Oefenniveau::initialiseerForm()
     aantalJuist = 0;
     aantalGemaakt = 0;
     setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
-    setText(QStringLiteral("lblOperand1"), {});
-    setText(QStringLiteral("lblOperand2"), {});
+    if (metBewerking()) {
+        setText(QStringLiteral("lblOperand1"), {});
+        setText(QStringLiteral("lblOperand2"), {});
+    }
     setText(QStringLiteral("txtMaximum"), maximumTekst());
-    setText(QStringLiteral("lblOperator"), {});
+    if (metBewerking())
+        setText(QStringLiteral("lblOperator"), {});
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdNogEens"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
@@ -149,9 +137,7 @@ int Oefenniveau::ondergrens(int M) const
 
 void Oefenniveau::keuzesVrijgeven(bool vrij)
 {
-    for (const Telkeuze& k : niveau().aantallen)
-        if (QWidget* w = control(k.naam))
-            w->setEnabled(vrij || niveau().telkeuzeVrij);
+    telkeuzesVrij(vrij || niveau().telkeuzeVrij);
     if (tweePogingen())
         if (QWidget* w = control(QStringLiteral("chkPoging")))
             w->setEnabled(vrij);
@@ -162,7 +148,7 @@ void Oefenniveau::keuzesVrijgeven(bool vrij)
 
 void Oefenniveau::telkeuze(const Telkeuze& keuze)
 {
-    setText(QStringLiteral("txtAantal"), keuze.tekst);
+    Niveaubasis::telkeuze(keuze);
     initialiseerForm();
     // The reset shows the four operation buttons again, so the choice is withdrawn too:
     // no series may run with an operation the screen does not show.
@@ -211,12 +197,9 @@ void Oefenniveau::cmdGenereer_Click()
 {
     const Niveau& n = niveau();
     if (heeftKlok()) {
-        eerStopverzoek();
-        setText(QStringLiteral("txtTimer"), {});
-        if (n.klok == Reeksklok::Vooraan) {
-            tijdbalk()->setValue(tijdbalk()->minimum());
-            startTimer();
-        }
+        klok().wisStopverzoek();
+        if (n.klok == Klokstart::Vooraan)
+            klok().start();
     }
     voorKeuzetest();
     if (n.bron == Bewerkingsbron::Knoppen && text(QStringLiteral("txtKnop")).isEmpty()) {
@@ -243,16 +226,14 @@ void Oefenniveau::cmdGenereer_Click()
     if (n.bron == Bewerkingsbron::Getrokken)
         randomOperator = static_cast<std::int16_t>(trekBewerking());
     maakOpgave();
-    if (n.klok == Reeksklok::NaOpgave) {
-        tijdbalk()->setValue(tijdbalk()->minimum());
-        startTimer();
-    }
+    if (n.klok == Klokstart::NaOpgave)
+        klok().start();
 }
 
 void Oefenniveau::reeksTenEinde()
 {
     if (heeftKlok())
-        setText(QStringLiteral("txtTimer"), QStringLiteral("1"));
+        klok().vraagStop();
     voorEindbericht();
     if (!melding(T::tenEinde, T::eindeTitel))
         return;
@@ -260,7 +241,7 @@ void Oefenniveau::reeksTenEinde()
     setVisible(QStringLiteral("cmdNogEens"), true);
     naEindbericht();
     if (heeftKlok())
-        tijdbalk()->setValue(tijdbalk()->minimum());
+        klok().leegTijdbalk();
 }
 
 void Oefenniveau::naEindbericht()
@@ -273,7 +254,7 @@ void Oefenniveau::cmdNogEens_Click()
 {
     formLoad();
     if (heeftKlok())
-        setText(QStringLiteral("txtTimer"), QStringLiteral("1"));
+        klok().vraagStop();
 }
 
 bool Oefenniveau::bereikIngevuld(int laagste)
@@ -332,13 +313,15 @@ void Oefenniveau::toonOpgave(int code, const Opgave& opgave)
 
 // ---------------------------------------------------------------- the check
 
-std::optional<int> Oefenniveau::leesAntwoord()
+std::optional<QString> Oefenniveau::leesAntwoord()
 {
     const Niveau& n = niveau();
     const QString vak = antwoordvak();
+    if (n.antwoordvorm == Antwoordvorm::Tekst)
+        return text(vak);
     const ParsedAnswer antwoord = parseAnswer(text(vak));
     switch (antwoord.kind) {
-    case ParsedAnswer::Number: return antwoord.value;
+    case ParsedAnswer::Number: return str(antwoord.value);
     case ParsedAnswer::Empty:
         if (melding(T::geefOplossing, T::oepsPunt))
             setFocusTo(vak);
@@ -359,7 +342,7 @@ std::optional<int> Oefenniveau::leesAntwoord()
     return std::nullopt;
 }
 
-int Oefenniveau::verwachtAntwoord() { return oplossing; }
+QString Oefenniveau::verwachtAntwoord() { return str(oplossing); }
 
 void Oefenniveau::nieuweKans()
 {
@@ -367,12 +350,14 @@ void Oefenniveau::nieuweKans()
     setFocusTo(antwoordvak());
 }
 
-QString Oefenniveau::juistAntwoordTekst() { return QLatin1Char(' ') + str(verwachtAntwoord()) + T::puntNa; }
+QString Oefenniveau::juistAntwoordTekst() { return QLatin1Char(' ') + verwachtAntwoord() + T::puntNa; }
 
 void Oefenniveau::leegOpgave()
 {
-    setText(QStringLiteral("lblOperand1"), {});
-    setText(QStringLiteral("lblOperand2"), {});
+    if (metBewerking()) {
+        setText(QStringLiteral("lblOperand1"), {});
+        setText(QStringLiteral("lblOperand2"), {});
+    }
     setText(antwoordvak(), {});
 }
 
@@ -388,7 +373,7 @@ void Oefenniveau::toonTeken(bool goed)
 void Oefenniveau::cmdControle_Click()
 {
     telPoging();
-    const std::optional<int> antwoord = leesAntwoord();
+    const std::optional<QString> antwoord = leesAntwoord();
     if (!antwoord)
         return;
     if (*antwoord != verwachtAntwoord()) {
@@ -475,84 +460,6 @@ void Oefenniveau::antwoordBewerkt(const QString& tekst)
     setText(antwoordvak(), {});
     if (melding(T::enkelCijfers, T::foutTitel))
         setFocusTo(antwoordvak());
-}
-
-// ---------------------------------------------------------------- leave, help
-
-void Oefenniveau::cmdEinde_Click()
-{
-    const Niveau& n = niveau();
-    frmScore::geefScoreDoor(n.scorePaar, *this);
-    navigeer(*n.volgende());
-    unload();
-}
-
-void Oefenniveau::cmdHelp_Click() { melding(hulpTekst(niveau().hulp, niveau().hulpNoten), T::hulpTitel); }
-
-// ---------------------------------------------------------------- the series clock
-
-FormTimer* Oefenniveau::klok() { return timer(QStringLiteral("Timer1")); }
-
-QProgressBar* Oefenniveau::tijdbalk() { return ctl<QProgressBar>(QStringLiteral("ProgressBar1")); }
-
-void Oefenniveau::startTimer()
-{
-    tijdslimiet = 60;
-    stelTijdbalkIn(tijdbalk());
-    klok()->setEnabled(true);
-    if (const std::optional<int> ms = klokInterval())
-        klok()->setInterval(*ms);
-}
-
-void Oefenniveau::stelTijdbalkIn(QProgressBar* balk) { balk->setMaximum(tijdslimiet); }
-
-void Oefenniveau::eerStopverzoek()
-{
-    // A stop request that no tick has seen yet is honoured before a new start.
-    if (text(QStringLiteral("txtTimer")) == QStringLiteral("1") && klok()->isEnabled()) {
-        klok()->setEnabled(false);
-        teller = 0;
-    }
-}
-
-void Oefenniveau::Timer1_Timer()
-{
-    if (text(QStringLiteral("txtTimer")) == QStringLiteral("1")) {
-        klok()->setEnabled(false);
-        teller = 0;
-        return;
-    }
-    if (teller == tijdslimiet) {
-        klok()->setEnabled(false);
-        teller = 0;
-        ++tijdOpGeteld_;
-        voorTijdOpBericht();
-        msgBox(T::tijdOp);
-        if (!isLoaded())
-            return;
-        setVisible(QStringLiteral("cmdControle"), false);
-        setVisible(QStringLiteral("cmdGenereer"), false);
-        setVisible(QStringLiteral("cmdNogEens"), true);
-        return;
-    }
-    ++teller;
-    tijdbalk()->setValue(teller);
-    naTik();
-}
-
-// ---------------------------------------------------------------- helpers
-
-bool Oefenniveau::melding(const QString& tekst, const QString& titel)
-{
-    const int voor = tijdOpGeteld_;
-    msgBox(tekst, titel);
-    return tijdOpGeteld_ == voor && isLoaded();
-}
-
-bool Oefenniveau::gevinkt(const QString& name)
-{
-    auto* b = ctl<QAbstractButton>(name);
-    return b && b->isChecked();
 }
 
 } // namespace tallimo

@@ -1,24 +1,19 @@
 #pragma once
-// An exercise level: one screen on which the child runs a series of exercises.
-// A level is its parameters (niveau()) and its design table, plus the hooks below for
-// the steps in which it differs from the canonical level. Everything else (load,
+// An exercise level: one screen on which the child runs a series of exercises, one at a
+// time. A level is its parameters (niveau()) and its design table, plus the hooks below
+// for the steps in which it differs from the canonical level. Everything else (load,
 // series reset, count options, operation buttons, start/next, the check with the
-// second attempt, "&Nog eens", leave with the score hand-over, help, music, the digit
-// filter, the four generators and the series clock) lives here once.
+// second attempt, "&Nog eens", the digit filter and the four generators) lives here
+// once; the series clock, help, music and the leave step come from the lean base.
 #include "exercises/common/generatoren.h"
-#include "exercises/common/niveau.h"
-#include "platform/form.h"
+#include "exercises/common/niveaubasis.h"
 
 #include <cstdint>
 #include <optional>
 
-class QProgressBar;
-
 namespace tallimo {
 
-class FormTimer;
-
-class Oefenniveau : public Form {
+class Oefenniveau : public Niveaubasis {
     Q_OBJECT
 public:
     std::int16_t maxAantalOefeningen = 0; // series length
@@ -29,11 +24,10 @@ public:
     void initialiseerForm();
 
 protected:
-    virtual const Niveau& niveau() const = 0;
-
-    FormLook look() const override;
     void wire() override;     // a level that wires more calls this first
     void formLoad() override; // the load handler; "&Nog eens" runs it again
+    // A count option: its length, the series reset, the chosen operation withdrawn.
+    void telkeuze(const Telkeuze& keuze) override;
 
     // ---- hooks: the steps in which levels differ (the defaults are the canonical level's) ----
 
@@ -72,11 +66,13 @@ protected:
     virtual void bewerkingsknop(int code);
     // After a generator wrote the operands and oplossing (code of the operation).
     virtual void naOpgave(int code) { Q_UNUSED(code); }
-    // The check: reads the answer, or refuses it with its message and returns nothing.
-    virtual std::optional<int> leesAntwoord();
-    // What a right answer equals (default oplossing), and how the wrong-answer message
-    // names it after "HELAAS fout ! Het juiste antwoord was " (default " 42  .").
-    virtual int verwachtAntwoord();
+    // The check: reads the answer as text, or refuses it with its message and returns
+    // nothing (default: by niveau().antwoordvorm; a number comes back as plain decimal
+    // text, so "007" reads "7").
+    virtual std::optional<QString> leesAntwoord();
+    // The text a right answer equals (default oplossing), and how the wrong-answer
+    // message names it after "HELAAS fout ! Het juiste antwoord was " (default " 42  .").
+    virtual QString verwachtAntwoord();
     // After a first wrong try with "2e poging": ready for the next try (default: empty
     // the answer box and focus it).
     virtual void nieuweKans();
@@ -93,11 +89,6 @@ protected:
     // After a decided wrong answer and used-up attempts: empty the exercise
     // (default: both operands and the answer box).
     virtual void leegOpgave();
-    // The clock's interval for the series about to start, or nothing to keep it.
-    virtual std::optional<int> klokInterval() { return std::nullopt; }
-    // Time-up: before its box (default nothing); after every counted tick (default nothing).
-    virtual void voorTijdOpBericht() {}
-    virtual void naTik() {}
 
     // ---- the shared steps, for levels and their hooks ----
 
@@ -108,20 +99,12 @@ protected:
     void maakDeling();
     virtual void controleerPogingen();
     void toonTeken(bool goed); // imgImage shows the picture of imgGoed or imgFout
-    void startTimer();
-    void stelTijdbalkIn(QProgressBar* balk);
     // The start test of a level with the range slider: true when txtMaximum holds a range
     // from `laagste` to 100 (leesBereik); else the end box asks for the highest number
     // and txtMaximum gets the focus.
     bool bereikIngevuld(int laagste);
 
-    // A message box; false when the series timed out while it stood open (the handler
-    // that showed it then stops: the time-up wins).
-    bool melding(const QString& tekst, const QString& titel = {});
-    bool gevinkt(const QString& name);
     QString antwoordvak() const { return niveau().antwoordvak; }
-    FormTimer* klok();
-    QProgressBar* tijdbalk();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -131,30 +114,23 @@ protected:
     std::int16_t maxPogingen = 1;
     std::int16_t aantalPogingen = 0;
     std::int32_t oplossing = 0;
-    // The series clock.
-    std::int16_t tijdslimiet = 0;
-    std::int16_t teller = 0;
 
 private:
-    void telkeuze(const Telkeuze& keuze);
     void chkPoging_Click();
     void cmdGenereer_Click();
     void cmdControle_Click();
     void cmdNogEens_Click();
-    void cmdEinde_Click();
-    void cmdHelp_Click();
-    void Timer1_Timer();
     void antwoordBewerkt(const QString& tekst);
 
     void keuzesVrijgeven(bool vrij);
     void maakOpgave();
     void toonOpgave(int code, const Opgave& opgave);
     void reeksTenEinde();
-    void eerStopverzoek();
     bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
-    bool heeftKlok() const { return niveau().klok != Reeksklok::Geen; }
-
-    int tijdOpGeteld_ = 0; // time-ups so far, so a handler can tell one came during its box
+    bool heeftKlok() const { return niveau().klok != Klokstart::Geen; }
+    // A level without operations has no exercise display (lblOperand1, lblOperator,
+    // lblOperand2), no operation buttons and no txtKnop.
+    bool metBewerking() const { return niveau().bron != Bewerkingsbron::Geen; }
 };
 
 } // namespace tallimo

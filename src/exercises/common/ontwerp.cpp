@@ -50,10 +50,12 @@ DesignTable standaardBediening(const Niveau& niveau, const QString& sterren)
     t.insert(t.end(), rest.begin(), rest.end());
     if (niveau.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::hiddenText("txtPoging"));
-    if (niveau.klok != Reeksklok::Geen) {
-        t.push_back(Ctl::progressBar("ProgressBar1").at(8160, 3240, 3615, 375).range(0, 100, 0));
-        t.push_back(Ctl::hiddenText("txtTimer"));
-        t.push_back(Ctl::timer("Timer1", 0, true));
+    if (niveau.klok != Klokstart::Geen) {
+        const Klokregels& klok = niveau.klokregels;
+        t.push_back(Ctl::progressBar(klok.balk).at(8160, 3240, 3615, 375).range(0, 100, 0));
+        if (!klok.stopverzoek.isEmpty())
+            t.push_back(Ctl::hiddenText(klok.stopverzoek));
+        t.push_back(Ctl::timer(klok.timer, 0, true));
     }
     return t;
 }

@@ -10,12 +10,15 @@ namespace tallimo {
 // The four operation buttons, in the order of their codes: 1 "+", 2 "-", 3 "x", 4 ":".
 inline const QString bewerkingsknoppen[4] = {QStringLiteral("cmdPlus"), QStringLiteral("cmdMin"), QStringLiteral("cmdMaal"),
                                              QStringLiteral("cmdDeel")};
+// Their pictures in Beeld, in the same order (the division button's file carries "=").
+inline const QString bewerkingsprenten[4] = {QStringLiteral("knop+c.gif"), QStringLiteral("knop-c.gif"),
+                                             QStringLiteral("knopxc.gif"), QStringLiteral("knop=c.gif")};
 
 // The title line, the count options of the level, "2e poging" (two-attempt levels),
 // the operation buttons, the shared spot (cmdGenereer, cmdControle, cmdNogEens), the
 // faces, the score line, music, help and leave buttons, the level mark `Image2` with
-// the stored picture `sterren`, the hidden state boxes and, on timed levels, `Timer1`
-// (on, interval 0), `ProgressBar1` and `txtTimer`.
+// the stored picture `sterren`, the hidden state boxes and, on timed levels, the clock's
+// timer (`Timer1`: on, interval 0), its bar (`ProgressBar1`) and stop box (`txtTimer`).
 DesignTable standaardBediening(const Niveau& niveau, const QString& sterren);
 
 // The line of control `name` in a table, to change it in place.

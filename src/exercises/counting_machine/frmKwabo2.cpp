@@ -6,7 +6,6 @@
 #include "exercises/common/teksten.h"
 #include "exercises/counting_machine/frmKwabo2b.h"
 #include "exercises/counting_machine/teksten.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
@@ -17,22 +16,18 @@ constexpr int laagsteBereik = 10;
 
 const Niveau& frmKwabo2::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = teltekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.maximum = QStringLiteral("10");
-        n.pogingen = Pogingregel::TweePogingen;
-        n.scorePaar = 4; // txt4 and txt4b on the score board
-        n.volgende = [] { return anew<frmKwabo2b>(); };
-        n.vertrek = oefentekst::verder;
-        n.hulp = teltekst::hulpA();
-        n.nogEensTitel = teltekst::nogEensTitel;
-        n.antwoordvak = {};
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = teltekst::titel,
+        .aantallen = aantallen10_20_50,
+        .maximum = QStringLiteral("10"),
+        .pogingen = Pogingregel::TweePogingen,
+        .antwoordvak = {}, // answered on the digit pad
+        .scorePaar = 4,    // txt4 and txt4b on the score board
+        .volgende = nieuw<frmKwabo2b>,
+        .vertrek = oefentekst::verder,
+        .hulp = teltekst::hulpA(),
+        .nogEensTitel = teltekst::nogEensTitel,
+    };
     return n;
 }
 

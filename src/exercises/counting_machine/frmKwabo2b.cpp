@@ -4,27 +4,22 @@
 #include "exercises/common/teksten.h"
 #include "exercises/counting_machine/frmKwabo2c.h"
 #include "exercises/counting_machine/teksten.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
 const Niveau& frmKwabo2b::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = teltekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.pogingen = Pogingregel::TweePogingen;
-        n.scorePaar = 5; // txt5 and txt5b on the score board
-        n.volgende = [] { return anew<frmKwabo2c>(); };
-        n.vertrek = oefentekst::verder;
-        n.hulp = teltekst::hulpB();
-        n.nogEensTitel = teltekst::nogEensTitel;
-        n.antwoordvak = {};
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = teltekst::titel,
+        .aantallen = aantallen10_20_50,
+        .pogingen = Pogingregel::TweePogingen,
+        .antwoordvak = {}, // answered on the digit pad
+        .scorePaar = 5,    // txt5 and txt5b on the score board
+        .volgende = nieuw<frmKwabo2c>,
+        .vertrek = oefentekst::verder,
+        .hulp = teltekst::hulpB(),
+        .nogEensTitel = teltekst::nogEensTitel,
+    };
     return n;
 }
 

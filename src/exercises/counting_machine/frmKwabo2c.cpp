@@ -4,26 +4,21 @@
 #include "exercises/common/teksten.h"
 #include "exercises/counting_machine/teksten.h"
 #include "frame/frmMenu.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
 const Niveau& frmKwabo2c::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = teltekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.pogingen = Pogingregel::EenControle;
-        n.scorePaar = 6; // txt6 and txt6b on the score board
-        n.volgende = [] { return anew<frmMenu>(); };
-        n.vertrek = oefentekst::sluiten;
-        n.hulp = teltekst::hulpC();
-        n.antwoordvak = {};
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = teltekst::titel,
+        .aantallen = aantallen10_20_50,
+        .pogingen = Pogingregel::EenControle,
+        .antwoordvak = {}, // answered on the digit pad
+        .scorePaar = 6,    // txt6 and txt6b on the score board
+        .volgende = nieuw<frmMenu>,
+        .vertrek = oefentekst::sluiten,
+        .hulp = teltekst::hulpC(),
+    };
     return n;
 }
 

@@ -149,11 +149,11 @@ void Telmachine::naEindbericht()
     Oefenniveau::naEindbericht();
 }
 
-std::optional<int> Telmachine::leesAntwoord()
+std::optional<QString> Telmachine::leesAntwoord()
 {
     const ParsedAnswer antwoord = parseAnswer(text(resultaat));
     if (antwoord.kind == ParsedAnswer::Number)
-        return antwoord.value;
+        return str(antwoord.value);
     if (antwoord.kind == ParsedAnswer::Empty) {
         melding(T::geefOplossing, T::oepsPunt);
     } else {

@@ -23,7 +23,7 @@ protected:
     void bewerkingsknop(int code) override;
     void openAntwoord() override;
     void naEindbericht() override;
-    std::optional<int> leesAntwoord() override;
+    std::optional<QString> leesAntwoord() override;
     void leegOpgave() override;
     void nieuweKans() override;
 

@@ -3,41 +3,34 @@
 #include "exercises/common/teksten.h"
 #include "exercises/hundred_square/frmKwabo1b.h"
 #include "exercises/hundred_square/teksten.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
 const Niveau& frmKwabo1::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = kwabotekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.maximum = QStringLiteral("10");
-        n.pogingen = Pogingregel::TweePogingen;
-        n.bron = Bewerkingsbron::Geen;
-        n.scorePaar = 1; // txt1 and txt1b on the score board
-        n.volgende = [] { return anew<frmKwabo1b>(); };
-        n.vertrek = oefentekst::verder;
-        n.hulp = kwabotekst::hulpMetPoging();
-        n.hulpNoten = {kwabotekst::notaMuis, kwabotekst::notaRand};
-        n.antwoordvak = {};
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = kwabotekst::titel,
+        .aantallen = aantallen10_20_50,
+        .maximum = QStringLiteral("10"),
+        .pogingen = Pogingregel::TweePogingen,
+        .bron = Bewerkingsbron::Geen,
+        .antwoordvak = {}, // answered on the square
+        .scorePaar = 1, // txt1 and txt1b on the score board
+        .volgende = nieuw<frmKwabo1b>,
+        .vertrek = oefentekst::verder,
+        .hulp = kwabotekst::hulpMetPoging(),
+        .hulpNoten = {kwabotekst::notaMuis, kwabotekst::notaRand},
+    };
     return n;
 }
 
 const Kwabovorm& frmKwabo1::vorm() const
 {
-    static const Kwabovorm v = [] {
-        Kwabovorm v;
-        v.muisGetallen = true;
-        v.eersteFocus = QStringLiteral("cmdGenereer");
-        v.sterren = QStringLiteral("sterren1.png");
-        return v;
-    }();
+    static const Kwabovorm v = {
+        .muisGetallen = true,
+        .eersteFocus = QStringLiteral("cmdGenereer"),
+        .sterren = QStringLiteral("sterren1.png"),
+    };
     return v;
 }
 

@@ -3,43 +3,36 @@
 #include "exercises/common/teksten.h"
 #include "exercises/hundred_square/frmKwabo1c.h"
 #include "exercises/hundred_square/teksten.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
 const Niveau& frmKwabo1b::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = kwabotekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.maximum = QStringLiteral("10");
-        n.pogingen = Pogingregel::TweePogingen;
-        n.bron = Bewerkingsbron::Geen;
-        n.scorePaar = 2; // txt2 and txt2b on the score board
-        n.volgende = [] { return anew<frmKwabo1c>(); };
-        n.vertrek = oefentekst::verder;
-        n.hulp = kwabotekst::hulpMetPoging();
-        n.hulpNoten = {kwabotekst::notaRand};
-        n.antwoordvak = {};
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = kwabotekst::titel,
+        .aantallen = aantallen10_20_50,
+        .maximum = QStringLiteral("10"),
+        .pogingen = Pogingregel::TweePogingen,
+        .bron = Bewerkingsbron::Geen,
+        .antwoordvak = {}, // answered on the square
+        .scorePaar = 2, // txt2 and txt2b on the score board
+        .volgende = nieuw<frmKwabo1c>,
+        .vertrek = oefentekst::verder,
+        .hulp = kwabotekst::hulpMetPoging(),
+        .hulpNoten = {kwabotekst::notaRand},
+    };
     return n;
 }
 
 const Kwabovorm& frmKwabo1b::vorm() const
 {
-    static const Kwabovorm v = [] {
-        Kwabovorm v;
-        v.kolomKleur = 0xC00000;
-        v.rijKleur = 0x804000;
-        v.allesInactief = true;
-        v.eersteFocus = QStringLiteral("chkPoging");
-        v.sterren = QStringLiteral("sterren2.png");
-        return v;
-    }();
+    static const Kwabovorm v = {
+        .kolomKleur = 0xC00000,
+        .rijKleur = 0x804000,
+        .allesInactief = true,
+        .eersteFocus = QStringLiteral("chkPoging"),
+        .sterren = QStringLiteral("sterren2.png"),
+    };
     return v;
 }
 

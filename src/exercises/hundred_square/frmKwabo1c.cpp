@@ -3,41 +3,34 @@
 #include "exercises/common/teksten.h"
 #include "exercises/hundred_square/teksten.h"
 #include "frame/frmMenu.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
 const Niveau& frmKwabo1c::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = kwabotekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.maximum = QStringLiteral("10");
-        n.pogingen = Pogingregel::EenControle;
-        n.bron = Bewerkingsbron::Geen;
-        n.telkeuzeVrij = true; // a count option starts the series over, also in its middle
-        n.scorePaar = 3;       // txt3 and txt3b on the score board
-        n.volgende = [] { return anew<frmMenu>(); };
-        n.vertrek = oefentekst::sluiten;
-        n.hulp = kwabotekst::hulpC();
-        n.antwoordvak = {};
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = kwabotekst::titel,
+        .aantallen = aantallen10_20_50,
+        .telkeuzeVrij = true, // a count option starts the series over, also in its middle
+        .maximum = QStringLiteral("10"),
+        .pogingen = Pogingregel::EenControle,
+        .bron = Bewerkingsbron::Geen,
+        .antwoordvak = {}, // answered on the square
+        .scorePaar = 3, // txt3 and txt3b on the score board
+        .volgende = nieuw<frmMenu>,
+        .vertrek = oefentekst::sluiten,
+        .hulp = kwabotekst::hulpC(),
+    };
     return n;
 }
 
 const Kwabovorm& frmKwabo1c::vorm() const
 {
-    static const Kwabovorm v = [] {
-        Kwabovorm v;
-        v.randGetallen = false;
-        v.eersteFocus = QStringLiteral("HScroll1");
-        v.sterren = QStringLiteral("sterren3.png");
-        return v;
-    }();
+    static const Kwabovorm v = {
+        .randGetallen = false,
+        .eersteFocus = QStringLiteral("HScroll1"),
+        .sterren = QStringLiteral("sterren3.png"),
+    };
     return v;
 }
 

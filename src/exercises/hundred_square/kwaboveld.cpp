@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace tallimo {
 
@@ -259,12 +258,11 @@ void Kwaboniveau::maakOefening()
 
 // ---------------------------------------------------------------- the check
 
-// The answer is the number of the button clicked last, the empty text before any click.
-// Both texts are plain decimal numbers written by this screen, so comparing them as
-// numbers is comparing them as text; the empty answer reads 0, which is never drawn.
-std::optional<int> Kwaboniveau::leesAntwoord() { return text(QStringLiteral("txtAntwoord")).toInt(); }
+// The answer is the number of the button clicked last, the empty text before any click;
+// both it and the number to find are plain decimal text written by this screen.
+std::optional<QString> Kwaboniveau::leesAntwoord() { return text(QStringLiteral("txtAntwoord")); }
 
-int Kwaboniveau::verwachtAntwoord() { return text(QStringLiteral("lblVraag")).toInt(); }
+QString Kwaboniveau::verwachtAntwoord() { return text(QStringLiteral("lblVraag")); }
 
 void Kwaboniveau::telPoging()
 {

@@ -42,8 +42,8 @@ protected:
     bool klaarVoorOpgave() override;
     void voorEindtest() override;
     void naEindbericht() override {}
-    std::optional<int> leesAntwoord() override;
-    int verwachtAntwoord() override;
+    std::optional<QString> leesAntwoord() override;
+    QString verwachtAntwoord() override;
     void telPoging() override;
     void foutAntwoord() override;
     bool meldFout() override { return true; }

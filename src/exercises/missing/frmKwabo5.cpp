@@ -3,25 +3,20 @@
 #include "exercises/common/teksten.h"
 #include "exercises/missing/frmKwabo5b.h"
 #include "exercises/missing/teksten.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
 const Niveau& frmKwabo5::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = ontbrekendtekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.pogingen = Pogingregel::TweePogingen;
-        n.scorePaar = 13; // txt13 and txt13b on the score board
-        n.volgende = [] { return anew<frmKwabo5b>(); };
-        n.vertrek = oefentekst::verder;
-        n.hulp = oefentekst::hulpMetPoging();
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = ontbrekendtekst::titel,
+        .aantallen = aantallen10_20_50,
+        .pogingen = Pogingregel::TweePogingen,
+        .scorePaar = 13, // txt13 and txt13b on the score board
+        .volgende = nieuw<frmKwabo5b>,
+        .vertrek = oefentekst::verder,
+        .hulp = oefentekst::hulpMetPoging(),
+    };
     return n;
 }
 

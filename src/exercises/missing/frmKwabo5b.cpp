@@ -3,25 +3,20 @@
 #include "exercises/common/teksten.h"
 #include "exercises/missing/frmKwabo5c.h"
 #include "exercises/missing/teksten.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
 const Niveau& frmKwabo5b::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = ontbrekendtekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.pogingen = Pogingregel::EenControle;
-        n.scorePaar = 14; // txt14 and txt14b on the score board
-        n.volgende = [] { return anew<frmKwabo5c>(); };
-        n.vertrek = oefentekst::verder;
-        n.hulp = oefentekst::hulpZonderPoging();
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = ontbrekendtekst::titel,
+        .aantallen = aantallen10_20_50,
+        .pogingen = Pogingregel::EenControle,
+        .scorePaar = 14, // txt14 and txt14b on the score board
+        .volgende = nieuw<frmKwabo5c>,
+        .vertrek = oefentekst::verder,
+        .hulp = oefentekst::hulpZonderPoging(),
+    };
     return n;
 }
 

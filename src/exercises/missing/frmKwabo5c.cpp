@@ -7,7 +7,6 @@
 #include "frame/frmMenu.h"
 #include "platform/numbers.h"
 #include "platform/pictures.h"
-#include "platform/screens.h"
 
 #include <QLabel>
 
@@ -19,22 +18,27 @@ namespace {
 const QString tijdlabels[3] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTijd"), QStringLiteral("lblTijd3")};
 } // namespace
 
+frmKwabo5c::frmKwabo5c()
+{
+    connect(&klok(), &Reeksklok::voorTijdOpBericht, this, &frmKwabo5c::verbergOpgave);
+    connect(&klok(), &Reeksklok::naTik, this, &frmKwabo5c::toonResterendeTijd);
+}
+
 const Niveau& frmKwabo5c::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = T::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")}, {QStringLiteral("opt20"), QStringLiteral("20")}};
-        n.pogingen = Pogingregel::EenControle;
-        n.bron = Bewerkingsbron::Getrokken;
-        n.klok = Reeksklok::Vooraan;
-        n.scorePaar = 15; // txt15 and txt15b on the score board
-        n.volgende = [] { return anew<frmMenu>(); };
-        n.vertrek = oefentekst::sluiten;
-        n.hulp = T::hulpC();
-        n.antwoordvak = {}; // answered by button: no answer box, no digit filter
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = T::titel,
+        .aantallen = aantallen10_20,
+        .pogingen = Pogingregel::EenControle,
+        .bron = Bewerkingsbron::Getrokken,
+        .antwoordvak = {}, // answered by button: no answer box, no digit filter
+        .klok = Klokstart::Vooraan,
+        .klokregels = {.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
+        .scorePaar = 15, // txt15 and txt15b on the score board
+        .volgende = nieuw<frmMenu>,
+        .vertrek = oefentekst::sluiten,
+        .hulp = T::hulpC(),
+    };
     return n;
 }
 
@@ -125,21 +129,22 @@ void frmKwabo5c::bewerkingsknop(int code)
     setText(QStringLiteral("lblVraagteken"), oefentekst::tekens[code - 1]);
 }
 
-std::optional<int> frmKwabo5c::leesAntwoord()
+std::optional<QString> frmKwabo5c::leesAntwoord()
 {
     const QString knop = text(QStringLiteral("txtKnop"));
     if (knop.isEmpty()) {
         melding(T::kiesBewerking, oefentekst::oepsPunt);
         return std::nullopt;
     }
-    return knop.toInt();
+    return knop;
 }
 
-int frmKwabo5c::verwachtAntwoord() { return text(QStringLiteral("lblOperator")).toInt(); }
+// The codes in txtKnop and lblOperator are both written by this screen as "1" .. "4".
+QString frmKwabo5c::verwachtAntwoord() { return text(QStringLiteral("lblOperator")); }
 
 QString frmKwabo5c::juistAntwoordTekst()
 {
-    const int code = verwachtAntwoord();
+    const int code = verwachtAntwoord().toInt();
     return code >= 1 && code <= 4 ? T::woordenBewerking[code - 1] : QString();
 }
 
@@ -163,20 +168,12 @@ void frmKwabo5c::verbergOpgave()
 
 void frmKwabo5c::voorEindbericht() { verbergOpgave(); }
 
-void frmKwabo5c::voorTijdOpBericht() { verbergOpgave(); }
-
-std::optional<int> frmKwabo5c::klokInterval()
-{
-    // 60 ticks: half a minute for 10 exercises, a minute for 20.
-    return text(QStringLiteral("txtAantal")) == QStringLiteral("10") ? 500 : 1000;
-}
-
-void frmKwabo5c::naTik()
+void frmKwabo5c::toonResterendeTijd()
 {
     // The seconds left. At 20 exercises a tick is a second: 60 - teller. At 10 a tick is
     // half a second, so the label counts whole seconds, rounded up: 30, 29, 29, ... 1, 0,
     // and "seconden over !" stays true.
-    const int over = 60 - teller;
+    const int over = 60 - klok().teller;
     setText(QStringLiteral("lblTijd"), str(text(QStringLiteral("txtAantal")) == QStringLiteral("10") ? (over + 1) / 2 : over));
 }
 

@@ -9,6 +9,9 @@ namespace tallimo {
 
 class frmKwabo5c : public Oefenniveau {
     Q_OBJECT
+public:
+    frmKwabo5c();
+
 protected:
     const Niveau& niveau() const override;
     const DesignTable& design() const override;
@@ -19,20 +22,19 @@ protected:
     void openAntwoord() override;
     void bewerkingsknop(int code) override;
     void naOpgave(int code) override;
-    std::optional<int> leesAntwoord() override;
-    int verwachtAntwoord() override;
+    std::optional<QString> leesAntwoord() override;
+    QString verwachtAntwoord() override;
     QString juistAntwoordTekst() override;
     void leegOpgave() override;
     void voorEindbericht() override;
     void naEindbericht() override {}
-    void voorTijdOpBericht() override;
-    void naTik() override;
-    std::optional<int> klokInterval() override;
 
 private:
     // Empties the equation, puts the "?" back and hides the answer buttons and the
     // countdown (series end and time-up).
     void verbergOpgave();
+    // After every counted tick of the clock: the seconds left in lblTijd.
+    void toonResterendeTijd();
     void toonAntwoordknoppen(bool zichtbaar);
 };
 

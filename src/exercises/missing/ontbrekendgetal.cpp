@@ -43,7 +43,7 @@ void OntbrekendGetal::naOpgave(int code)
     setText(QStringLiteral("lblResultaat"), str(oplossing));
 }
 
-int OntbrekendGetal::verwachtAntwoord() { return text(verborgenOperand()).toInt(); }
+QString OntbrekendGetal::verwachtAntwoord() { return text(verborgenOperand()); }
 
 void OntbrekendGetal::leegOpgave()
 {

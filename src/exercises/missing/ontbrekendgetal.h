@@ -29,7 +29,7 @@ protected:
     // The generators also write the result.
     void naOpgave(int code) override;
     // The right answer is the hidden operand, read back from its label.
-    int verwachtAntwoord() override;
+    QString verwachtAntwoord() override;
     // A decided wrong answer empties the result too; the sign stays.
     void leegOpgave() override;
 };

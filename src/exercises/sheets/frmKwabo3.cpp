@@ -4,25 +4,20 @@
 #include "exercises/sheets/blad.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "exercises/sheets/teksten.h"
-#include "platform/screens.h"
 
 namespace tallimo {
 
 const Niveau& frmKwabo3::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = bladtekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")},
-                       {QStringLiteral("opt20"), QStringLiteral("20")},
-                       {QStringLiteral("opt50"), QStringLiteral("50")}};
-        n.pogingen = Pogingregel::TweePogingen;
-        n.scorePaar = 7; // txt7 and txt7b on the score board
-        n.volgende = [] { return anew<frmKwabo3b>(); };
-        n.vertrek = oefentekst::verder;
-        n.hulp = oefentekst::hulpMetPoging();
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = bladtekst::titel,
+        .aantallen = aantallen10_20_50,
+        .pogingen = Pogingregel::TweePogingen,
+        .scorePaar = 7, // txt7 and txt7b on the score board
+        .volgende = nieuw<frmKwabo3b>,
+        .vertrek = oefentekst::verder,
+        .hulp = oefentekst::hulpMetPoging(),
+    };
     return n;
 }
 

@@ -7,31 +7,53 @@
 #include "exercises/sheets/teksten.h"
 #include "frame/frmMenu.h"
 #include "platform/numbers.h"
-#include "platform/screens.h"
+#include "platform/slider.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLocale>
-#include <QScrollBar>
 
 namespace tallimo {
 
+namespace {
+
+int schuifstand(Form& f)
+{
+    auto* s = f.ctl<Slider>(QStringLiteral("HScroll1"));
+    return s ? s->value() : 1;
+}
+
+// The clock's interval: 60 ticks for the series, the time chosen on the slider. At 10
+// exercises the slider counts half minutes, at 20 whole ones.
+std::optional<int> tijdVoorDeReeks(Form& f)
+{
+    const int stand = schuifstand(f);
+    if (stand < 1 || stand > 3)
+        return std::nullopt;
+    switch (f.text(QStringLiteral("txtAantal")).toInt()) {
+    case 10: return 500 * stand;
+    case 20: return 1000 * stand;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
 const Niveau& frmKwabo3c::niveau() const
 {
-    static const Niveau n = [] {
-        Niveau n;
-        n.titel = bladtekst::titel;
-        n.aantallen = {{QStringLiteral("opt10"), QStringLiteral("10")}, {QStringLiteral("opt20"), QStringLiteral("20")}};
-        n.pogingen = Pogingregel::EenControle;
-        n.klok = Reeksklok::NaOpgave;
-        n.scorePaar = 9; // txt9 and txt9b on the score board
-        n.volgende = [] { return anew<frmMenu>(); };
-        n.vertrek = oefentekst::sluiten;
-        n.hulp = bladtekst::hulpC();
-        n.teGroot = bladtekst::teGroot;
-        n.teGrootTitel = bladtekst::teGrootTitel;
-        return n;
-    }();
+    static const Niveau n = {
+        .titel = bladtekst::titel,
+        .aantallen = aantallen10_20,
+        .pogingen = Pogingregel::EenControle,
+        .klok = Klokstart::NaOpgave,
+        .klokregels = {.interval = tijdVoorDeReeks},
+        .scorePaar = 9, // txt9 and txt9b on the score board
+        .volgende = nieuw<frmMenu>,
+        .vertrek = oefentekst::sluiten,
+        .hulp = bladtekst::hulpC(),
+        .teGroot = bladtekst::teGroot,
+        .teGrootTitel = bladtekst::teGrootTitel,
+    };
     return n;
 }
 
@@ -61,20 +83,14 @@ void frmKwabo3c::wire()
 {
     Oefenniveau::wire();
     onClick(QStringLiteral("chkAantal"), [this] { chkAantal_Click(); });
-    connect(ctl<QScrollBar>(QStringLiteral("HScroll1")), &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(ctl<Slider>(QStringLiteral("HScroll1")), &Slider::changed, this, [this] { HScroll1_Change(); });
     lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the chosen minutes in a box
-}
-
-int frmKwabo3c::schuif()
-{
-    auto* s = ctl<QScrollBar>(QStringLiteral("HScroll1"));
-    return s ? s->value() : 1;
 }
 
 void frmKwabo3c::laadExtra()
 {
     // A new series starts at half a minute: slider, label and clock agree again.
-    if (auto* s = ctl<QScrollBar>(QStringLiteral("HScroll1")))
+    if (auto* s = ctl<Slider>(QStringLiteral("HScroll1")))
         s->setValue(1);
     HScroll1_Change();
 }
@@ -108,22 +124,9 @@ void frmKwabo3c::HScroll1_Change()
     // Minutes for the whole series, written with the user's decimal separator: at 10
     // exercises the slider gives "0,5", "1", "1,5" under Dutch settings, at 20 "1", "2", "3".
     if (text(QStringLiteral("txtAantal")).toInt() == 10)
-        setText(QStringLiteral("lblTijd"), QLocale().toString(schuif() / 2.0));
+        setText(QStringLiteral("lblTijd"), QLocale().toString(schuifstand(*this) / 2.0));
     else
-        setText(QStringLiteral("lblTijd"), str(schuif()));
-}
-
-std::optional<int> frmKwabo3c::klokInterval()
-{
-    // 60 ticks for the series: at 10 exercises the slider counts half minutes, at 20 whole ones.
-    const int stand = schuif();
-    if (stand < 1 || stand > 3)
-        return std::nullopt;
-    switch (text(QStringLiteral("txtAantal")).toInt()) {
-    case 10: return 500 * stand;
-    case 20: return 1000 * stand;
-    default: return std::nullopt;
-    }
+        setText(QStringLiteral("lblTijd"), str(schuifstand(*this)));
 }
 
 } // namespace tallimo

@@ -16,12 +16,10 @@ protected:
     void keuzesVrij(bool vrij) override;
     void naTelkeuze() override;
     QString maximumTekst() override;
-    std::optional<int> klokInterval() override;
 
 private:
     void chkAantal_Click();
     void HScroll1_Change();
-    int schuif();
 };
 
 } // namespace tallimo

@@ -1,0 +1,72 @@
+#include "exercises/common/niveaubasis.h"
+
+#include "exercises/common/kleuren.h"
+#include "exercises/common/ontwerp.h"
+#include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
+#include "frame/muziek.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "platform/timer.h"
+
+#include <QAbstractButton>
+
+namespace tallimo {
+
+namespace T = oefentekst;
+
+FormLook Niveaubasis::look() const { return {T::titelVoorvoegsel + niveau().titel, kleur::achtergrond}; }
+
+void Niveaubasis::wire()
+{
+    for (const Telkeuze& k : niveau().aantallen)
+        onClick(k.naam, [this, k] { telkeuze(k); });
+    onClick(QStringLiteral("cmdEinde"), [this] { cmdEinde_Click(); });
+    onClick(QStringLiteral("cmdHelp"), [this] { cmdHelp_Click(); });
+    onClick(QStringLiteral("cmdMediaPlayer"), [] { muziekAanUit(); });
+}
+
+void Niveaubasis::telkeuze(const Telkeuze& keuze) { setText(QStringLiteral("txtAantal"), keuze.tekst); }
+
+QString Niveaubasis::hulp() const { return hulpTekst(niveau().hulp, niveau().hulpNoten); }
+
+void Niveaubasis::cmdEinde_Click()
+{
+    const Niveau& n = niveau();
+    verlaat(*this, n.scorePaar, *n.volgende());
+}
+
+void Niveaubasis::cmdHelp_Click() { melding(hulp(), T::hulpTitel); }
+
+bool Niveaubasis::melding(const QString& tekst, const QString& titel)
+{
+    const int voor = klok_.tijdOps();
+    msgBox(tekst, titel);
+    return klok_.tijdOps() == voor && isLoaded();
+}
+
+bool Niveaubasis::gevinkt(const QString& name)
+{
+    auto* b = ctl<QAbstractButton>(name);
+    return b && b->isChecked();
+}
+
+void Niveaubasis::telkeuzesVrij(bool vrij)
+{
+    for (const Telkeuze& k : niveau().aantallen)
+        if (QWidget* w = control(k.naam))
+            w->setEnabled(vrij);
+}
+
+void Niveaubasis::laadBewerkingsprenten(const QString (&prenten)[4])
+{
+    for (int i = 0; i < 4; ++i)
+        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(prenten[i]), T::tekens[i]);
+}
+
+void Niveaubasis::koppelSchermtimer(const QString& naam, std::function<void()> handler)
+{
+    connect(timer(naam), &FormTimer::tick, this, std::move(handler));
+}
+
+} // namespace tallimo

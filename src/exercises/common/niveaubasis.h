@@ -1,0 +1,56 @@
+#pragma once
+// The lean base of every exercise level, whatever its cycle: the screen's look, the
+// series clock, message boxes that know about the clock (melding), the count options,
+// the operation buttons' pictures, help, music and the leave step. Oefenniveau adds the
+// one-exercise-at-a-time cycle to it; a level whose cycle differs builds its own on it.
+#include "exercises/common/niveau.h"
+#include "exercises/common/reeksklok.h"
+#include "platform/form.h"
+
+namespace tallimo {
+
+class Niveaubasis : public Form {
+    Q_OBJECT
+protected:
+    virtual const Niveau& niveau() const = 0;
+
+    // Caption "TALLIMO - " + titel on the exercises' background.
+    FormLook look() const override;
+    // cmdEinde (the leave step with niveau's score pair and next screen), cmdHelp (the
+    // box of hulp()), cmdMediaPlayer, and every count option (telkeuze). A level that
+    // wires more calls this first.
+    void wire() override;
+
+    // A click on count option `keuze` (default: its text into txtAantal).
+    virtual void telkeuze(const Telkeuze& keuze);
+    // The text of the help box (default: niveau's items and notes, by hulpTekst).
+    virtual QString hulp() const;
+
+    // A message box; false when the series timed out while it stood open, or the screen
+    // was left meanwhile (the handler that showed it then stops: the time-up wins).
+    bool melding(const QString& tekst, const QString& titel = {});
+    // A check box or option button that is ticked.
+    bool gevinkt(const QString& name);
+
+    // The count options usable (or not).
+    void telkeuzesVrij(bool vrij);
+    // The four operation buttons cmdPlus .. cmdDeel with pictures from Beeld, in code
+    // order; a button whose picture is missing shows its sign as text.
+    void laadBewerkingsprenten(const QString (&prenten)[4]);
+
+    // The series clock of the screen. A level with one gives it its rules (stel) and
+    // connects it after every load (koppel); melding sees its time-ups.
+    Reeksklok& klok() { return klok_; }
+    // A timer of the screen's own beside the series clock (the clock then runs on Timer2):
+    // designed on with its interval, it ticks from load to unload; `handler` runs at each
+    // tick. Call in wire().
+    void koppelSchermtimer(const QString& naam, std::function<void()> handler);
+
+private:
+    void cmdEinde_Click();
+    void cmdHelp_Click();
+
+    Reeksklok klok_{*this};
+};
+
+} // namespace tallimo

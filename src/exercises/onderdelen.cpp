@@ -1,0 +1,35 @@
+#include "exercises/onderdelen.h"
+
+#include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/hundred_square/frmKwabo1.h"
+#include "exercises/missing/frmKwabo5.h"
+#include "exercises/sheets/frmKwabo3.h"
+#include "platform/screens.h"
+
+namespace tallimo {
+
+namespace {
+template <class T> Form* vast() { return &Screens::get<T>(); }
+} // namespace
+
+const std::vector<Onderdeel>& onderdelen()
+{
+    // button, caption, face, left, top, width, first screen, focus there, default button
+    static const std::vector<Onderdeel> tabel = {
+        {1, QStringLiteral("Knopjes kiezen"), 0xFFC0C0, 1800, 1320, 2415, vast<frmKwabo1>},
+        {3, QStringLiteral("Rekenblaadjes"), 0xC0FFC0, 840, 2760, 2295, vast<frmKwabo3>},
+        {2, QStringLiteral("Telmachine"), 0x00FFFF, 240, 4200, 1815, vast<frmKwabo2>},
+        {4, QStringLiteral("Figuurtjes tellen"), 0xFFFFC0, 8040, 1320, 2535, nullptr},
+        {5, QStringLiteral("Ontbrekend ?"), 0x00FF00, 9000, 2760, 2175, vast<frmKwabo5>},
+        {7, QStringLiteral("Geheugen"), 0xFF00FF, 10080, 4200, 1695, nullptr},
+        {6, QStringLiteral("Volledige rijen"), 0xFF8080, 2760, 6600, 2295, nullptr},
+        {8, QStringLiteral("Ontdek de foto's"), 0xFFC080, 4800, 3960, 2655, nullptr},
+        {10, QStringLiteral("1 van de 4"), 0xC0FFFF, 5280, 2760, 1695, nullptr},
+        {9, QStringLiteral("Reeksen van 5"), 0xFFC0FF, 7200, 6600, 2295, nullptr},
+        {11, QStringLiteral("Zelf oefenen ?"), 0xFFFF00, 3600, 5280, 2295, nullptr},
+        {12, QStringLiteral("Rekenvraagjes"), 0x8080FF, 6240, 5280, 2295, nullptr, QStringLiteral("txtAntwoord1"), true},
+    };
+    return tabel;
+}
+
+} // namespace tallimo

@@ -1,0 +1,294 @@
+// The shared parts a level composes: the series clock with its two count rules, its stop
+// request and its time-up, a screen timer of its own beside it, melding, the leave step,
+// and the check by exact text.
+#include "oefenhulp.h"
+
+#include "exercises/common/niveaubasis.h"
+#include "exercises/common/ontwerp.h"
+#include "exercises/common/vertrek.h"
+#include "exercises/sheets/frmKwabo3b.h"
+#include "frame/frmMenu.h"
+#include "frame/frmScore.h"
+#include "frame/muziek.h"
+
+#include <QProgressBar>
+#include <QtTest>
+
+using namespace tallimo;
+using namespace tallimo::test;
+
+namespace {
+
+// A small timed screen: its own timer Timer1 ticks from load to unload, the series clock
+// runs on Timer2 with a limit of 5 ticks and a label of the time left (10 - teller).
+// "Starten !" starts the clock; "&Juist ?" shows a box and notes whether it went on.
+class Klokscherm : public Niveaubasis {
+public:
+    explicit Klokscherm(Klokregels regels) { klok().stel(std::move(regels)); }
+
+    Reeksklok& reeksklok() { return klok(); }
+    int schermtikken = 0;
+    QString naBox; // "verder" when the handler went on after its box, "gestopt" when not
+
+protected:
+    const Niveau& niveau() const override
+    {
+        static const Niveau n = {.titel = "PROEF", .volgende = nieuw<frmMenu>, .vertrek = "&Sluiten"};
+        return n;
+    }
+    const DesignTable& design() const override
+    {
+        static const DesignTable t = {
+            Ctl::timer("Timer1", 3000),
+            Ctl::timer("Timer2", 0),
+            Ctl::progressBar("ProgressBar1").at(8160, 3240, 3615, 375).range(0, 100, 0),
+            Ctl::hiddenText("txtTimer"),
+            Ctl::label("lblTijd", "10").at(8160, 2160, 615, 495),
+            Ctl::button("cmdGenereer", "Starten !").at(9120, 5520, 1695, 615),
+            Ctl::button("cmdControle", "&Juist ?").at(9120, 4800, 1695, 615),
+            Ctl::button("cmdNogEens", "&Nog eens").at(9120, 6240, 1695, 615).hidden().disabled(),
+            Ctl::button("cmdHelp", "&UITLEG").at(1800, 7440, 1335, 615),
+            Ctl::button("cmdEinde", "&Sluiten").at(3240, 7440, 1455, 615),
+            muziekKnop(),
+        };
+        return t;
+    }
+    void wire() override
+    {
+        Niveaubasis::wire();
+        klok().koppel();
+        koppelSchermtimer("Timer1", [this] { ++schermtikken; });
+        onClick("cmdGenereer", [this] {
+            klok().wisStopverzoek();
+            klok().start();
+        });
+        onClick("cmdControle", [this] { naBox = melding("Even kijken.") ? "verder" : "gestopt"; });
+    }
+};
+
+Klokregels proefregels(Tellerregel teller = Tellerregel::Doorlopend)
+{
+    return {.timer = "Timer2", .limiet = 5, .interval = vastInterval(750), .teller = teller, .resterend = "lblTijd", .basis = 10};
+}
+
+Klokscherm& toonKlokscherm(Klokregels regels = proefregels())
+{
+    auto* f = new Klokscherm(std::move(regels));
+    f->setCreatedAnew(true);
+    f->show();
+    return *f;
+}
+
+void klokTik(Klokscherm& f, int n = 1)
+{
+    for (int i = 0; i < n; ++i)
+        f.timer("Timer2")->fire();
+}
+
+int balk(Form& f) { return f.ctl<QProgressBar>("ProgressBar1")->value(); }
+
+// A sheet level that compares the answer as exact text.
+class TekstBlad : public frmKwabo3b {
+protected:
+    const Niveau& niveau() const override
+    {
+        static const Niveau n = [this] {
+            Niveau n = frmKwabo3b::niveau();
+            n.antwoordvorm = Antwoordvorm::Tekst;
+            return n;
+        }();
+        return n;
+    }
+};
+
+} // namespace
+
+class TestMachinery : public QObject {
+    Q_OBJECT
+private slots:
+    // The count runs on over the exercises of a series, or starts from 0 at every start.
+    // Either way the time-up comes at the tick after the bar is full.
+    void countRules_data()
+    {
+        QTest::addColumn<Tellerregel>("regel");
+        QTest::addColumn<int>("tellerNaStart");
+        QTest::addColumn<int>("tikkenTotTijdOp");
+        QTest::newRow("kept through the series") << Tellerregel::Doorlopend << 4 << 2;
+        QTest::newRow("0 at every start") << Tellerregel::NulBijStart << 0 << 6;
+    }
+    void countRules()
+    {
+        QFETCH(Tellerregel, regel);
+        QFETCH(int, tellerNaStart);
+        QFETCH(int, tikkenTotTijdOp);
+        TestEnv env;
+        Klokscherm& f = toonKlokscherm(proefregels(regel));
+        QCOMPARE(f.timer("Timer2")->interval(), 0); // silent until the first start
+        click(f, "cmdGenereer");
+        QCOMPARE(f.timer("Timer2")->interval(), 750);
+        QCOMPARE(f.ctl<QProgressBar>("ProgressBar1")->maximum(), 5);
+        klokTik(f, 4);
+        QCOMPARE(balk(f), 4);
+        QCOMPARE(f.text("lblTijd"), QString("6"));
+        click(f, "cmdGenereer"); // the next exercise, or a new series
+        QCOMPARE(f.reeksklok().teller, tellerNaStart);
+        QCOMPARE(balk(f), 0);
+        klokTik(f);
+        QCOMPARE(balk(f), tellerNaStart + 1);
+        QCOMPARE(f.text("lblTijd"), QString::number(10 - tellerNaStart - 1));
+        int tikken = 1;
+        while (env.boxes().shown.empty() && tikken < 100) {
+            klokTik(f);
+            ++tikken;
+        }
+        QCOMPARE(tikken, tikkenTotTijdOp);
+        QCOMPARE(getoond(env.boxes()), QStringList{tijdOp});
+        QCOMPARE(balk(f), 5);
+        QVERIFY(!f.reeksklok().loopt());
+        QCOMPARE(f.reeksklok().teller, 0);
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdNogEens"});
+        QVERIFY(f.control("cmdNogEens")->isEnabled());
+        klokTik(f, 3); // the clock is off: nothing more
+        QCOMPARE(env.boxes().shown.size(), size_t(1));
+    }
+
+    // A stop request is honoured by the next tick; a start that comes before that tick
+    // honours it first, so the new series counts from 0. A clock without a stop box stops
+    // at once.
+    void stopRequest()
+    {
+        TestEnv env;
+        Klokscherm& f = toonKlokscherm();
+        click(f, "cmdGenereer");
+        klokTik(f, 3);
+        f.reeksklok().vraagStop();
+        QCOMPARE(f.text("txtTimer"), QString("1"));
+        QVERIFY(f.reeksklok().loopt());
+        klokTik(f);
+        QVERIFY(!f.reeksklok().loopt());
+        QCOMPARE(f.reeksklok().teller, 0);
+        QCOMPARE(balk(f), 3); // bar and label keep what they show
+        QCOMPARE(f.text("lblTijd"), QString("7"));
+
+        click(f, "cmdGenereer");
+        klokTik(f, 3);
+        f.reeksklok().vraagStop();
+        click(f, "cmdGenereer"); // before any tick saw the request
+        QCOMPARE(f.text("txtTimer"), QString());
+        QVERIFY(f.reeksklok().loopt());
+        klokTik(f);
+        QCOMPARE(f.reeksklok().teller, 1);
+        klokTik(f, 5);
+        QCOMPARE(getoond(env.boxes()), QStringList{tijdOp}); // the full budget of 5, then the time-up
+
+        Klokregels zonderVerzoek = proefregels();
+        zonderVerzoek.stopverzoek = {};
+        Klokscherm& g = toonKlokscherm(zonderVerzoek);
+        click(g, "cmdGenereer");
+        klokTik(g, 2);
+        g.reeksklok().vraagStop();
+        QVERIFY(!g.reeksklok().loopt());
+        QCOMPARE(g.reeksklok().teller, 0);
+        QCOMPARE(g.text("txtTimer"), QString()); // the box is not the clock's here
+    }
+
+    // A handler goes on after its box only when the series did not time out meanwhile.
+    void timeUpWhileABoxIsOpen()
+    {
+        TestEnv env;
+        Klokscherm& f = toonKlokscherm();
+        click(f, "cmdGenereer");
+        klokTik(f, 4);
+        click(f, "cmdControle");
+        QCOMPARE(f.naBox, QString("verder"));
+        klokTik(f); // the bar is full
+        env.boxes().whileOpen = [&](const MessageBox& box) {
+            if (box.text == "Even kijken.")
+                klokTik(f);
+        };
+        click(f, "cmdControle");
+        QCOMPARE(f.naBox, QString("gestopt"));
+        QCOMPARE(getoond(env.boxes()), (QStringList{"|Even kijken.", "|Even kijken.", tijdOp}));
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdNogEens"});
+    }
+
+    // The screen's own timer ticks from load to unload whatever the clock on Timer2 does;
+    // a new load brings both back as designed.
+    void secondTimerBesideTheClock()
+    {
+        TestEnv env;
+        Klokscherm& f = toonKlokscherm();
+        f.timer("Timer1")->fire();
+        QCOMPARE(f.schermtikken, 1);
+        click(f, "cmdGenereer");
+        klokTik(f, 6); // up to the time-up
+        QCOMPARE(f.schermtikken, 1);
+        QCOMPARE(f.reeksklok().tijdOps(), 1);
+        QVERIFY(f.timer("Timer1")->isEnabled());
+        f.timer("Timer1")->fire();
+        QCOMPARE(f.schermtikken, 2);
+        QPointer<FormTimer> eigen = f.timer("Timer1");
+        f.unload();
+        QVERIFY(!eigen || !eigen->isEnabled());
+        f.show();
+        QCOMPARE(f.timer("Timer1")->interval(), 3000);
+        QVERIFY(f.timer("Timer1")->isEnabled());
+        QCOMPARE(f.timer("Timer2")->interval(), 0);
+        f.timer("Timer1")->fire();
+        klokTik(f); // the clock is connected again, and idle
+        QCOMPARE(f.schermtikken, 3);
+        QCOMPARE(f.reeksklok().teller, 0);
+    }
+
+    // The leave step of a screen without a score: nothing on the board, the next screen
+    // shown with the focus where asked, this one unloaded.
+    void leaveStepWithoutScore()
+    {
+        TestEnv env;
+        Klokscherm& f = toonKlokscherm();
+        frmScore& board = Screens::get<frmScore>();
+        board.load();
+        QPointer<Form> menu = anew<frmMenu>();
+        verlaat(f, 0, *menu, "cmdKwabo3");
+        QCOMPARE(Screens::get<frmStart>().eenForm.data(), menu.data());
+        QVERIFY(menu->isShown());
+        QCOMPARE(menu->window()->focusWidget(), menu->control("cmdKwabo3"));
+        for (int n = 1; n <= 33; ++n)
+            QCOMPARE(board.text(QString("txt%1").arg(n)), QString("0"));
+    }
+
+    // The answer compared as a number (read strictly, keys filtered) or as exact text.
+    void answerForms_data()
+    {
+        QTest::addColumn<bool>("alsTekst");
+        QTest::addColumn<QString>("getikt");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QStringList>("dozen");
+        QTest::newRow("number: 7") << false << "7" << "1" << QStringList{};
+        QTest::newRow("number: 07 is 7") << false << "07" << "1" << QStringList{};
+        QTest::newRow("number: empty refused") << false << "" << "" << QStringList{geenOplossing};
+        QTest::newRow("number: a letter refused") << false << "7a" << "1" << QStringList{enkelCijfers};
+        QTest::newRow("text: 7") << true << "7" << "1" << QStringList{};
+        QTest::newRow("text: 07 is not 7") << true << "07" << "0" << QStringList{helaas(7)};
+        QTest::newRow("text: empty is wrong") << true << "" << "0" << QStringList{helaas(7)};
+        QTest::newRow("text: any key, no filter") << true << "7a" << "0" << QStringList{helaas(7)};
+        QTest::newRow("text: a blank counts") << true << " 7" << "0" << QStringList{helaas(7)};
+    }
+    void answerForms()
+    {
+        QFETCH(bool, alsTekst);
+        QFETCH(QString, getikt);
+        QFETCH(QString, score);
+        QFETCH(QStringList, dozen);
+        TestEnv env;
+        Form& f = alsTekst ? static_cast<Form&>(toonNieuw<TekstBlad>()) : toonNieuw<frmKwabo3b>();
+        click(f, "cmdPlus");
+        volgendeOptelling(f, env.random(), 3, 4);
+        antwoord(f, getikt);
+        QCOMPARE(getoond(env.boxes()), dozen);
+        QCOMPARE(f.text("lblScore"), score);
+    }
+};
+
+QTEST_MAIN(TestMachinery)
+#include "tst_machinery.moc"

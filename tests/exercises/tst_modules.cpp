@@ -1,0 +1,102 @@
+// Every built level as the menu reaches it: the menu button of its module, its leave
+// button, the score pair it writes, and the screen it opens next. Also the menu's focus
+// order, which the module table sets.
+#include "oefenhulp.h"
+
+#include "frame/frmMenu.h"
+#include "frame/frmScore.h"
+
+#include <QtTest>
+
+using namespace tallimo;
+using namespace tallimo::test;
+
+class TestModules : public QObject {
+    Q_OBJECT
+private slots:
+    void everyLevel_data()
+    {
+        QTest::addColumn<QString>("knop");    // the module's menu button
+        QTest::addColumn<int>("stap");        // how many leave steps after level a
+        QTest::addColumn<int>("paar");        // its score pair on the board
+        QTest::addColumn<QString>("vertrek"); // caption of cmdEinde
+        QTest::addColumn<QString>("volgende");
+        const struct {
+            const char* knop;
+            const char* niveaus[3];
+            int paren[3];
+        } modules[] = {
+            {"cmdKwabo1", {"frmKwabo1", "frmKwabo1b", "frmKwabo1c"}, {1, 2, 3}},
+            {"cmdKwabo2", {"frmKwabo2", "frmKwabo2b", "frmKwabo2c"}, {4, 5, 6}},
+            {"cmdKwabo3", {"frmKwabo3", "frmKwabo3b", "frmKwabo3c"}, {7, 8, 9}},
+            {"cmdKwabo5", {"frmKwabo5", "frmKwabo5b", "frmKwabo5c"}, {13, 14, 15}},
+        };
+        for (const auto& m : modules)
+            for (int i = 0; i < 3; ++i)
+                QTest::newRow(m.niveaus[i]) << m.knop << i << m.paren[i] << (i < 2 ? "&Verder" : "&Sluiten")
+                                            << (i < 2 ? m.niveaus[i + 1] : "frmMenu");
+    }
+    void everyLevel()
+    {
+        QFETCH(QString, knop);
+        QFETCH(int, stap);
+        QFETCH(int, paar);
+        QFETCH(QString, vertrek);
+        QFETCH(QString, volgende);
+        TestEnv env;
+        frmStart& start = Screens::get<frmStart>();
+        start.show();
+        click(start, "cmdVerder");
+        click(*start.eenForm, knop);
+        QPointer<Form> niveau = start.eenForm;
+        QVERIFY(!niveau->createdAnew()); // level a is the module's long-lived screen
+        for (int i = 0; i < stap; ++i) {
+            click(*niveau, "cmdEinde");
+            niveau = start.eenForm;
+            QVERIFY(niveau->createdAnew());
+        }
+        QCOMPARE(niveau->metaObject()->className(), qPrintable("tallimo::" + QString(QTest::currentDataTag())));
+        QVERIFY(niveau->isShown());
+        QCOMPARE(niveau->text("cmdEinde"), vertrek);
+
+        click(*niveau, "opt20");
+        frmScore& board = Screens::get<frmScore>();
+        board.load(); // the test marks every box before the level hands its score over
+        QStringList vakken;
+        for (int n = 1; n <= 33; ++n)
+            vakken << QString("txt%1").arg(n) << QString("txt%1b").arg(n);
+        for (const QString& v : vakken)
+            board.setText(v, "-");
+        click(*niveau, "cmdEinde");
+        QStringList geschreven;
+        for (const QString& v : vakken)
+            if (board.text(v) != "-")
+                geschreven << v + "=" + board.text(v);
+        QCOMPARE(geschreven, (QStringList{QString("txt%1=0").arg(paar), QString("txt%1b=20").arg(paar)}));
+        QVERIFY(!board.isShown());
+        QVERIFY(!niveau || !niveau->isLoaded());
+        QCOMPARE(start.eenForm->metaObject()->className(), qPrintable("tallimo::" + volgende));
+        QVERIFY(start.eenForm->isShown());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(bool(niveau), stap == 0); // a level made anew is gone once left
+    }
+
+    // The music button first, then the parts in the table's order; "&Sluiten" is no tab stop.
+    void menuFocusOrder()
+    {
+        TestEnv env;
+        Form& menu = *anew<frmMenu>();
+        menu.show();
+        QStringList volgorde{menu.window()->focusWidget()->objectName()};
+        for (int i = 0; i < 13; ++i) {
+            QTest::keyClick(menu.window()->focusWidget(), Qt::Key_Tab);
+            volgorde << menu.window()->focusWidget()->objectName();
+        }
+        QCOMPARE(volgorde, (QStringList{"cmdMediaPlayer", "cmdKwabo1", "cmdKwabo3", "cmdKwabo2", "cmdKwabo4", "cmdKwabo5",
+                                        "cmdKwabo7", "cmdKwabo6", "cmdKwabo8", "cmdKwabo10", "cmdKwabo9", "cmdKwabo11",
+                                        "cmdKwabo12", "cmdMediaPlayer"}));
+    }
+};
+
+QTEST_MAIN(TestModules)
+#include "tst_modules.moc"
