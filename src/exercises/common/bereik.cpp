@@ -7,27 +7,32 @@
 namespace tallimo {
 
 namespace {
-const QString schuif = QStringLiteral("HScroll1");
 const QString vak = QStringLiteral("txtMaximum");
 } // namespace
 
-ControlDef bereikSchuif(int left, int top, int width, int height)
+ControlDef bereikSchuif(int left, int top, int width, int height, const QString& naam, int waarde)
 {
-    return Ctl::hscroll(schuif).at(left, top, width, height).range(10, 100, 10).steps(10, 10);
+    return Ctl::hscroll(naam).at(left, top, width, height).range(10, 100, waarde).steps(10, 10);
 }
 
-void koppelBereikSchuif(Form& form)
+void koppelBereikSchuif(Form& form, const QString& naam)
 {
-    auto* s = form.ctl<Slider>(schuif);
+    auto* s = form.ctl<Slider>(naam);
     if (!s)
         return;
     QObject::connect(s, &Slider::changed, &form, [&form](int waarde) { form.setText(vak, str(waarde)); });
 }
 
-void zetBereikSchuif(Form& form, int waarde)
+void zetBereikSchuif(Form& form, int waarde, const QString& naam)
 {
-    if (auto* s = form.ctl<Slider>(schuif))
+    if (auto* s = form.ctl<Slider>(naam))
         s->setValue(waarde);
+}
+
+int bereikSchuifWaarde(Form& form, const QString& naam)
+{
+    auto* s = form.ctl<Slider>(naam);
+    return s ? s->value() : 0;
 }
 
 std::optional<int> leesBereik(const QString& tekst, int laagste, int hoogste)

@@ -58,7 +58,7 @@ void Oefenniveau::wire()
     const Niveau& n = niveau();
     if (tweePogingen())
         onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
-    if (metBewerking())
+    if (metBewerking() && zoek(bewerkingsknoppen[0])) // a level that draws its operation may show none
         for (int i = 0; i < 4; ++i)
             onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
@@ -81,6 +81,10 @@ void Oefenniveau::laadAfbeeldingen() { laadBewerkingsprenten(bewerkingsprenten);
 void Oefenniveau::formLoad()
 {
     const Niveau& n = niveau();
+    if (n.vasteReeks > 0) {
+        laadVasteReeks();
+        return;
+    }
     laadAfbeeldingen();
     keuzesVrijgeven(true);
     if (tweePogingen())
@@ -90,7 +94,7 @@ void Oefenniveau::formLoad()
         eerste->setChecked(true); // the marked option agrees with the length again
     laadExtra();
     setText(QStringLiteral("lblScore"), {});
-    setText(QStringLiteral("cmdGenereer"), T::starten);
+    setText(QStringLiteral("cmdGenereer"), n.starten.isEmpty() ? T::starten : n.starten);
     initialiseerForm();
     if (tweePogingen()) {
         aantalPogingen = 0;
@@ -100,6 +104,30 @@ void Oefenniveau::formLoad()
         setText(QStringLiteral("txtKnop"), {});
         setText(QStringLiteral("lblOperator"), {});
     }
+}
+
+// The load of a fixed series: the operation buttons back, the score and the count at 0,
+// "Starten" on the spot; no count options and no initialiseerForm.
+void Oefenniveau::laadVasteReeks()
+{
+    const Niveau& n = niveau();
+    laadAfbeeldingen();
+    if (n.bron == Bewerkingsbron::Knoppen) {
+        setText(QStringLiteral("txtKnop"), {});
+        for (const QString& k : bewerkingsknoppen) {
+            setVisible(k, true);
+            control(k)->setEnabled(true);
+        }
+    }
+    laadExtra();
+    aantalJuist = 0;
+    setText(QStringLiteral("lblScore"), {});
+    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+    setText(QStringLiteral("cmdGenereer"), n.starten.isEmpty() ? T::starten : n.starten);
+    aantalGemaakt = 0;
+    setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
+    maxAantalOefeningen = static_cast<std::int16_t>(n.vasteReeks);
 }
 
 void Oefenniveau::initialiseerForm()
@@ -202,10 +230,12 @@ void Oefenniveau::cmdGenereer_Click()
             klok().start();
     }
     voorKeuzetest();
-    if (n.bron == Bewerkingsbron::Knoppen && text(QStringLiteral("txtKnop")).isEmpty()) {
-        melding(T::kiesEerst, T::oepsPunt);
+    if (n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
+        reeksTenEinde();
         return;
     }
+    if (!starttestenGeslaagd())
+        return;
     keuzesVrijgeven(false);
     if (tweePogingen()) {
         aantalPogingen = 0;
@@ -217,7 +247,7 @@ void Oefenniveau::cmdGenereer_Click()
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);
     voorEindtest();
-    if (aantalGemaakt >= maxAantalOefeningen) {
+    if (!n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
         reeksTenEinde();
         return;
     }
@@ -225,9 +255,26 @@ void Oefenniveau::cmdGenereer_Click()
     setVisible(QStringLiteral("cmdGenereer"), false);
     if (n.bron == Bewerkingsbron::Getrokken)
         randomOperator = static_cast<std::int16_t>(trekBewerking());
-    maakOpgave();
+    trekOpgave();
     if (n.klok == Klokstart::NaOpgave)
         klok().start();
+}
+
+bool Oefenniveau::starttestenGeslaagd()
+{
+    static const std::vector<Starttest> bewerkingstest = {{QStringLiteral("txtKnop"), T::kiesEerst, T::oepsPunt}};
+    static const std::vector<Starttest> geen;
+    const Niveau& n = niveau();
+    const std::vector<Starttest>& testen =
+        !n.starttesten.empty() ? n.starttesten : n.bron == Bewerkingsbron::Knoppen ? bewerkingstest : geen;
+    for (const Starttest& t : testen) {
+        if (!text(t.vak).isEmpty())
+            continue;
+        if (melding(t.bericht, t.titel) && t.daarna == NaStarttest::Laden)
+            formLoad();
+        return false;
+    }
+    return true;
 }
 
 void Oefenniveau::reeksTenEinde()
@@ -239,6 +286,7 @@ void Oefenniveau::reeksTenEinde()
         return;
     setVisible(QStringLiteral("cmdGenereer"), false);
     setVisible(QStringLiteral("cmdNogEens"), true);
+    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
     naEindbericht();
     if (heeftKlok())
         klok().leegTijdbalk();
@@ -267,6 +315,8 @@ bool Oefenniveau::bereikIngevuld(int laagste)
 }
 
 // ---------------------------------------------------------------- generators
+
+void Oefenniveau::trekOpgave() { maakOpgave(); }
 
 void Oefenniveau::maakOpgave()
 {
@@ -344,6 +394,8 @@ std::optional<QString> Oefenniveau::leesAntwoord()
 
 QString Oefenniveau::verwachtAntwoord() { return str(oplossing); }
 
+bool Oefenniveau::isJuist(const QString& antwoord) { return antwoord == verwachtAntwoord(); }
+
 void Oefenniveau::nieuweKans()
 {
     setText(antwoordvak(), {});
@@ -376,16 +428,24 @@ void Oefenniveau::cmdControle_Click()
     const std::optional<QString> antwoord = leesAntwoord();
     if (!antwoord)
         return;
-    if (*antwoord != verwachtAntwoord()) {
+    if (!isJuist(*antwoord)) {
         foutAntwoord();
         return;
     }
-    ++aantalGemaakt;
+    telGemaakt();
     toonTeken(true);
-    ++aantalJuist;
+    aantalJuist = static_cast<std::int16_t>(aantalJuist + punten());
     setText(QStringLiteral("lblScore"), str(aantalJuist));
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
+    naBeoordeling(true);
+}
+
+void Oefenniveau::telGemaakt()
+{
+    ++aantalGemaakt;
+    if (niveau().vasteReeks > 0)
+        setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
 }
 
 void Oefenniveau::telPoging()
@@ -402,7 +462,7 @@ void Oefenniveau::foutAntwoord()
         controleerPogingen();
         return;
     }
-    ++aantalGemaakt;
+    telGemaakt();
     toonTeken(false);
     if (!meldFout())
         return;
@@ -410,6 +470,7 @@ void Oefenniveau::foutAntwoord()
     leegOpgave();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
+    naBeoordeling(false);
 }
 
 bool Oefenniveau::meldFout() { return melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende); }
@@ -422,15 +483,18 @@ void Oefenniveau::controleerPogingen()
             return;
         nieuweKans();
     }
-    if (aantalPogingen < maxPogingen)
+    if (aantalPogingen < maxPogingen) {
+        naBeoordeling(false);
         return;
-    ++aantalGemaakt;
+    }
+    telGemaakt();
     if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::crlf + T::opgebruikt + T::crlf + T::probeerVolgende))
         return;
     aantalPogingen = 0;
     leegOpgave();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
+    naBeoordeling(false);
 }
 
 // ---------------------------------------------------------------- the digit filter

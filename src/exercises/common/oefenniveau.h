@@ -66,6 +66,10 @@ protected:
     virtual void bewerkingsknop(int code);
     // After a generator wrote the operands and oplossing (code of the operation).
     virtual void naOpgave(int code) { Q_UNUSED(code); }
+    // Start/next, once the series goes on (after the end test, randomOperator drawn on a
+    // level that draws it): the exercise of the click (default: the generator of
+    // randomOperator, maakOptelling .. maakDeling).
+    virtual void trekOpgave();
     // The check: reads the answer as text, or refuses it with its message and returns
     // nothing (default: by niveau().antwoordvorm; a number comes back as plain decimal
     // text, so "007" reads "7").
@@ -73,6 +77,14 @@ protected:
     // The text a right answer equals (default oplossing), and how the wrong-answer
     // message names it after "HELAAS fout ! Het juiste antwoord was " (default " 42  .").
     virtual QString verwachtAntwoord();
+    // Whether the answer read by leesAntwoord is right (default: it equals verwachtAntwoord).
+    virtual bool isJuist(const QString& antwoord);
+    // The points a right answer earns, once aantalGemaakt counts it (default 1).
+    virtual int punten() { return 1; }
+    // After a judged check, told whether it was right: after a right answer, a decided
+    // wrong one, and every wrong try with "2e poging"; never after a refused check, nor
+    // when the series timed out under a box of the check (default nothing).
+    virtual void naBeoordeling(bool juist) { Q_UNUSED(juist); }
     // After a first wrong try with "2e poging": ready for the next try (default: empty
     // the answer box and focus it).
     virtual void nieuweKans();
@@ -122,6 +134,9 @@ private:
     void cmdNogEens_Click();
     void antwoordBewerkt(const QString& tekst);
 
+    void laadVasteReeks();
+    bool starttestenGeslaagd();
+    void telGemaakt();
     void keuzesVrijgeven(bool vrij);
     void maakOpgave();
     void toonOpgave(int code, const Opgave& opgave);
