@@ -1,5 +1,6 @@
 #include "exercises/photo/fotoontwerp.h"
 
+#include "exercises/common/bereik.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
@@ -73,10 +74,10 @@ ControlDef tekstLabel(const QString& naam, const QString& tekst, int top, int br
 
 int tegelNummer(int rij, int kolom) { return nummers[rij][kolom]; }
 
-DesignTable fotoOntwerp(Fotoniveau niveau)
+DesignTable fotoOntwerp(Fotoscherm niveau)
 {
     namespace O = oefentekst;
-    const bool a = niveau == Fotoniveau::A, c = niveau == Fotoniveau::C;
+    const bool a = niveau == Fotoscherm::A, c = niveau == Fotoscherm::C;
     const Kolom& k = a ? kolomA : c ? kolomC : kolomB;
     const auto& kleuren = a ? kleurenA : c ? kleurenC : kleurenB;
 
@@ -100,7 +101,7 @@ DesignTable fotoOntwerp(Fotoniveau niveau)
         t.push_back(tekstLabel("lblMaximum", T::oefeningenTot, 1920, 2775).clear().hidden());
         t.push_back(Ctl::textBox("txtMaximum", T::maximumOntwerp).at(11040, 1920, 735, 465).centred().fore(blauw).back(achtergrond)
                         .font(18, Bold).hidden());
-        t.push_back(Ctl::hscroll("HScroll2").at(8400, 2520, 3375, 375).range(10, 100, 60).steps(10, 10).hidden());
+        t.push_back(bereikSchuif(8400, 2520, 3375, 375, QStringLiteral("HScroll2"), 60).hidden());
     } else {
         t.push_back(Ctl::hiddenText("txtMaximum", T::maximumOntwerp));
     }

@@ -8,11 +8,11 @@
 
 namespace tallimo {
 
-enum class Fotoniveau { A, B, C };
+enum class Fotoscherm { A, B, C };
 
 // The number of tile `lbl1` .. `lbl24` that stands in row `rij` (0..3), column `kolom` (0..5).
 int tegelNummer(int rij, int kolom);
 
-DesignTable fotoOntwerp(Fotoniveau niveau);
+DesignTable fotoOntwerp(Fotoscherm niveau);
 
 } // namespace tallimo
