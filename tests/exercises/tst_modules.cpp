@@ -30,6 +30,7 @@ private slots:
             {"cmdKwabo2", {"frmKwabo2", "frmKwabo2b", "frmKwabo2c"}, {4, 5, 6}},
             {"cmdKwabo3", {"frmKwabo3", "frmKwabo3b", "frmKwabo3c"}, {7, 8, 9}},
             {"cmdKwabo5", {"frmKwabo5", "frmKwabo5b", "frmKwabo5c"}, {13, 14, 15}},
+            {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {22, 23, 24}},
         };
         for (const auto& m : modules)
             for (int i = 0; i < 3; ++i)
@@ -59,7 +60,8 @@ private slots:
         QVERIFY(niveau->isShown());
         QCOMPARE(niveau->text("cmdEinde"), vertrek);
 
-        click(*niveau, "opt20");
+        if (niveau->zoek("opt20")) // a fixed series has no count options and always "20"
+            click(*niveau, "opt20");
         frmScore& board = Screens::get<frmScore>();
         board.load(); // the test marks every box before the level hands its score over
         QStringList vakken;

@@ -130,7 +130,7 @@ DesignTable fotoOntwerp(Fotoscherm niveau)
             tekstLabel("lblTijd3", T::secondenOver, k.tijd3, 2895).clear().hidden(),
             Ctl::progressBar("ProgressBar1").at(8400, k.balk, 3255, 375).range(0, 100, 0).hidden(),
             Ctl::hiddenText("txtTimer"),
-            Ctl::timer("Timer1", 0, true),
+            Ctl::timer("Timer1", 0, false),
         };
         t.insert(t.end(), tijd.begin(), tijd.end());
     }
