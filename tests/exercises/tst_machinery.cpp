@@ -6,6 +6,7 @@
 #include "exercises/common/niveaubasis.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/vertrek.h"
+#include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "frame/frmMenu.h"
 #include "frame/frmScore.h"
@@ -99,6 +100,15 @@ protected:
         }();
         return n;
     }
+};
+
+// A sheet level with "2e poging" that notes each step after a judged check.
+class BeoordeeldBlad : public frmKwabo3 {
+public:
+    QStringList stappen;
+
+protected:
+    void naBeoordeling(bool juist) override { stappen << (juist ? "goed" : "fout"); }
 };
 
 } // namespace
@@ -287,6 +297,35 @@ private slots:
         antwoord(f, getikt);
         QCOMPARE(getoond(env.boxes()), dozen);
         QCOMPARE(f.text("lblScore"), score);
+    }
+
+    // The step after a judged check comes after a right answer, a decided wrong one and
+    // every wrong try with "2e poging", told which; never after a refused check.
+    void stepAfterEveryJudgedCheck_data()
+    {
+        QTest::addColumn<bool>("tweedePoging");
+        QTest::addColumn<QStringList>("antwoorden");
+        QTest::addColumn<QStringList>("stappen");
+        QTest::newRow("refused, then right") << false << QStringList{"", "101", "7"} << QStringList{"goed"};
+        QTest::newRow("wrong") << false << QStringList{"5"} << QStringList{"fout"};
+        QTest::newRow("2e poging: wrong, then right") << true << QStringList{"5", "7"} << QStringList{"fout", "goed"};
+        QTest::newRow("2e poging: wrong twice") << true << QStringList{"5", "6"} << QStringList{"fout", "fout"};
+    }
+    void stepAfterEveryJudgedCheck()
+    {
+        QFETCH(bool, tweedePoging);
+        QFETCH(QStringList, antwoorden);
+        QFETCH(QStringList, stappen);
+        TestEnv env;
+        BeoordeeldBlad& f = toonNieuw<BeoordeeldBlad>();
+        if (tweedePoging)
+            click(f, "chkPoging");
+        click(f, "cmdPlus");
+        volgendeOptelling(f, env.random(), 3, 4);
+        for (const QString& a : antwoorden)
+            antwoord(f, a);
+        QCOMPARE(f.stappen, stappen);
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdGenereer"});
     }
 };
 
