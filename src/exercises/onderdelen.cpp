@@ -5,6 +5,7 @@
 #include "exercises/missing/frmKwabo5.h"
 #include "exercises/photo/frmKwabo8.h"
 #include "exercises/sheets/frmKwabo3.h"
+#include "generator/frmGenerator.h"
 #include "platform/screens.h"
 
 namespace tallimo {
@@ -27,7 +28,7 @@ const std::vector<Onderdeel>& onderdelen()
         {8, QStringLiteral("Ontdek de foto's"), 0xFFC080, 4800, 3960, 2655, vast<frmKwabo8>},
         {10, QStringLiteral("1 van de 4"), 0xC0FFFF, 5280, 2760, 1695, nullptr},
         {9, QStringLiteral("Reeksen van 5"), 0xFFC0FF, 7200, 6600, 2295, nullptr},
-        {11, QStringLiteral("Zelf oefenen ?"), 0xFFFF00, 3600, 5280, 2295, nullptr},
+        {11, QStringLiteral("Zelf oefenen ?"), 0xFFFF00, 3600, 5280, 2295, vast<frmGenerator>},
         {12, QStringLiteral("Rekenvraagjes"), 0x8080FF, 6240, 5280, 2295, nullptr, QStringLiteral("txtAntwoord1"), true},
     };
     return tabel;

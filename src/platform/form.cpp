@@ -107,7 +107,8 @@ void Form::load()
     if (isLoaded())
         return;
     const FormLook l = look();
-    auto* w = new FormWindow;
+    const bool dialog = l.style == WindowStyle::Dialog;
+    auto* w = new FormWindow(dialog ? owner_.data() : nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->setWindowTitle(l.caption);
     QPalette p = w->palette();
@@ -116,12 +117,15 @@ void Form::load()
     w->setAutoFillBackground(true);
 
     const bool splash = l.style == WindowStyle::Splash;
-    canvas_ = new DesignCanvas(l.designTwips, splash, w);
+    canvas_ = new DesignCanvas(l.designTwips, splash || dialog, w);
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(canvas_);
     if (splash) {
         w->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+        w->setFixedSize(l.designTwips / 15);
+    } else if (dialog) {
+        w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         w->setFixedSize(l.designTwips / 15);
     } else {
         w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -139,7 +143,7 @@ void Form::show()
     QWidget* w = window_;
     if (!w)
         return; // the load handler left the screen again
-    if (look().style == WindowStyle::Splash) {
+    if (look().style != WindowStyle::Maximised) {
         if (QScreen* s = QGuiApplication::primaryScreen())
             w->move(s->availableGeometry().center() - w->rect().center());
         w->show();

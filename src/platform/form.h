@@ -32,6 +32,8 @@ void programFault(const QString& what);
 enum class WindowStyle {
     Maximised, // a full screen without control box, the design scaled to fill it
     Splash,    // small, fixed, centred, without caption or frame
+    Dialog,    // small, fixed, centred, with a caption but no control box, minimise or maximise
+               // button; a window of its owner (setOwner), so it stays above it and out of the task bar
 };
 
 struct FormLook {
@@ -86,11 +88,16 @@ public:
 
     // Marks a screen that is made anew for each visit (deleted after its unload).
     void setCreatedAnew(bool anew);
+    // The window a dialog belongs to; set before the dialog loads.
+    void setOwner(QWidget* owner) { owner_ = owner; }
     bool createdAnew() const { return createdAnew_; }
     // Ends every screen made anew that is still there (program end; tests between cases).
     static void endScreensCreatedAnew();
 
     DesignCanvas* canvas() const { return canvas_; }
+
+    // The screen's design table (what printing draws from).
+    const DesignTable& designTable() const { return design(); }
 
 protected:
     virtual FormLook look() const = 0;
@@ -110,6 +117,7 @@ private:
     QString described(const QString& name, int index) const;
 
     QPointer<QWidget> window_;
+    QPointer<QWidget> owner_;
     DesignCanvas* canvas_ = nullptr;
     bool createdAnew_ = false;
 };

@@ -41,6 +41,16 @@ float ScriptedRandom::next()
     return r;
 }
 
+PrintResult ScriptedPrinter::print(const PrintJob& job)
+{
+    jobs.push_back(job);
+    if (outcomes.empty())
+        return PrintResult::Printed;
+    const PrintResult r = outcomes.front();
+    outcomes.pop_front();
+    return r;
+}
+
 TestEnv::TestEnv()
 {
     // A program fault (a control name the screen lacks, a control of an unloaded screen)
@@ -53,6 +63,9 @@ TestEnv::TestEnv()
     auto random = std::make_unique<ScriptedRandom>();
     random_ = random.get();
     installRandomSource(std::move(random));
+    auto printer = std::make_unique<ScriptedPrinter>();
+    printer_ = printer.get();
+    installPrinter(std::move(printer));
     FakeMediaPlayer::latest = nullptr;
     setMediaPlayerFactory([]() -> std::unique_ptr<MediaPlayer> {
         auto p = std::make_unique<FakeMediaPlayer>();
@@ -73,6 +86,7 @@ TestEnv::~TestEnv()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     installMessageBoxes(std::make_unique<QtMessageBoxes>());
     installRandomSource(std::make_unique<FixedSeedRandom>());
+    installPrinter(std::make_unique<SystemPrinter>());
     setMediaPlayerFactory(nullptr);
     setPictureFolder({});
 }

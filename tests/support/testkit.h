@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/media_player.h"
 #include "platform/messages.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 
 #include <QString>
@@ -44,7 +45,14 @@ struct FakeMediaPlayer : MediaPlayer {
     static FakeMediaPlayer* latest; // the one the start screen made
 };
 
-// Installs the doubles (manual timers, scripted boxes and random, a fake player,
+// A printer that answers from a script (empty: Printed) and counts the jobs it was given.
+struct ScriptedPrinter : PrinterService {
+    std::deque<PrintResult> outcomes;
+    std::vector<PrintJob> jobs;
+    PrintResult print(const PrintJob& job) override;
+};
+
+// Installs the doubles (manual timers, scripted boxes, random and printer, a fake player,
 // a picture folder of the source tree) and ends every screen afterwards.
 class TestEnv {
 public:
@@ -52,11 +60,13 @@ public:
     ~TestEnv();
     ScriptedMessageBoxes& boxes() { return *boxes_; }
     ScriptedRandom& random() { return *random_; }
+    ScriptedPrinter& printer() { return *printer_; }
     FakeMediaPlayer& player();
 
 private:
     ScriptedMessageBoxes* boxes_;
     ScriptedRandom* random_;
+    ScriptedPrinter* printer_;
     std::function<void()> oldEnd_;
 };
 

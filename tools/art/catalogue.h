@@ -42,5 +42,6 @@ QString writeJpeg(const QImage& image, const QString& path);
 void makeFrameArt(Catalogue& c);
 void makeExerciseArt(Catalogue& c);
 void makePhotoArt(Catalogue& c);
+void makeGeneratorArt(Catalogue& c);
 
 }  // namespace art

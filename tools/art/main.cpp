@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
     art::makeExerciseArt(catalogue);
     std::printf("Drawing the photos\n");
     art::makePhotoArt(catalogue);
+    std::printf("Drawing the worksheet maker's pictures\n");
+    art::makeGeneratorArt(catalogue);
     if (!catalogue.writeIndex()) {
         std::fprintf(stderr, "make_art: cannot write stored.qrc or MANIFEST.md\n");
         return 1;

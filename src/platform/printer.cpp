@@ -1,0 +1,194 @@
+#include "platform/printer.h"
+
+#include "platform/form.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <vector>
+
+namespace tallimo {
+
+namespace {
+
+std::unique_ptr<PrinterService>& service()
+{
+    static std::unique_ptr<PrinterService> s = std::make_unique<SystemPrinter>();
+    return s;
+}
+
+// The printable area of the layout in the orientation, in twips (1 point = 20 twips).
+QSizeF printableTwips(QPageLayout layout, QPageLayout::Orientation orientation)
+{
+    layout.setOrientation(orientation);
+    return layout.paintRect(QPageLayout::Point).size() * 20.0;
+}
+
+double fitScale(QSizeF room, QSize content)
+{
+    if (content.width() <= 0 || content.height() <= 0)
+        return 1.0;
+    return std::min({1.0, room.width() / content.width(), room.height() / content.height()});
+}
+
+QFont fontOf(const ControlDef& d)
+{
+    QFont f(QStringLiteral("Arial"));
+    // The painter works in twips: a point is 20 of them. A point size would be scaled twice.
+    f.setPixelSize(std::max(1, static_cast<int>(d.fontSize * 20.0 + 0.5)));
+    f.setBold(d.fontStyle & Bold);
+    f.setUnderline(d.fontStyle & Underline);
+    return f;
+}
+
+Qt::Alignment alignmentOf(Align a)
+{
+    switch (a) {
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QWidget* shownControl(Form& form, const ControlDef& d)
+{
+    QWidget* w = form.window()->findChild<QWidget*>(controlName(d.name, d.index));
+    return w && w->isVisibleTo(form.window()) ? w : nullptr;
+}
+
+} // namespace
+
+PagePlan planPage(const QPageLayout& layout, QSize content)
+{
+    const QSizeF portrait = printableTwips(layout, QPageLayout::Portrait);
+    const QSizeF landscape = printableTwips(layout, QPageLayout::Landscape);
+    const double p = fitScale(portrait, content), l = fitScale(landscape, content);
+    if (p >= 1.0 || p >= l)
+        return {QPageLayout::Portrait, p};
+    return {QPageLayout::Landscape, l};
+}
+
+PrintResult printOnto(QPrinter& printer, const PrintJob& job)
+{
+    printer.setDocName(job.documentName);
+    printer.setFullPage(false); // the origin is the top left of the printable area
+    const PagePlan plan = planPage(printer.pageLayout(), job.sizeTwips);
+    printer.setPageOrientation(plan.orientation);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return printer.printerState() == QPrinter::Aborted ? PrintResult::Cancelled : PrintResult::Failed;
+    painter.scale(printer.logicalDpiX() / 1440.0 * plan.scale, printer.logicalDpiY() / 1440.0 * plan.scale);
+    job.paint(painter);
+    if (!painter.end())
+        return PrintResult::Failed;
+    switch (printer.printerState()) {
+    case QPrinter::Aborted: return PrintResult::Cancelled;
+    case QPrinter::Error: return PrintResult::Failed;
+    default: return PrintResult::Printed;
+    }
+}
+
+PrintResult SystemPrinter::print(const PrintJob& job)
+{
+    // Without a default printer a plain QPrinter quietly becomes a PDF writer without a
+    // file: ask for the printer first.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return PrintResult::NoPrinter;
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return PrintResult::NoPrinter;
+    if (!printer.isValid())
+        return PrintResult::Failed;
+    return printOnto(printer, job);
+}
+
+PdfPrinter::PdfPrinter(QString folder, QPageSize pageSize) : folder_(std::move(folder)), pageSize_(std::move(pageSize)) {}
+
+PrintResult PdfPrinter::print(const PrintJob& job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(pageSize_);
+    const QString file = QDir(folder_).filePath(QStringLiteral("blad-%1.pdf").arg(files_.size() + 1));
+    printer.setOutputFileName(file);
+    const PrintResult result = printOnto(printer, job);
+    if (result == PrintResult::Printed)
+        files_ << file;
+    return result;
+}
+
+PrintResult printPage(const PrintJob& job) { return service()->print(job); }
+
+std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> s)
+{
+    service().swap(s);
+    return s;
+}
+
+void paintForm(QPainter& painter, Form& form)
+{
+    if (!form.isLoaded())
+        return;
+    struct Shown {
+        const ControlDef* def;
+        QString text;
+        QRectF box;
+        int flags;
+    };
+    std::vector<Shown> labels;
+    for (const ControlDef& d : form.designTable()) {
+        if (d.kind != Kind::Label)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(shownControl(form, d))) {
+            const int flags = alignmentOf(d.alignment) | Qt::AlignTop | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
+            QRectF box = d.place;
+            if (d.autoSize) {
+                painter.setFont(fontOf(d));
+                box.setSize(painter.boundingRect(QRectF(box.topLeft(), QSizeF(1e6, 1e6)), flags, label->text()).size());
+            }
+            labels.push_back({&d, label->text(), box, flags});
+        }
+    }
+    // The grounds first, so that where labels overlap none covers another's text.
+    for (const Shown& l : labels)
+        if (l.def->backColour && !l.def->transparent)
+            painter.fillRect(l.box, QColor(*l.def->backColour));
+    for (const Shown& l : labels) {
+        painter.save();
+        painter.setClipRect(l.box);
+        painter.setFont(fontOf(*l.def));
+        painter.setPen(QColor(l.def->foreColour.value_or(0x000000)));
+        painter.drawText(l.box, l.flags, l.text);
+        painter.restore();
+    }
+    // The lines over the labels: a line may run through a label's ground.
+    for (const ControlDef& d : form.designTable()) {
+        if (d.kind != Kind::Line || !shownControl(form, d))
+            continue;
+        painter.setPen(QPen(QColor(d.foreColour.value_or(0x000000)), 15.0 * d.lineWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(d.place.left(), d.place.top()), QPointF(d.place.right(), d.place.bottom()));
+    }
+}
+
+QSize formExtent(Form& form)
+{
+    int right = 0, bottom = 0;
+    for (const ControlDef& d : form.designTable()) {
+        if (d.kind == Kind::Label) {
+            right = std::max(right, d.place.left() + d.place.width());
+            bottom = std::max(bottom, d.place.top() + d.place.height());
+        } else if (d.kind == Kind::Line) {
+            right = std::max({right, d.place.left(), d.place.right()});
+            bottom = std::max({bottom, d.place.top(), d.place.bottom()});
+        }
+    }
+    return {right, bottom};
+}
+
+} // namespace tallimo

@@ -1,0 +1,39 @@
+// The real printer service on a machine whose printing system cannot be reached: it must
+// say so instead of writing the page to a file nobody asked for.
+#include "platform/printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tallimo;
+
+class TestPrinterNone : public QObject {
+    Q_OBJECT
+private slots:
+    void noPrintingSystemMeansNoPrinter()
+    {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        bool painted = false;
+        SystemPrinter printer;
+        const PrintResult r = printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }});
+        QDir::setCurrent(before);
+        QCOMPARE(r, PrintResult::NoPrinter);
+        QVERIFY(!painted);
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Before the application starts: the print support reads it once.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    QApplication app(argc, argv);
+    TestPrinterNone t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_printer_none.moc"
