@@ -387,6 +387,30 @@ private slots:
         setPictureFolder({});
     }
 
+    // Level a is one screen object for the whole run: a second visit through the menu
+    // starts with every tile, an empty score, no operation and the slider back at 100.
+    void levelAVisitedAgain()
+    {
+        TestEnv env;
+        frmKwabo8& a = openViaMenu<frmKwabo8>("cmdKwabo8");
+        click(a, "cmdMaal");
+        maximumSchuif(a)->setValue(50);
+        speel(a, 'j');
+        speel(a, 'j');
+        click(a, "cmdEinde");
+        frmStart& start = Screens::get<frmStart>();
+        click(*start.eenForm, "cmdEinde");
+        click(*start.eenForm, "cmdEinde"); // level c opens the menu
+        QCOMPARE(&openViaMenu<frmKwabo8>("cmdKwabo8"), &a);
+        QCOMPARE(open(a), QList<int>{});
+        QCOMPARE(a.text("lblScore"), QString());
+        QCOMPARE(zichtbaar(a, bewerkingen), bewerkingen);
+        QCOMPARE(zichtbaar(a, plek + oefening), QStringList{"cmdGenereer"});
+        QCOMPARE(a.text("cmdGenereer"), QString("Starten"));
+        QCOMPARE(a.text("txtMaximum"), QString("100"));
+        QCOMPARE(Screens::get<frmScore>().text("txt22"), QString("2"));
+    }
+
     void helpTexts_data()
     {
         QTest::addColumn<QString>("level");
