@@ -94,7 +94,7 @@ void Oefenniveau::formLoad()
         eerste->setChecked(true); // the marked option agrees with the length again
     laadExtra();
     setText(QStringLiteral("lblScore"), {});
-    setText(QStringLiteral("cmdGenereer"), n.starten.isEmpty() ? T::starten : n.starten);
+    setText(QStringLiteral("cmdGenereer"), startTekst());
     initialiseerForm();
     if (tweePogingen()) {
         aantalPogingen = 0;
@@ -124,7 +124,7 @@ void Oefenniveau::laadVasteReeks()
     setText(QStringLiteral("lblScore"), {});
     control(QStringLiteral("cmdGenereer"))->setEnabled(true);
     setVisible(QStringLiteral("cmdGenereer"), true);
-    setText(QStringLiteral("cmdGenereer"), n.starten.isEmpty() ? T::starten : n.starten);
+    setText(QStringLiteral("cmdGenereer"), startTekst());
     aantalGemaakt = 0;
     setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
     maxAantalOefeningen = static_cast<std::int16_t>(n.vasteReeks);
@@ -258,6 +258,12 @@ void Oefenniveau::cmdGenereer_Click()
     trekOpgave();
     if (n.klok == Klokstart::NaOpgave)
         klok().start();
+}
+
+QString Oefenniveau::startTekst() const
+{
+    const QString& eigen = niveau().starten;
+    return eigen.isEmpty() ? T::starten : eigen;
 }
 
 bool Oefenniveau::starttestenGeslaagd()

@@ -136,6 +136,7 @@ private:
 
     void laadVasteReeks();
     bool starttestenGeslaagd();
+    QString startTekst() const; // cmdGenereer's caption before the first exercise
     void telGemaakt();
     void keuzesVrijgeven(bool vrij);
     void maakOpgave();
