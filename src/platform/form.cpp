@@ -261,6 +261,24 @@ void Form::setVisible(const QString& name, bool on, int index)
         w->setVisible(on);
 }
 
+QRect Form::place(const QString& name, int index)
+{
+    QWidget* w = control(name, index);
+    return w ? w->property("twips").toRect() : QRect();
+}
+
+void Form::moveTo(const QString& name, int left, int top, int index)
+{
+    QWidget* w = control(name, index);
+    if (!w)
+        return;
+    QRect r = w->property("twips").toRect();
+    r.moveTo(left, top);
+    w->setProperty("twips", r);
+    if (canvas_)
+        canvas_->placeControl(w);
+}
+
 void Form::setFocusTo(const QString& name, int index)
 {
     if (QWidget* w = control(name, index))

@@ -85,6 +85,9 @@ public:
     void setText(const QString& name, const QString& value, int index = -1);
     void setVisible(const QString& name, bool on, int index = -1);
     void setFocusTo(const QString& name, int index = -1);
+    // A control's place in twips, and a move of its top-left corner (its size stays).
+    QRect place(const QString& name, int index = -1);
+    void moveTo(const QString& name, int left, int top, int index = -1);
 
     // Marks a screen that is made anew for each visit (deleted after its unload).
     void setCreatedAnew(bool anew);

@@ -21,21 +21,24 @@ private slots:
         QTest::addColumn<int>("paar");        // its score pair on the board
         QTest::addColumn<QString>("vertrek"); // caption of cmdEinde
         QTest::addColumn<QString>("volgende");
+        QTest::addColumn<QString>("maximum"); // handed over after a click on opt20
         const struct {
             const char* knop;
             const char* niveaus[3];
             int paren[3];
+            const char* maximum;
         } modules[] = {
-            {"cmdKwabo1", {"frmKwabo1", "frmKwabo1b", "frmKwabo1c"}, {1, 2, 3}},
-            {"cmdKwabo2", {"frmKwabo2", "frmKwabo2b", "frmKwabo2c"}, {4, 5, 6}},
-            {"cmdKwabo3", {"frmKwabo3", "frmKwabo3b", "frmKwabo3c"}, {7, 8, 9}},
-            {"cmdKwabo5", {"frmKwabo5", "frmKwabo5b", "frmKwabo5c"}, {13, 14, 15}},
-            {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {22, 23, 24}},
+            {"cmdKwabo1", {"frmKwabo1", "frmKwabo1b", "frmKwabo1c"}, {1, 2, 3}, "20"},
+            {"cmdKwabo2", {"frmKwabo2", "frmKwabo2b", "frmKwabo2c"}, {4, 5, 6}, "20"},
+            {"cmdKwabo3", {"frmKwabo3", "frmKwabo3b", "frmKwabo3c"}, {7, 8, 9}, "20"},
+            {"cmdKwabo5", {"frmKwabo5", "frmKwabo5b", "frmKwabo5c"}, {13, 14, 15}, "20"},
+            {"cmdKwabo6", {"frmKwabo6", "frmKwabo6b", "frmKwabo6c"}, {16, 17, 18}, "30"}, // opt20 is 30 gaps
+            {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {22, 23, 24}, "20"},
         };
         for (const auto& m : modules)
             for (int i = 0; i < 3; ++i)
                 QTest::newRow(m.niveaus[i]) << m.knop << i << m.paren[i] << (i < 2 ? "&Verder" : "&Sluiten")
-                                            << (i < 2 ? m.niveaus[i + 1] : "frmMenu");
+                                            << (i < 2 ? m.niveaus[i + 1] : "frmMenu") << m.maximum;
     }
     void everyLevel()
     {
@@ -44,6 +47,7 @@ private slots:
         QFETCH(int, paar);
         QFETCH(QString, vertrek);
         QFETCH(QString, volgende);
+        QFETCH(QString, maximum);
         TestEnv env;
         frmStart& start = Screens::get<frmStart>();
         start.show();
@@ -74,7 +78,7 @@ private slots:
         for (const QString& v : vakken)
             if (board.text(v) != "-")
                 geschreven << v + "=" + board.text(v);
-        QCOMPARE(geschreven, (QStringList{QString("txt%1=0").arg(paar), QString("txt%1b=20").arg(paar)}));
+        QCOMPARE(geschreven, (QStringList{QString("txt%1=0").arg(paar), QString("txt%1b=%2").arg(paar).arg(maximum)}));
         QVERIFY(!board.isShown());
         QVERIFY(!niveau || !niveau->isLoaded());
         QCOMPARE(start.eenForm->metaObject()->className(), qPrintable("tallimo::" + volgende));

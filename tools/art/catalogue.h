@@ -42,6 +42,7 @@ QString writeJpeg(const QImage& image, const QString& path);
 void makeFrameArt(Catalogue& c);
 void makeExerciseArt(Catalogue& c);
 void makePhotoArt(Catalogue& c);
+void makeRowsArt(Catalogue& c);
 void makeGeneratorArt(Catalogue& c);
 
 }  // namespace art

@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
     art::makeExerciseArt(catalogue);
     std::printf("Drawing the photos\n");
     art::makePhotoArt(catalogue);
+    std::printf("Drawing the number rows' pictures\n");
+    art::makeRowsArt(catalogue);
     std::printf("Drawing the worksheet maker's pictures\n");
     art::makeGeneratorArt(catalogue);
     if (!catalogue.writeIndex()) {

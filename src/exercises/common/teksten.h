@@ -58,6 +58,10 @@ inline const HulpItem hulpSchuif = {QStringLiteral("Daarna klik je op de schuifr
                                     {QStringLiteral("Een reeks gaat tot 10 - 20 - 30 - 40 - enzovoort tot 100."),
                                      QStringLiteral("Als je schuift gaat de reeks met eenheden (1 - 2 - 3 - 4 - ...) omhoog.")}};
 inline const HulpItem hulpBewerking = {QStringLiteral("Daarna klik je op een knop voor de gewenste bewerking (+ - ./. of x).")};
+inline const HulpItem hulpKlikBewerking = {QStringLiteral("Je klikt op een knop voor de gewenste bewerking (+ - ./. of x).")};
+inline const HulpItem hulpGeleVakjes = {QStringLiteral("Je tikt het antwoord in de GELE vakjes om te antwoorden."),
+                                        {QStringLiteral("Je kunt je antwoord nog verbeteren met behulp van :"),
+                                         QStringLiteral("de muis (selecteren) en het toetsenbord (knop 'Delete').")}};
 inline const HulpItem hulpStarten = {QStringLiteral("Klik daarna op 'Starten' of 'Nog eens' om te beginnen.")};
 inline const HulpItem hulpToetsenbord = {QStringLiteral("Je tikt je antwoord in met de cijfers van het toetsenbord.")};
 inline const HulpItem hulpJuist = {QStringLiteral("Klik telkens op 'Juist ?' om je antwoord te controleren."),

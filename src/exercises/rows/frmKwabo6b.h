@@ -1,0 +1,17 @@
+#pragma once
+// "ONVOLLEDIGE RIJEN", level b: each row alternates a rising and a falling step from a start number the child chooses.
+// Made anew on every visit.
+#include "exercises/rows/rijenniveau.h"
+
+namespace tallimo {
+
+class frmKwabo6b : public Rijenniveau {
+    Q_OBJECT
+protected:
+    const Niveau& niveau() const override;
+    const DesignTable& design() const override;
+    Rijniveau rijniveau() const override { return Rijniveau::B; }
+    RijRegel regel() const override { return RijRegel::B; }
+};
+
+} // namespace tallimo

@@ -1,0 +1,17 @@
+#pragma once
+// "ONVOLLEDIGE RIJEN", level c: each row multiplies and adds, from a first number of its own.
+// Made anew on every visit.
+#include "exercises/rows/rijenniveau.h"
+
+namespace tallimo {
+
+class frmKwabo6c : public Rijenniveau {
+    Q_OBJECT
+protected:
+    const Niveau& niveau() const override;
+    const DesignTable& design() const override;
+    Rijniveau rijniveau() const override { return Rijniveau::C; }
+    RijRegel regel() const override { return RijRegel::C; }
+};
+
+} // namespace tallimo
