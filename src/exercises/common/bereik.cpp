@@ -1,5 +1,6 @@
 #include "exercises/common/bereik.h"
 
+#include "exercises/common/keuzes.h"
 #include "platform/form.h"
 #include "platform/numbers.h"
 #include "platform/slider.h"
@@ -15,13 +16,7 @@ ControlDef bereikSchuif(int left, int top, int width, int height, const QString&
     return Ctl::hscroll(naam).at(left, top, width, height).range(10, 100, waarde).steps(10, 10);
 }
 
-void koppelBereikSchuif(Form& form, const QString& naam)
-{
-    auto* s = form.ctl<Slider>(naam);
-    if (!s)
-        return;
-    QObject::connect(s, &Slider::changed, &form, [&form](int waarde) { form.setText(vak, str(waarde)); });
-}
+void koppelBereikSchuif(Form& form, const QString& naam) { spiegelSchuif(form, naam, vak); }
 
 void zetBereikSchuif(Form& form, int waarde, const QString& naam)
 {

@@ -1,6 +1,7 @@
 #include "exercises/common/oefenniveau.h"
 
 #include "exercises/common/bereik.h"
+#include "exercises/common/keuzes.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "platform/numbers.h"
@@ -114,10 +115,7 @@ void Oefenniveau::laadVasteReeks()
     laadAfbeeldingen();
     if (n.bron == Bewerkingsbron::Knoppen) {
         setText(QStringLiteral("txtKnop"), {});
-        for (const QString& k : bewerkingsknoppen) {
-            setVisible(k, true);
-            control(k)->setEnabled(true);
-        }
+        toonBewerkingsknoppen(*this);
     }
     laadExtra();
     aantalJuist = 0;

@@ -2,6 +2,7 @@
 
 #include "exercises/common/bereik.h"
 #include "exercises/common/generatoren.h"
+#include "exercises/common/keuzes.h"
 #include "exercises/common/ontwerp.h"
 #include "platform/numbers.h"
 #include "platform/pictures.h"
@@ -62,15 +63,11 @@ void Fotoniveau::laadExtra()
 
 void Fotoniveau::bewerkingsknop(int code)
 {
-    verbergBewerkingen();
-    for (const QString& k : bewerkingsknoppen)
-        control(k)->setEnabled(true);
+    verbergBewerkingsknoppen(*this);
     if (metSchuif())
         for (const QString& c : schuifgroep)
             setVisible(c, true);
-    setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
-    setVisible(bewerkingsknoppen[code - 1], true);
-    control(bewerkingsknoppen[code - 1])->setEnabled(false);
+    toonGekozenBewerking(*this, code);
     randomOperator = static_cast<std::int16_t>(code);
 }
 
