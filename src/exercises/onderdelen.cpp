@@ -1,7 +1,9 @@
 #include "exercises/onderdelen.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/four_choice/frmKwabo10.h"
 #include "exercises/hundred_square/frmKwabo1.h"
+#include "exercises/memory/frmKwabo7.h"
 #include "exercises/missing/frmKwabo5.h"
 #include "exercises/photo/frmKwabo8.h"
 #include "exercises/rows/frmKwabo6.h"
@@ -24,10 +26,10 @@ const std::vector<Onderdeel>& onderdelen()
         {2, QStringLiteral("Telmachine"), 0x00FFFF, 240, 4200, 1815, vast<frmKwabo2>},
         {4, QStringLiteral("Figuurtjes tellen"), 0xFFFFC0, 8040, 1320, 2535, nullptr},
         {5, QStringLiteral("Ontbrekend ?"), 0x00FF00, 9000, 2760, 2175, vast<frmKwabo5>},
-        {7, QStringLiteral("Geheugen"), 0xFF00FF, 10080, 4200, 1695, nullptr},
+        {7, QStringLiteral("Geheugen"), 0xFF00FF, 10080, 4200, 1695, vast<frmKwabo7>},
         {6, QStringLiteral("Volledige rijen"), 0xFF8080, 2760, 6600, 2295, vast<frmKwabo6>},
         {8, QStringLiteral("Ontdek de foto's"), 0xFFC080, 4800, 3960, 2655, vast<frmKwabo8>},
-        {10, QStringLiteral("1 van de 4"), 0xC0FFFF, 5280, 2760, 1695, nullptr},
+        {10, QStringLiteral("1 van de 4"), 0xC0FFFF, 5280, 2760, 1695, vast<frmKwabo10>},
         {9, QStringLiteral("Reeksen van 5"), 0xFFC0FF, 7200, 6600, 2295, nullptr},
         {11, QStringLiteral("Zelf oefenen ?"), 0xFFFF00, 3600, 5280, 2295, vast<frmGenerator>},
         {12, QStringLiteral("Rekenvraagjes"), 0x8080FF, 6240, 5280, 2295, nullptr, QStringLiteral("txtAntwoord1"), true},

@@ -11,12 +11,43 @@
 #include "platform/screens.h"
 
 #include <QLabel>
+#include <QTextBoundaryFinder>
+#include <QValidator>
 
 namespace tallimo {
 
 namespace {
 const QString stopTitel = QStringLiteral("Spijtig - berichtje");
-}
+
+// The name box holds at most 15 characters, counted as one sees them: an emoji or a letter
+// with its accent is one, never cut in half. What goes beyond is taken off just before the
+// cursor, where it was typed or pasted.
+class NaamLengte : public QValidator {
+public:
+    using QValidator::QValidator;
+    static constexpr int maximum = 15;
+
+    State validate(QString& text, int& pos) const override
+    {
+        QList<int> grens{0}; // where each character starts, and the end
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        while (finder.toNextBoundary() > 0)
+            grens.append(finder.position());
+        const int teveel = int(grens.size()) - 1 - maximum;
+        if (teveel <= 0)
+            return Acceptable;
+        int eind = 0; // the character boundary at or after the cursor
+        while (eind < grens.size() - 1 && grens[eind] < pos)
+            ++eind;
+        if (eind < teveel)
+            eind = int(grens.size()) - 1; // the cursor stands too near the start: take off the end
+        const int begin = eind - teveel;
+        text.remove(grens[begin], grens[eind] - grens[begin]);
+        pos = grens[begin];
+        return Acceptable;
+    }
+};
+} // namespace
 
 FormLook frmStart::look() const { return {QStringLiteral("TALLIMO"), 0xFFE0C0}; }
 
@@ -26,7 +57,7 @@ const DesignTable& frmStart::design() const
         Ctl::label("lblReken", "Tallimo : rekenen van 0 tot 100.").at(480, 0, 11295, 735).fore(0x000080).font(26.25, Bold),
         Ctl::label("lblNaam", "   1.  Dag vriendje.      Vul even je naam in.")
             .at(360, 840, 3735, 855).fore(0xC00000).font(18, Bold),
-        Ctl::textBox("txtNaam").at(600, 1920, 3135, 495).back(0xFFFFC0).fore(0x800080).centred().font(15.75, Bold).maxLen(15),
+        Ctl::textBox("txtNaam").at(600, 1920, 3135, 495).back(0xFFFFC0).fore(0x800080).centred().font(15.75, Bold), // at most 15 characters: NaamLengte
         Ctl::label("Label3", "2. Klik dan even op :").at(360, 2640, 3855, 495).fore(0xC00000).centred().font(18, Bold),
         Ctl::button("cmdVerder", "&Start").at(1080, 3360, 2175, 735).back(0xFFFF00).font(20.25, Bold),
         Ctl::image("pic1").at(4200, 720, 7440, 6645),
@@ -43,6 +74,7 @@ const DesignTable& frmStart::design() const
 
 void frmStart::wire()
 {
+    txt("txtNaam")->setValidator(new NaamLengte(txt("txtNaam")));
     onClick("cmdVerder", [this] { cmdVerder_Click(); });
     onClick("cmdInfo", [this] { cmdInfo_Click(); });
     onClick("cmdMolvex", [this] { cmdMolvex_Click(); });

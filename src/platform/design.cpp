@@ -2,7 +2,9 @@
 
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "platform/sharedspot.h"
 #include "platform/slider.h"
+#include "platform/textlines.h"
 #include "platform/timer.h"
 
 #include <QCheckBox>
@@ -117,6 +119,12 @@ QWidget* makeTextBox(const ControlDef& d, QWidget* parent)
     t->setReadOnly(d.readOnly);
     t->setFrame(d.border);
     t->setAlignment(alignmentOf(d) | Qt::AlignVCenter);
+    if (!d.border && d.alignment == Align::Right) {
+        // A line edit keeps 4 pixels free after its text (a margin and room for the
+        // cursor); without a border its digits end where a label's would (the cursor in
+        // the last pixel), so an answer stands in the columns of the numbers above it.
+        t->setTextMargins(0, 0, -3, 0);
+    }
     if (d.maxLength > 0)
         t->setMaxLength(d.maxLength);
     setColours(t, d, QPalette::Text, QPalette::Base);
@@ -128,8 +136,9 @@ QWidget* makeTextBox(const ControlDef& d, QWidget* parent)
     return t;
 }
 
-// A command button whose caption wraps onto more lines when it is wider than the
-// button, as captions of narrow buttons do ("&MUZIEK AAN/UIT").
+// A command button whose caption goes onto more lines when it is wider than the button,
+// as captions of narrow buttons do ("&MUZIEK AAN/UIT"): broken only at blanks, each line
+// centred.
 class CaptionButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -137,21 +146,25 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override
     {
-        QString plain = text();
-        plain.remove(QLatin1Char('&'));
-        if (!icon().isNull() || plain.isEmpty() || fontMetrics().horizontalAdvance(plain) + 8 <= width()) {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        const QFontMetricsF fm(font());
+        const QStringList lines = icon().isNull() ? wrapAtBlanks(text(), fm, r.width(), true) : QStringList();
+        if (lines.size() < 2) {
             QPushButton::paintEvent(e);
             return;
         }
         QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QString caption = opt.text;
         opt.text.clear();
         p.drawControl(QStyle::CE_PushButton, opt); // face and focus, without the caption
-        const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-        p.drawItemText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, opt.palette, isEnabled(), caption,
-                       QPalette::ButtonText);
+        const int step = fm.lineSpacing() + 0.5;
+        QRect line(r.left(), r.center().y() - (step * lines.size()) / 2 + 1, r.width(), step);
+        for (const QString& caption : lines) {
+            p.drawItemText(line, Qt::AlignCenter | Qt::TextShowMnemonic, opt.palette, isEnabled(), caption,
+                           QPalette::ButtonText);
+            line.translate(0, step);
+        }
     }
 };
 
@@ -278,6 +291,7 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
         if (d.kind == Kind::Button && (!d.picture.isEmpty() || !d.stored.isEmpty()))
             setButtonPicture(w, d.stored.isEmpty() ? laadPicture(d.picture) : storedPicture(d.stored), d.text);
     }
+    watchSharedSpots(canvas);
     if (auto* c = qobject_cast<DesignCanvas*>(canvas))
         c->relayout();
 }
@@ -343,8 +357,10 @@ void DesignCanvas::placeControl(QWidget* w) const
     const QRect t = tw.toRect();
     const QPoint off = w->parentWidget() == this ? offset_ : QPoint();
 
+    // Rounded down: a text never grows beyond its scaled place, so a caption that fits its
+    // control in the design fits it at every scale.
     QFont f = w->font();
-    f.setPixelSize(std::max(1, static_cast<int>(w->property("fontPt").toDouble() * 4.0 / 3.0 * scale_ + 0.5)));
+    f.setPixelSize(std::max(1, static_cast<int>(w->property("fontPt").toDouble() * 4.0 / 3.0 * scale_ + 1e-6)));
     w->setFont(f);
 
     if (w->property("isLine").toBool()) {
@@ -361,7 +377,9 @@ void DesignCanvas::placeControl(QWidget* w) const
         w->update();
         return;
     }
-    QRect r(off.x() + px(t.left()), off.y() + px(t.top()), std::max(1, px(t.width())), std::max(1, px(t.height())));
+    // Edges are scaled, not sizes: controls that touch in the design never overlap.
+    QRect r(off.x() + px(t.left()), off.y() + px(t.top()), std::max(1, px(t.left() + t.width()) - px(t.left())),
+            std::max(1, px(t.top() + t.height()) - px(t.top())));
     if (w->property("autoSize").toBool())
         r.setSize(w->sizeHint());
     w->setGeometry(r);

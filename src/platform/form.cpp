@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <set>
 
@@ -26,9 +27,27 @@ namespace {
 class FormWindow : public QWidget {
 public:
     using QWidget::QWidget;
+    bool keepMaximised = false;
 
 protected:
     void closeEvent(QCloseEvent* e) override { e->ignore(); }
+
+    // A full screen has no buttons to minimise or restore it. Where the window manager
+    // offers them anyway, their effect is undone: a minimised screen would leave the child
+    // before an empty desktop with no way back.
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowStateChange && keepMaximised) {
+            const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+            const Qt::WindowStates now = windowState();
+            if ((now & Qt::WindowMinimized) || ((before & Qt::WindowMaximized) && !(now & Qt::WindowMaximized)))
+                QTimer::singleShot(0, this, [this] {
+                    if (isVisible())
+                        setWindowState(Qt::WindowMaximized | Qt::WindowActive);
+                });
+        }
+        QWidget::changeEvent(e);
+    }
 
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -128,7 +147,9 @@ void Form::load()
         w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         w->setFixedSize(l.designTwips / 15);
     } else {
+        // A title bar without minimise, maximise or close button.
         w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        w->keepMaximised = true;
         w->resize(l.designTwips / 15);
     }
     window_ = w;

@@ -3,10 +3,13 @@
 #include <fluidsynth.h>
 
 #include <QFile>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 namespace tallimo {
 
@@ -20,133 +23,211 @@ const char* const soundfonts[] = {
     "/usr/share/sounds/sf3/default-GM.sf3",
 };
 
+// Whether FluidSynth can play the whole piece: its player reads every track when it loads a
+// file, so a piece that loads and lasts longer than no time at all plays through. The trial
+// runs on a synthesizer of its own without an audio driver, so nothing else is touched.
+bool playsThrough(const QByteArray& music)
+{
+    if (music.isEmpty())
+        return false;
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setint(settings, "synth.polyphony", 1);
+    fluid_settings_setint(settings, "synth.reverb.active", 0);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    fluid_player_t* player = synth ? new_fluid_player(synth) : nullptr;
+    bool ok = false;
+    if (player && fluid_player_add_mem(player, music.constData(), size_t(music.size())) == FLUID_OK) {
+        fluid_player_set_loop(player, 1);
+        fluid_player_play(player);
+        float block[2 * 64];
+        fluid_synth_write_float(synth, 64, block, 0, 2, block, 1, 2); // the player loads the file here
+        ok = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && fluid_player_get_total_ticks(player) > 0;
+    }
+    if (player)
+        delete_fluid_player(player);
+    if (synth)
+        delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return ok;
+}
+
+// The synthesizer, the player and the audio driver belong to one worker thread; the screen
+// thread only says what it wants and reads the answer. The audio driver runs only while the
+// music plays, so with the music off no audio thread is left, and the player is made, started
+// and deleted only while no audio thread renders with it.
+struct Engine {
+    explicit Engine(std::vector<std::string> d) : drivers(std::move(d)) {}
+
+    const std::vector<std::string> drivers;
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Shared with the screen thread, under the mutex.
+    QByteArray music;
+    bool wantPlaying = false;
+    bool failed = false;
+    bool quit = false;
+    bool finished = false;
+    // The worker's own.
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    fluid_player_t* player = nullptr;
+
+    void run()
+    {
+        const bool loaded = loadSynth();
+        std::unique_lock lock(mutex);
+        failed = failed || !loaded;
+        for (;;) {
+            changed.wait(lock, [this] { return quit || (!failed && wantPlaying != (driver != nullptr)); });
+            if (quit)
+                break;
+            const bool start = wantPlaying;
+            const QByteArray piece = music;
+            lock.unlock();
+            const bool ok = start ? startAudio(piece) : (stopAudio(), true);
+            lock.lock();
+            failed = failed || !ok;
+        }
+        lock.unlock();
+        stopAudio();
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+        lock.lock();
+        finished = true;
+        changed.notify_all();
+    }
+
+    bool loadSynth()
+    {
+        settings = new_fluid_settings();
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1); // keeps memory low
+        // Long audio periods keep the cost low: the audio thread and the sound server wake up
+        // some ten times a second instead of some seven hundred; background music needs no
+        // quick answer. The piece sounds at most some forty voices at once.
+        fluid_settings_setint(settings, "synth.polyphony", 48);
+        fluid_settings_setint(settings, "audio.period-size", 4096);
+        fluid_settings_setint(settings, "audio.periods", 2);
+        fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+        synth = new_fluid_synth(settings);
+        if (!synth)
+            return false;
+        for (const char* sf : soundfonts)
+            if (QFile::exists(QString::fromLatin1(sf)) && fluid_synth_sfload(synth, sf, 1) != FLUID_FAILED)
+                return true;
+        return false;
+    }
+
+    // Plays the piece from its beginning, over and over.
+    bool startAudio(const QByteArray& piece)
+    {
+        player = new_fluid_player(synth);
+        if (!player)
+            return false;
+        fluid_player_add_mem(player, piece.constData(), size_t(piece.size()));
+        fluid_player_set_loop(player, -1);
+        fluid_player_play(player);
+        for (const std::string& name : drivers) {
+            fluid_settings_setstr(settings, "audio.driver", name.c_str());
+            driver = new_fluid_audio_driver(settings, synth);
+            if (driver)
+                return true;
+        }
+        delete_fluid_player(player);
+        player = nullptr;
+        return false;
+    }
+
+    void stopAudio()
+    {
+        if (driver)
+            delete_fluid_audio_driver(driver); // ends the audio thread
+        driver = nullptr;
+        if (player)
+            delete_fluid_player(player);
+        player = nullptr;
+        if (synth)
+            fluid_synth_system_reset(synth); // no note sounds on when the music starts again
+    }
+};
+
 class FluidSynthPlayer final : public MediaPlayer {
 public:
-    explicit FluidSynthPlayer(std::vector<std::string> drivers) : drivers_(std::move(drivers)) {}
+    explicit FluidSynthPlayer(std::vector<std::string> drivers) : engine_(std::make_shared<Engine>(std::move(drivers))) {}
 
+    // Ending the audio thread waits for its sound server to take the last period. A server that
+    // never takes it (a stream held paused) must not keep the program from ending: after a while
+    // the worker is left to finish on its own, holding what it still uses.
     ~FluidSynthPlayer() override
     {
-        if (loader_.joinable())
-            loader_.join();
-        std::lock_guard lock(mutex_);
-        if (driver_)
-            delete_fluid_audio_driver(driver_); // the audio thread ends first: it runs the player
-        if (player_)
-            delete_fluid_player(player_);
-        if (synth_)
-            delete_fluid_synth(synth_);
-        if (settings_)
-            delete_fluid_settings(settings_);
+        if (!worker_.joinable())
+            return;
+        std::unique_lock lock(engine_->mutex);
+        engine_->quit = true;
+        engine_->changed.notify_all();
+        const bool ended = engine_->changed.wait_for(lock, std::chrono::milliseconds(1500), [this] { return engine_->finished; });
+        lock.unlock();
+        if (ended)
+            worker_.join();
+        else
+            worker_.detach();
     }
 
     void setFileName(const QString& path) override
     {
-        std::lock_guard lock(mutex_);
-        file_ = QFile::encodeName(path).toStdString();
+        std::lock_guard lock(engine_->mutex);
+        path_ = path;
         fileSet_ = true;
+        checked_ = false;
+        engine_->wantPlaying = false;
+        engine_->changed.notify_all();
     }
 
     void play() override
     {
-        std::lock_guard lock(mutex_);
-        wantPlaying_ = true;
-        if (!loaderStarted_) {
-            loaderStarted_ = true;
-            loader_ = std::thread([this] { loadSynth(); });
+        std::lock_guard lock(engine_->mutex);
+        if (!fileSet_)
             return;
+        if (!checked_) { // read once: a file changed or damaged later does not reach the player
+            checked_ = true;
+            QFile file(path_);
+            engine_->music = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            playable_ = playsThrough(engine_->music);
         }
-        if (ready_)
-            startPlayer();
+        if (!playable_ || engine_->failed)
+            return;
+        engine_->wantPlaying = true;
+        if (!worker_.joinable())
+            worker_ = std::thread([engine = engine_] { engine->run(); });
+        engine_->changed.notify_all();
     }
 
     void stop() override
     {
-        std::lock_guard lock(mutex_);
-        wantPlaying_ = false;
-        if (player_) {
-            fluid_player_stop(player_);
-            fluid_synth_all_notes_off(synth_, -1);
-        }
+        std::lock_guard lock(engine_->mutex);
+        engine_->wantPlaying = false;
+        engine_->changed.notify_all();
     }
 
     int playState() const override
     {
-        std::lock_guard lock(mutex_);
-        if (failed_ || !fileSet_)
+        std::lock_guard lock(engine_->mutex);
+        if (!fileSet_ || (checked_ && !playable_) || engine_->failed)
             return Unavailable;
-        if (!ready_)
-            return wantPlaying_ ? Playing : Stopped;
-        return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Playing : Stopped;
+        return engine_->wantPlaying ? Playing : Stopped;
     }
 
 private:
-    void loadSynth()
-    {
-        fluid_settings_t* settings = new_fluid_settings();
-        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1); // keeps memory low
-        fluid_synth_t* synth = new_fluid_synth(settings);
-        bool ok = false;
-        for (const char* sf : soundfonts) {
-            if (QFile::exists(QString::fromLatin1(sf)) && fluid_synth_sfload(synth, sf, 1) != FLUID_FAILED) {
-                ok = true;
-                break;
-            }
-        }
-        fluid_audio_driver_t* driver = nullptr;
-        if (ok) {
-            fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
-            for (const std::string& name : drivers_) {
-                fluid_settings_setstr(settings, "audio.driver", name.c_str());
-                driver = new_fluid_audio_driver(settings, synth);
-                if (driver)
-                    break;
-            }
-        }
-        std::lock_guard lock(mutex_);
-        settings_ = settings;
-        synth_ = synth;
-        driver_ = driver;
-        if (!driver) {
-            failed_ = true;
-            return;
-        }
-        ready_ = true;
-        if (wantPlaying_)
-            startPlayer();
-    }
-
-    // Called with the lock held: plays the file from its beginning, over and over.
-    // The one player is kept while the audio thread runs it: it is stopped and
-    // rewound, never deleted under it.
-    void startPlayer()
-    {
-        if (!player_) {
-            if (!fluid_is_midifile(file_.c_str())) { // missing or not music: stay silent
-                failed_ = true;
-                return;
-            }
-            player_ = new_fluid_player(synth_);
-            fluid_player_add(player_, file_.c_str());
-            fluid_player_set_loop(player_, -1);
-        } else {
-            fluid_player_seek(player_, 0);
-        }
-        fluid_player_play(player_);
-    }
-
-    const std::vector<std::string> drivers_;
-    mutable std::mutex mutex_;
-    std::thread loader_;
-    std::string file_;
+    const std::shared_ptr<Engine> engine_;
+    std::thread worker_;
+    // The screen thread's own.
+    QString path_;
     bool fileSet_ = false;
-    bool loaderStarted_ = false;
-    bool ready_ = false;
-    bool failed_ = false;
-    bool wantPlaying_ = false;
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
-    fluid_audio_driver_t* driver_ = nullptr;
-    fluid_player_t* player_ = nullptr;
+    bool checked_ = false;
+    bool playable_ = false;
 };
 
 MediaPlayerFactory& factory()

@@ -19,9 +19,11 @@ public:
 };
 
 // Plays MIDI files through FluidSynth with a General MIDI soundfont of the system.
-// The soundfont loads on a worker thread so start-up is not delayed; until it is
-// ready the player reports the state it was asked for. Without a soundfont, a sound
-// device or a readable file it reports Unavailable and stays silent.
+// A file that the synthesizer cannot play through is refused at the first play: the
+// player reports Unavailable and stays silent. The soundfont loads on a worker thread
+// so start-up is not delayed; until it is ready the player reports the state it was
+// asked for. Without a soundfont or a sound device it reports Unavailable as well.
+// With the music stopped no audio thread runs.
 // The audio drivers are tried in order; the benchmark adds "file" (rendering into
 // /dev/null) to play on a machine without a sound device.
 std::unique_ptr<MediaPlayer> createFluidSynthPlayer(std::vector<std::string> audioDrivers = {"pulseaudio", "alsa"});

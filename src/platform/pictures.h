@@ -10,7 +10,7 @@ namespace tallimo {
 QString pictureFolder();
 void setPictureFolder(const QString& folder); // empty: back to the default
 
-// Loads Beeld/<fileName>; a missing or unreadable file gives a null pixmap.
+// Loads Beeld/<fileName>; a missing, unreadable or cut-off file gives a null pixmap.
 QPixmap laadPicture(const QString& fileName);
 
 // A picture stored with a screen, by resource name ("logo.png").

@@ -5,10 +5,14 @@
 #include "exercises/common/bereik.h"
 #include "exercises/counting_machine/frmKwabo2.h"
 #include "exercises/counting_machine/frmKwabo2b.h"
+#include "exercises/counting_machine/frmKwabo2c.h"
 #include "platform/screens.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QTimer>
+#include <QLabel>
+#include <QPushButton>
 
 using namespace tallimo;
 using namespace tallimo::test;
@@ -101,6 +105,82 @@ private slots:
         click(a, "cmdControle");
         QCOMPARE(getoond(env.boxes()), QStringList{geenOplossing});
         QCOMPARE(zichtbaar(a, plek), QStringList{"cmdControle"});
+    }
+
+    // The real box over the refused "1000" on each level: all four digits stand whole
+    // beside "=", and the box stands where it leaves the sum in view.
+    void refusedNumberWholeBesideTheBox()
+    {
+        TestEnv env;
+        installMessageBoxes(std::make_unique<QtMessageBoxes>());
+        for (Form* f : {static_cast<Form*>(&toonA()), static_cast<Form*>(&toonNieuw<frmKwabo2b>())}) {
+            f->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f->window()));
+            click(*f, "cmdPlus");
+            click(*f, "cmdGenereer");
+            QString getoond;
+            QRect som, box, cijfers, gelijk;
+            QTimer::singleShot(0, [&] {
+                QWidget* open = QApplication::activeModalWidget();
+                QVERIFY(open);
+                auto* resultaat = f->lbl("lblResultaat");
+                getoond = resultaat->text();
+                // The ink of the number, in screen coordinates.
+                QImage beeld(resultaat->size(), QImage::Format_ARGB32);
+                beeld.fill(Qt::transparent);
+                resultaat->render(&beeld);
+                for (int y = 0; y < beeld.height(); ++y)
+                    for (int x = 0; x < beeld.width(); ++x)
+                        if (qAlpha(beeld.pixel(x, y)) > 96)
+                            cijfers |= QRect(resultaat->mapToGlobal(QPoint(x, y)), QSize(1, 1));
+                for (const char* deel : {"lblOperand1", "lblOperator", "lblOperand2", "Line1", "Label4", "lblResultaat"}) {
+                    QWidget* w = f->control(deel);
+                    som |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+                }
+                QWidget* is = f->control("Label4");
+                gelijk = QRect(is->mapToGlobal(QPoint(0, 0)), is->size());
+                box = open->frameGeometry();
+                open->findChild<QPushButton*>()->click();
+            });
+            tikCijfers(*f, "1000");
+            QCOMPARE(getoond, QString("1000"));
+            const QFontMetricsF fm(f->control("lblResultaat")->font());
+            QVERIFY2(cijfers.width() >= fm.tightBoundingRect("1000").width() - 1, "a digit is cut off");
+            QVERIFY2(cijfers.left() > gelijk.center().x() + fm.horizontalAdvance("=") / 2, "the number runs into \"=\"");
+            QVERIFY2(!box.intersects(som), "the box covers the sum");
+            QCOMPARE(f->text("lblResultaat"), QString());
+            f->unload();
+        }
+    }
+
+    // The count options, "2e poging" and the range stand on the blackboard picture, on a
+    // plain part of it: no drawing under them, on any level.
+    void choicesStandOnAPlainWall()
+    {
+        TestEnv env;
+        for (Form* f : {static_cast<Form*>(&toonA()), static_cast<Form*>(&toonNieuw<frmKwabo2b>()),
+                        static_cast<Form*>(&toonNieuw<frmKwabo2c>())}) {
+            QWidget* bord = f->control("Image1");
+            const QImage prent = f->lbl("Image1")->pixmap().toImage();
+            const double sx = double(prent.width()) / bord->width(), sy = double(prent.height()) / bord->height();
+            for (const char* naam : {"lblHoeveel", "opt10", "opt20", "opt50", "chkPoging", "Label15", "txtMaximum", "HScroll1"}) {
+                QWidget* w = f->zoek(naam); // levels b and c have no range
+                if (!w || w->isHidden())
+                    continue;
+                const QRect op(w->mapTo(w->window(), QPoint(0, 0)) - bord->mapTo(w->window(), QPoint(0, 0)), w->size());
+                const QRect inPrent(int(op.left() * sx), int(op.top() * sy), int(op.width() * sx), int(op.height() * sy));
+                const QRgb eerste = prent.pixel(inPrent.topLeft());
+                int verschil = 0;
+                for (int y = inPrent.top(); y <= inPrent.bottom(); ++y)
+                    for (int x = inPrent.left(); x <= inPrent.right(); ++x) {
+                        const QRgb p = prent.pixel(x, y);
+                        verschil = std::max({verschil, qAbs(qRed(p) - qRed(eerste)), qAbs(qGreen(p) - qGreen(eerste)),
+                                             qAbs(qBlue(p) - qBlue(eerste))});
+                    }
+                QVERIFY2(verschil <= 24, qPrintable(QString("%1 on %2 stands on a drawing").arg(naam, f->window()->windowTitle())));
+            }
+            f->unload();
+        }
     }
 
     void padPicturesMissing()

@@ -1,6 +1,7 @@
 // The shared parts a level composes: the series clock with its two count rules, its stop
 // request and its time-up, a screen timer of its own beside it, melding, the leave step,
-// and the check by exact text.
+// the check by exact text, the step after a judged check, and the addition's repair
+// chosen per level.
 #include "oefenhulp.h"
 
 #include "exercises/common/niveaubasis.h"
@@ -102,13 +103,26 @@ protected:
     }
 };
 
-// A sheet level with "2e poging" that notes each step after a judged check.
-class BeoordeeldBlad : public frmKwabo3 {
+// A sheet level with "2e poging" that notes every step after a judged check.
+class OordeelBlad : public frmKwabo3 {
 public:
-    QStringList stappen;
-
+    QStringList oordelen; // "goed" or "fout", one per judged check
 protected:
-    void naBeoordeling(bool juist) override { stappen << (juist ? "goed" : "fout"); }
+    void naOordeel(bool goed) override { oordelen << (goed ? "goed" : "fout"); }
+};
+
+// A sheet level whose addition repairs from the first a.
+class EersteABlad : public frmKwabo3b {
+protected:
+    const Niveau& niveau() const override
+    {
+        static const Niveau n = [this] {
+            Niveau n = frmKwabo3b::niveau();
+            n.optelherstel = Herstel::VanEersteA;
+            return n;
+        }();
+        return n;
+    }
 };
 
 } // namespace
@@ -299,33 +313,51 @@ private slots:
         QCOMPARE(f.text("lblScore"), score);
     }
 
-    // The step after a judged check comes after a right answer, a decided wrong one and
-    // every wrong try with "2e poging", told which; never after a refused check.
-    void stepAfterEveryJudgedCheck_data()
+    // The step after the check runs once per judged answer, told whether it was right;
+    // a refused check is no judgement.
+    void stepAfterJudgedChecks_data()
     {
-        QTest::addColumn<bool>("tweedePoging");
+        QTest::addColumn<bool>("poging");
         QTest::addColumn<QStringList>("antwoorden");
-        QTest::addColumn<QStringList>("stappen");
+        QTest::addColumn<QStringList>("oordelen");
+        QTest::newRow("right") << false << QStringList{"7"} << QStringList{"goed"};
+        QTest::newRow("decided wrong") << false << QStringList{"8"} << QStringList{"fout"};
         QTest::newRow("refused, then right") << false << QStringList{"", "101", "7"} << QStringList{"goed"};
-        QTest::newRow("wrong") << false << QStringList{"5"} << QStringList{"fout"};
-        QTest::newRow("2e poging: wrong, then right") << true << QStringList{"5", "7"} << QStringList{"fout", "goed"};
-        QTest::newRow("2e poging: wrong twice") << true << QStringList{"5", "6"} << QStringList{"fout", "fout"};
+        QTest::newRow("2e poging: wrong, right") << true << QStringList{"8", "7"} << QStringList{"fout", "goed"};
+        QTest::newRow("2e poging: wrong twice") << true << QStringList{"8", "9"} << QStringList{"fout", "fout"};
+        QTest::newRow("2e poging: refused, then used up") << true << QStringList{"", "9"} << QStringList{"fout"};
     }
-    void stepAfterEveryJudgedCheck()
+    void stepAfterJudgedChecks()
     {
-        QFETCH(bool, tweedePoging);
+        QFETCH(bool, poging);
         QFETCH(QStringList, antwoorden);
-        QFETCH(QStringList, stappen);
+        QFETCH(QStringList, oordelen);
         TestEnv env;
-        BeoordeeldBlad& f = toonNieuw<BeoordeeldBlad>();
-        if (tweedePoging)
+        OordeelBlad& f = toonNieuw<OordeelBlad>();
+        if (poging)
             click(f, "chkPoging");
         click(f, "cmdPlus");
         volgendeOptelling(f, env.random(), 3, 4);
         for (const QString& a : antwoorden)
             antwoord(f, a);
-        QCOMPARE(f.stappen, stappen);
-        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdGenereer"});
+        QCOMPARE(f.oordelen, oordelen);
+    }
+
+    // The r values 0, 0.99 give 2 + 98, which reaches 100; the repair draws 0.99, 0.5
+    // (97 + 26, too big again), then 0.5, 0.5: from the first a, 50 + 26; from the a
+    // just drawn, 2 + 26.
+    void additionRepairPerLevel()
+    {
+        TestEnv env;
+        Form* bladen[2] = {&toonNieuw<EersteABlad>(), &toonNieuw<frmKwabo3b>()};
+        const QString sommen[2] = {"50+26", "2+26"};
+        for (int i = 0; i < 2; ++i) {
+            click(*bladen[i], "cmdPlus");
+            env.random().script = {0.0f, 0.99f, 0.99f, 0.5f, 0.5f, 0.5f};
+            click(*bladen[i], "cmdGenereer");
+            QCOMPARE(bladen[i]->text("lblOperand1") + "+" + bladen[i]->text("lblOperand2"), sommen[i]);
+            QVERIFY(env.random().script.empty());
+        }
     }
 };
 

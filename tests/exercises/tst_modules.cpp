@@ -26,13 +26,15 @@ private slots:
             const char* knop;
             const char* niveaus[3];
             int paren[3];
-            const char* maximum;
+            const char* maximum = "20"; // what lblMaxScore hands over
         } modules[] = {
             {"cmdKwabo1", {"frmKwabo1", "frmKwabo1b", "frmKwabo1c"}, {1, 2, 3}, "20"},
             {"cmdKwabo2", {"frmKwabo2", "frmKwabo2b", "frmKwabo2c"}, {4, 5, 6}, "20"},
             {"cmdKwabo3", {"frmKwabo3", "frmKwabo3b", "frmKwabo3c"}, {7, 8, 9}, "20"},
             {"cmdKwabo5", {"frmKwabo5", "frmKwabo5b", "frmKwabo5c"}, {13, 14, 15}, "20"},
             {"cmdKwabo6", {"frmKwabo6", "frmKwabo6b", "frmKwabo6c"}, {16, 17, 18}, "30"}, // opt20 is 30 gaps
+            {"cmdKwabo10", {"frmKwabo10", "frmKwabo10b", "frmKwabo10c"}, {28, 29, 30}, "20"},
+            {"cmdKwabo7", {"frmKwabo7", "frmKwabo7b", "frmKwabo7c"}, {19, 20, 21}, "30"},
             {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {22, 23, 24}, "20"},
         };
         for (const auto& m : modules)
@@ -64,7 +66,7 @@ private slots:
         QVERIFY(niveau->isShown());
         QCOMPARE(niveau->text("cmdEinde"), vertrek);
 
-        if (niveau->zoek("opt20")) // a fixed series has no count options and always "20"
+        if (niveau->zoek("opt20")) // a level with count options hands over the one chosen
             click(*niveau, "opt20");
         frmScore& board = Screens::get<frmScore>();
         board.load(); // the test marks every box before the level hands its score over

@@ -346,6 +346,43 @@ private slots:
         QCOMPARE(getoond(env.boxes()).last(), helaas(42));
     }
 
+    // The typed answer stands in the columns of the operands: its last digit ends where
+    // theirs end, on every level and at every screen size.
+    void answerDigitsStandUnderTheOperands()
+    {
+        TestEnv env;
+        // The right edge of the dark ink a control paints, in the coordinates of its screen.
+        auto rechterrand = [](QWidget* w) {
+            QImage beeld(w->size(), QImage::Format_ARGB32);
+            beeld.fill(Qt::white);
+            w->render(&beeld);
+            for (int x = beeld.width() - 1; x >= 0; --x)
+                for (int y = 0; y < beeld.height(); ++y)
+                    if (qGray(beeld.pixel(x, y)) < 80)
+                        return w->mapTo(w->window(), QPoint(x, 0)).x();
+            return -1;
+        };
+        for (const QString level : {"a", "b", "c"}) {
+            Oefenniveau& f = toonNiveau<Oefenniveau, frmKwabo3, frmKwabo3b, frmKwabo3c>(level);
+            f.setText("lblOperand1", "37");
+            f.setText("lblOperand2", "100");
+            f.setText("txtResultaat", "7");
+            f.setFocusTo("cmdEinde"); // the answer's text, without the cursor after it
+            for (const QSize maat : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440)}) {
+                f.window()->resize(maat);
+                QApplication::processEvents();
+                const int operand1 = rechterrand(f.control("lblOperand1"));
+                const int operand2 = rechterrand(f.control("lblOperand2"));
+                const int antwoord = rechterrand(f.control("txtResultaat"));
+                const QString waar = QString("level %1 at %2 x %3: ").arg(level).arg(maat.width()).arg(maat.height());
+                QVERIFY2(qAbs(operand1 - operand2) <= 1, qPrintable(waar + QString("%1, %2").arg(operand1).arg(operand2)));
+                QVERIFY2(qAbs(antwoord - operand1) <= 1,
+                         qPrintable(waar + QString("the answer ends at %1, the operands at %2").arg(antwoord).arg(operand1)));
+            }
+            f.unload();
+        }
+    }
+
     void helpBoxes_data()
     {
         QTest::addColumn<QString>("level");

@@ -13,6 +13,7 @@
 #include "platform/screens.h"
 #include "platform/timer.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,12 +54,43 @@ private slots:
         QCOMPARE(env.player().plays, 1);
     }
 
+    // Fifteen characters as one sees them: an emoji typed or pasted as the fifteenth comes
+    // in whole, a sixteenth is refused.
+    void nameBoxTakesFifteenCharacters_data()
+    {
+        QTest::addColumn<QStringList>("keys"); // the text of each key press, as an input method sends it
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("name");
+        const QString fourteen = "Alexander-Maxi";
+        const QString smile = QString::fromUtf8("\U0001F600"), flag = QString::fromUtf8("\U0001F1E7\U0001F1EA");
+        const auto letters = [](const QString& s) {
+            QStringList l;
+            for (QChar c : s)
+                l << QString(c);
+            return l;
+        };
+        QTest::newRow("letters") << letters("Alexander-Maximiliaan") << QString() << "Alexander-Maxim";
+        QTest::newRow("emoji typed 15th") << letters(fourteen) + QStringList{smile, "x"} << QString() << fourteen + smile;
+        QTest::newRow("flag typed 15th") << letters(fourteen) + QStringList{flag, flag} << QString() << fourteen + flag;
+        QTest::newRow("emoji typed 16th") << letters(fourteen + "m") + QStringList{smile} << QString() << fourteen + "m";
+        QTest::newRow("emoji pasted 15th") << QStringList() << fourteen + smile + "an" << fourteen + smile;
+        QTest::newRow("pasted after 13") << letters("Alexander-Max") << smile + smile + smile << "Alexander-Max" + smile + smile;
+    }
     void nameBoxTakesFifteenCharacters()
     {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, pasted);
+        QFETCH(QString, name);
         TestEnv env;
         frmStart& start = startUp();
-        typeInto(start, "txtNaam", "Alexander-Maximiliaan");
-        QCOMPARE(start.text("txtNaam"), QString("Alexander-Maxim"));
+        QWidget* box = start.control("txtNaam");
+        for (const QString& k : keys)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, k, Qt::NoModifier);
+        if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(start.text("txtNaam"), name);
     }
 
     // Every step from the start screen and back: the same start screen, name kept, music on.
@@ -200,12 +232,24 @@ private slots:
         QVERIFY(!einde.timer("Timer1")->isEnabled());
     }
 
-    void windowCloseRequestIsRefused()
+    // A full screen has a title bar without buttons; where the window manager still offers
+    // them, closing is refused and minimising or restoring is undone.
+    void windowSystemCannotCloseOrShrinkAScreen()
     {
         TestEnv env;
         frmStart& start = startUp();
-        QVERIFY(!start.window()->close());
+        QWidget* w = start.window();
+        const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        QVERIFY(w->windowFlags() & Qt::WindowTitleHint);
+        QCOMPARE(w->windowFlags() & buttons, Qt::WindowFlags());
+        QVERIFY(!w->close());
         QVERIFY(start.isShown());
+        for (Qt::WindowState shrunk : {Qt::WindowMinimized, Qt::WindowNoState}) {
+            w->setWindowState(shrunk);
+            QTRY_COMPARE(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowStates(Qt::WindowMaximized));
+            QVERIFY(start.isShown());
+        }
     }
 
     void missingPicturesLeaveTheScreenUsable()

@@ -1,15 +1,21 @@
-// The real FluidSynth player, rendering into /dev/null: a missing or broken music file
-// leaves it silent and the switch without effect; switching a playing piece off and on
-// many times in a row is safe.
+// The real FluidSynth player with a live audio driver (the file driver into /dev/null runs
+// a real audio thread): a missing or damaged music file leaves it silent and the switch
+// without effect, the player always ends, and with the music off no audio thread is left.
 #include "platform/media_player.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace tallimo;
 
 namespace {
+const QString realPiece = QStringLiteral(TALLIMO_SOURCE_DIR "/assets/Geluid/standbyme.mid");
+
 std::unique_ptr<MediaPlayer> playerInto(const QString& file)
 {
     auto p = createFluidSynthPlayer({"file"});
@@ -26,6 +32,31 @@ void toggle(MediaPlayer& p)
     else if (p.playState() == MediaPlayer::Stopped)
         p.play();
 }
+
+// Ends the player on a thread of its own; a player that does not end stops the test.
+void destroyWithWatchdog(std::unique_ptr<MediaPlayer> p)
+{
+    std::promise<void> done;
+    std::future<void> ended = done.get_future();
+    std::thread end([p = std::move(p), done = std::move(done)]() mutable {
+        p.reset();
+        done.set_value();
+    });
+    if (ended.wait_for(std::chrono::seconds(2)) != std::future_status::ready)
+        qFatal("the music player did not end within 2 s");
+    end.join();
+}
+
+int threadsOfProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+QByteArray firstBytes(qsizetype n)
+{
+    QFile f(realPiece);
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
 } // namespace
 
 class TestMusicPlayer : public QObject {
@@ -35,42 +66,72 @@ private slots:
     {
         if (!QFile::exists("/usr/share/sounds/sf2/TimGM6mb.sf2") && !QFile::exists("/usr/share/sounds/sf2/default-GM.sf2"))
             QSKIP("no General MIDI soundfont on this machine");
+        QVERIFY(QFile(realPiece).size() > 100);
     }
 
-    void missingOrBrokenFileStaysSilent_data()
+    void unplayableFileStaysSilent_data()
     {
-        QTest::addColumn<QString>("content"); // empty: no file at all
-        QTest::newRow("missing") << QString();
-        QTest::newRow("not music") << "dit is geen muziek";
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray header = firstBytes(14);
+        QByteArray noTracks = header;
+        noTracks[10] = noTracks[11] = 0; // a header that announces no track: a piece of no length
+        QTest::newRow("missing") << false << QByteArray();
+        QTest::newRow("not music") << true << QByteArray("dit is geen muziek");
+        QTest::newRow("empty") << true << QByteArray();
+        QTest::newRow("header only") << true << header;
+        QTest::newRow("header without tracks") << true << noTracks;
+        QTest::newRow("first 40 bytes") << true << firstBytes(40);
+        QTest::newRow("first half") << true << firstBytes(QFile(realPiece).size() / 2);
     }
-    void missingOrBrokenFileStaysSilent()
+    void unplayableFileStaysSilent()
     {
-        QFETCH(QString, content);
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString path = dir.filePath("standbyme.mid");
-        if (!content.isEmpty()) {
+        if (exists) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content.toUtf8());
+            f.write(content);
         }
         auto p = playerInto(path);
-        QTRY_COMPARE(p->playState(), int(MediaPlayer::Unavailable));
-        for (int i = 0; i < 3; ++i)
-            toggle(*p); // the button does nothing
+        for (int i = 0; i < 50; ++i) { // quick presses on the music button
+            QVERIFY(p->playState() != MediaPlayer::Playing);
+            toggle(*p);
+            QTest::qWait(i % 3);
+        }
         QCOMPARE(p->playState(), int(MediaPlayer::Unavailable));
+        destroyWithWatchdog(std::move(p));
     }
 
     void switchingOffAndOnIsSafe()
     {
-        auto p = playerInto(QStringLiteral(TALLIMO_SOURCE_DIR "/assets/Geluid/standbyme.mid"));
-        QTRY_COMPARE(p->playState(), int(MediaPlayer::Playing));
+        auto p = playerInto(realPiece);
+        QCOMPARE(p->playState(), int(MediaPlayer::Playing));
         for (int i = 0; i < 200; ++i) {
             const int before = p->playState();
             toggle(*p);
             QCOMPARE(p->playState(), before == MediaPlayer::Playing ? int(MediaPlayer::Stopped) : int(MediaPlayer::Playing));
             QTest::qWait(i % 7); // presses at uneven moments of the audio thread's work
         }
-        p.reset(); // ends while playing or stopped
+        destroyWithWatchdog(std::move(p)); // ends while stopped
+        destroyWithWatchdog(playerInto(realPiece)); // and while playing
+    }
+
+    // With the music off nothing is rendered: the audio thread is gone until the music comes back.
+    void musicOffLeavesNoAudioThread()
+    {
+        const int before = threadsOfProcess();
+        auto p = playerInto(realPiece);
+        QTRY_COMPARE(threadsOfProcess(), before + 2); // the player's own worker and the audio thread
+        p->stop();
+        QTRY_COMPARE(threadsOfProcess(), before + 1);
+        p->play();
+        QTRY_COMPARE(threadsOfProcess(), before + 2);
+        QCOMPARE(p->playState(), int(MediaPlayer::Playing));
+        destroyWithWatchdog(std::move(p));
+        QCOMPARE(threadsOfProcess(), before);
     }
 };
 

@@ -11,7 +11,8 @@
 #include "platform/timer.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -130,7 +131,30 @@ private slots:
         const double scale = s.canvas()->scale();
         QCOMPARE(scale, std::min(area.width() * 15.0 / 12000, area.height() * 15.0 / 8400));
         QCOMPARE(s.control("cmdPlus")->width(), s.canvas()->px(1500));
-        QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale + 0.5));
+        QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale)); // rounded down
+    }
+
+    // Where a box stands: centred, unless that covers what must stay in view; then the
+    // nearest free place beside, below or above it on the screen.
+    void boxPlaceLeavesAreaInView()
+    {
+        const QRect scherm(0, 0, 800, 600);
+        const QSize box(300, 120);
+        const QPoint midden(400, 300);
+        const struct {
+            QRect vrij;
+            QPoint plaats;
+        } gevallen[] = {
+            {QRect(), QPoint(250, 240)},                          // nothing to keep clear: centred
+            {QRect(0, 0, 100, 100), QPoint(250, 240)},            // not covered: centred
+            {QRect(150, 60, 170, 210), QPoint(250, 282)},         // the nearest free place: below it
+            {QRect(150, 20, 170, 500), QPoint(332, 240)},         // a tall area: right of it
+            {QRect(380, 100, 300, 400), QPoint(68, 240)},         // no room right: left of it
+            {QRect(100, 200, 600, 150), QPoint(250, 362)},        // no room beside: below
+            {QRect(0, 100, 800, 450), QPoint(250, 240)},          // no room anywhere: centred
+        };
+        for (const auto& g : gevallen)
+            QCOMPARE(boxPlace(box, midden, g.vrij, scherm), g.plaats);
     }
 
     // An option's handler runs when it becomes selected, by a click or from code, and
@@ -290,11 +314,11 @@ private slots:
         // The real box, answered from inside its own event loop.
         QString seenTitle, seenText;
         QTimer::singleShot(0, [&] {
-            auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(mb);
-            seenTitle = mb->windowTitle();
-            seenText = mb->text();
-            for (QAbstractButton* b : mb->buttons())
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            seenTitle = box->windowTitle();
+            seenText = box->findChild<QLabel*>("boxText")->text();
+            for (QPushButton* b : box->findChildren<QPushButton*>())
                 if (b->text() == "&Nee")
                     b->click();
         });

@@ -68,7 +68,8 @@ QImage face(bool happy) {
 
 // ---------------------------------------------------------------- stars
 
-QImage starRow(int w, int h, int gold) {
+// The stars after the first `gold` are white, or grey when `greyUnlit` is set.
+QImage starRow(int w, int h, int gold, bool greyUnlit = false) {
     Canvas c(w, h, 4);
     QPainter& p = c.p();
     QLinearGradient ground(0, 0, 0, h);
@@ -95,16 +96,20 @@ QImage starRow(int w, int h, int gold) {
             g.setColorAt(0, QColor(255, 246, 150));
             g.setColorAt(0.5, QColor(255, 210, 30));
             g.setColorAt(1, QColor(240, 160, 10));
+        } else if (greyUnlit) {
+            g.setColorAt(0, QColor(200, 204, 210));
+            g.setColorAt(1, QColor(140, 146, 155));
         } else {
             g.setColorAt(0, Qt::white);
             g.setColorAt(1, QColor(222, 228, 235));
         }
-        fillOutlined(p, star, g, lit ? QColor(185, 110, 0) : QColor(130, 140, 150), qMax<qreal>(1.0, r * 0.06));
+        const QColor unlitRim = greyUnlit ? QColor(85, 92, 100) : QColor(130, 140, 150);
+        fillOutlined(p, star, g, lit ? QColor(185, 110, 0) : unlitRim, qMax<qreal>(1.0, r * 0.06));
         // a shine on the upper left arm
         QPainterPath shine;
         shine.moveTo(centre + QPointF(-r * 0.42, -r * 0.12));
         shine.quadTo(centre + QPointF(-r * 0.2, -r * 0.3), centre + QPointF(-r * 0.05, -r * 0.62));
-        p.setPen(QPen(QColor(255, 255, 255, lit ? 170 : 230), r * 0.09, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(255, 255, 255, lit ? 170 : greyUnlit ? 120 : 230), r * 0.09, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(shine);
     }
@@ -482,6 +487,76 @@ QImage missingPartBoard(const BoardLook& look) {
     return c.finish();
 }
 
+// ---------------------------------------------------------------- the blackboards of "KIES 1 VAN DE 4 OPLOSSINGEN"
+
+// Four small chalk answer buttons in a column, the one at `chosen` ringed.
+void chalkChoices(QPainter& p, QPointF topLeft, int chosen, int alpha, const QColor& colour) {
+    for (int i = 0; i < 4; ++i) {
+        const QRectF r(topLeft.x(), topLeft.y() + i * 26, 34, 18);
+        QPainterPath box = roundRect(r, 4);
+        chalkStroke(p, box, 1.6, alpha, colour);
+        if (i == chosen) {
+            QPainterPath ring;
+            ring.addEllipse(r.center(), 27, 14);
+            chalkStroke(p, ring, 1.8, alpha, QColor(255, 240, 150));
+        }
+    }
+}
+
+// Shown at its own size (7785 x 6345 twips, 519 x 423 pixels) under the column sum: the
+// slate reaches from 13 to 506 across and 13 to 375 down, so the sum (about 150 to 360
+// across, 55 to 340 down) stands on it; the chalk drawings keep to the margins.
+QImage fourChoiceBoard(const BoardLook& look) {
+    const int w = 519, h = 423;
+    Canvas c(w, h, 2, QColor(255, 224, 192));
+    QPainter& p = c.p();
+    boardFrame(p, QRectF(0.5, 0.5, w - 1, h - 1), look.frame, look.wood, 21 + look.variant);
+    const QRectF surface(13, 13, w - 26, 362);
+    slate(p, surface, look.surface, 200 + look.variant);
+    p.setPen(QPen(look.frame.darker(160), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(surface);
+    const QRectF tray(6, 379, w - 12, 15);
+    QLinearGradient tg(tray.topLeft(), tray.bottomLeft());
+    tg.setColorAt(0, look.frame.lighter(130));
+    tg.setColorAt(1, look.frame.darker(115));
+    fillOutlined(p, roundRect(tray, 3), tg, look.frame.darker(170), 1.2);
+    drawChalk(p, QPointF(380, 376), -3, 26);
+    drawChalk(p, QPointF(412, 377), 4, 18, QColor(255, 240, 120));
+    drawChalk(p, QPointF(436, 377), -2, 14, QColor(170, 220, 255));
+    sponge(p, QRectF(70, 369, 58, 15), QColor(230, 110, 170));
+
+    const int a = 120;
+    switch (look.variant) {
+    case 0:
+        chalkText(p, QStringLiteral("1 2 3 4"), QPointF(72, 44), 18, a, QColor(200, 235, 255));
+        chalkStar(p, QPointF(48, 110), 15, a, QColor(255, 240, 150));
+        chalkStar(p, QPointF(92, 150), 8, a);
+        chalkFlower(p, QPointF(60, 345), 70, a, QColor(255, 190, 220));
+        chalkChoices(p, QPointF(440, 60), 2, a, QColor(255, 190, 255));
+        chalkSun(p, QPointF(460, 300), 16, a);
+        break;
+    case 1:
+        chalkHeart(p, QPointF(56, 60), 15, a, QColor(255, 170, 200));
+        chalkHeart(p, QPointF(90, 98), 8, a, QColor(255, 200, 220));
+        chalkText(p, QStringLiteral("?"), QPointF(62, 220), 44, a, QColor(255, 200, 160));
+        chalkStar(p, QPointF(70, 330), 12, a, QColor(255, 240, 150));
+        chalkChoices(p, QPointF(440, 60), 0, a, QColor(190, 255, 200));
+        chalkFlower(p, QPointF(465, 350), 66, a, QColor(190, 220, 255));
+        break;
+    default:
+        chalkStroke(p, signPath(Op::Plus, QPointF(50, 62), 28), 2.0, a, QColor(255, 190, 190));
+        chalkStroke(p, signPath(Op::Minus, QPointF(88, 130), 28), 2.0, a, QColor(190, 220, 255));
+        chalkStroke(p, signPath(Op::Times, QPointF(50, 200), 28), 2.0, a, QColor(200, 245, 190));
+        chalkStroke(p, signPath(Op::Divide, QPointF(88, 270), 28), 2.0, a, QColor(235, 205, 255));
+        chalkChoices(p, QPointF(440, 60), 3, a, QColor(255, 230, 170));
+        chalkStar(p, QPointF(462, 300), 15, a, QColor(255, 240, 150));
+        chalkStar(p, QPointF(488, 340), 8, a);
+        break;
+    }
+    return c.finish();
+}
+
 // ---------------------------------------------------------------- notepad sheets of "REKENBLAADJES"
 
 // The sheet is shown stretched over 7665 x 7305 twips (511 x 487 pixels), so it is drawn
@@ -551,20 +626,33 @@ QImage notepad(const QColor& page, bool transparentSurround, int sticker) {
         dropShadow(p, heart, QPointF(1.5, 2), QColor(0, 0, 0, 50));
         fillOutlined(p, heart, QColor(255, 95, 130), QColor(190, 40, 80), 1.5);
     } else {
-        QPainterPath disc;
-        disc.addEllipse(s, 20, 20);
-        dropShadow(p, disc, QPointF(1.5, 2), QColor(0, 0, 0, 50));
-        fillOutlined(p, disc, QColor(255, 210, 50), QColor(200, 130, 0), 1.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(90, 50, 20));
-        p.drawEllipse(s + QPointF(-7, -5), 2.4, 3.2);
-        p.drawEllipse(s + QPointF(7, -5), 2.4, 3.2);
-        p.setPen(QPen(QColor(90, 50, 20), 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath smile;
-        smile.moveTo(s + QPointF(-9, 5));
-        smile.quadTo(s + QPointF(0, 14), s + QPointF(9, 5));
-        p.drawPath(smile);
+        // a rainbow between two clouds: nothing that could pass for a face beside the
+        // right and wrong faces of the screen
+        const QColor bands[] = {QColor(235, 70, 60), QColor(250, 160, 40), QColor(250, 220, 50), QColor(80, 180, 80),
+                                QColor(70, 140, 230)};
+        const QPointF foot = s + QPointF(0, 12);
+        QPainterPath bow;
+        bow.addEllipse(foot, 26, 24);
+        QPainterPath cut;
+        cut.addRect(QRectF(foot.x() - 30, foot.y(), 60, 30));
+        dropShadow(p, bow.subtracted(cut), QPointF(1.5, 2), QColor(0, 0, 0, 45));
+        for (int i = 0; i < 5; ++i) {
+            QPainterPath band;
+            band.addEllipse(foot, 26 - i * 3.6, 24 - i * 3.6);
+            QPainterPath inner;
+            inner.addEllipse(foot, 26 - (i + 1) * 3.6, 24 - (i + 1) * 3.6);
+            p.fillPath(band.subtracted(inner).subtracted(cut), bands[i]);
+        }
+        for (qreal dx : {-22.0, 22.0}) {
+            QPainterPath cloud;
+            cloud.setFillRule(Qt::WindingFill);
+            cloud.addEllipse(foot + QPointF(dx - 7, -1), 7, 6);
+            cloud.addEllipse(foot + QPointF(dx + 6, -1), 7, 6);
+            cloud.addEllipse(foot + QPointF(dx, -5), 8, 8);
+            cloud.addRoundedRect(QRectF(foot.x() + dx - 13, foot.y() - 3, 26, 8), 4, 4);
+            cloud = cloud.simplified();
+            fillOutlined(p, cloud, Qt::white, QColor(150, 170, 200), 1.2);
+        }
     }
     return c.finish();
 }
@@ -575,64 +663,31 @@ struct Colouring {
     QColor shirt, stripe, trousers, shoes, chair;
 };
 
-void abacus(QPainter& p, const QRectF& r) {
-    const QColor wood(170, 110, 60);
-    // feet
-    for (qreal x : {r.left() + 6, r.right() - 6}) {
-        QPainterPath foot = roundRect(QRectF(x - 14, r.bottom() - 6, 28, 7), 3);
-        fillOutlined(p, foot, wood.darker(110), wood.darker(170), 1.0);
-    }
-    const QRectF frame(r.left(), r.top(), r.width(), r.height() - 5);
-    QPainterPath outer = roundRect(frame, 5);
-    QPainterPath inner = roundRect(frame.adjusted(7, 7, -7, -7), 2);
-    fillOutlined(p, outer.subtracted(inner), wood, wood.darker(170), 1.2);
-    p.fillRect(frame.adjusted(7, 7, -7, -7), QColor(255, 248, 230, 120));
-    const QColor beads[5] = {QColor(230, 60, 60), QColor(40, 120, 220), QColor(250, 190, 30), QColor(60, 170, 80),
-                             QColor(170, 80, 200)};
-    const int rows = 5;
-    const qreal top = frame.top() + 7, bottom = frame.bottom() - 7;
-    for (int i = 0; i < rows; ++i) {
-        const qreal y = top + (i + 0.5) * (bottom - top) / rows;
-        p.setPen(QPen(QColor(120, 120, 130), 1.2));
-        p.drawLine(QPointF(frame.left() + 7, y), QPointF(frame.right() - 7, y));
-        const int n = 10;
-        const qreal br = (bottom - top) / rows * 0.34;
-        const int shifted = (i * 3 + 2) % 8 + 1;  // some beads pushed to the other side
-        for (int k = 0; k < n; ++k) {
-            const qreal x = k < shifted ? frame.left() + 9 + br + k * br * 1.85
-                                        : frame.right() - 9 - br - (n - 1 - k) * br * 1.85;
-            QPainterPath bead;
-            bead.addEllipse(QPointF(x, y), br, br * 0.92);
-            QRadialGradient g(QPointF(x - br * 0.4, y - br * 0.4), br * 1.4);
-            g.setColorAt(0, beads[i].lighter(150));
-            g.setColorAt(1, beads[i]);
-            fillOutlined(p, bead, g, beads[i].darker(160), 0.8);
-        }
-    }
-}
-
 QImage childAtBoard(const Colouring& col) {
     const int w = 467, h = 408;
     Canvas c(w, h, 2, QColor(255, 240, 220));
     QPainter& p = c.p();
-    // wall and floor
-    QLinearGradient wall(0, 0, 0, 350);
+    // Wall and floor. The screen puts the count options, "2e poging" and the range under
+    // the board, on the left (x below 305, y from 236 down to 396): there the wall is
+    // plain, without the dotted pattern and without the skirting or the floor.
+    const qreal floorTop = 399;
+    QLinearGradient wall(0, 0, 0, floorTop);
     wall.setColorAt(0, QColor(255, 244, 222));
-    wall.setColorAt(1, QColor(255, 226, 190));
-    p.fillRect(QRectF(0, 0, w, 352), wall);
+    wall.setColorAt(1, QColor(255, 232, 200));
+    p.fillRect(QRectF(0, 0, w, floorTop), wall);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 214, 170, 90));
-    for (int y = 18; y < 340; y += 36)
-        for (int x = (y / 36) % 2 ? 18 : 0; x < w; x += 36) p.drawEllipse(QPointF(x, y), 3, 3);
-    QLinearGradient floor(0, 352, 0, h);
+    const QRectF plain(0, 236, 305, floorTop - 236);
+    for (int y = 18; y < 380; y += 36)
+        for (int x = (y / 36) % 2 ? 18 : 0; x < w; x += 36)
+            if (!plain.adjusted(-6, -6, 6, 0).contains(QPointF(x, y))) p.drawEllipse(QPointF(x, y), 3, 3);
+    QLinearGradient floor(0, floorTop, 0, h);
     floor.setColorAt(0, QColor(220, 160, 100));
     floor.setColorAt(1, QColor(196, 132, 76));
-    p.fillRect(QRectF(0, 352, w, h - 352), floor);
-    p.setPen(QPen(QColor(170, 110, 60, 140), 1));
-    for (int i = 0; i < 6; ++i) p.drawLine(QPointF(0, 360 + i * 9.5 + i * i * 0.6), QPointF(w, 360 + i * 9.5 + i * i * 0.6));
-    p.fillRect(QRectF(0, 346, w, 7), QColor(255, 250, 240));
+    p.fillRect(QRectF(0, floorTop, w, h - floorTop), floor);
+    p.fillRect(QRectF(0, floorTop - 3, w, 3), QColor(255, 250, 240));
     p.setPen(QPen(QColor(200, 170, 140), 1));
-    p.drawLine(QPointF(0, 353), QPointF(w, 353));
+    p.drawLine(QPointF(0, floorTop), QPointF(w, floorTop));
 
     // a window on the left
     {
@@ -676,9 +731,6 @@ QImage childAtBoard(const Colouring& col) {
     drawChalk(p, QPointF(142, 222), 2, 11, QColor(255, 200, 220));
     sponge(p, QRectF(232, 212, 34, 11), QColor(80, 150, 230));
 
-    // the abacus on the floor
-    abacus(p, QRectF(96, 262, 176, 120));
-
     // the chair: back first, the child stands on the seat
     const QColor chair = col.chair;
     const QColor chairLine = chair.darker(165);
@@ -689,14 +741,14 @@ QImage childAtBoard(const Colouring& col) {
     QPainterPath back = roundRect(QRectF(414, 200, 44, 40), 8);
     fillOutlined(p, back, chair, chairLine, 1.2);
     for (qreal x : {346.0, 436.0}) {
-        QPainterPath leg = roundRect(QRectF(x - 4, 300, 8, 86), 3);
+        QPainterPath leg = roundRect(QRectF(x - 4, 300, 8, 104), 3);
         fillOutlined(p, leg, chair.darker(112), chairLine, 1.1);
     }
     for (qreal x : {360.0, 424.0}) {
-        QPainterPath leg = roundRect(QRectF(x - 3.5, 304, 7, 70), 3);
+        QPainterPath leg = roundRect(QRectF(x - 3.5, 304, 7, 94), 3);
         fillOutlined(p, leg, chair.darker(130), chairLine, 1.0);
     }
-    QPainterPath rung = roundRect(QRectF(346, 346, 90, 5), 2);
+    QPainterPath rung = roundRect(QRectF(346, 356, 90, 5), 2);
     fillOutlined(p, rung, chair.darker(115), chairLine, 1.0);
     QPainterPath seat;
     seat.moveTo(340, 300);
@@ -710,7 +762,7 @@ QImage childAtBoard(const Colouring& col) {
     // soft shadow of the chair on the floor
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 70, 30, 50));
-    p.drawEllipse(QPointF(392, 388), 62, 7);
+    p.drawEllipse(QPointF(392, 404), 62, 5);
 
     // the child, turned towards the board, writing the answer
     Outfit o;
@@ -760,12 +812,18 @@ void makeExerciseArt(Catalogue& cat) {
 
     cat.stored(QStringLiteral("sterren1.png"), starRow(172, 58, 1),
                QStringLiteral("three stars on green, the first gold, two white (level a)"),
-               QStringLiteral("level mark of `frmKwabo1`, `frmKwabo2`, `frmKwabo3`, `frmKwabo5`, `frmKwabo8`; `Image2` of `frmKwabo6`"));
+               QStringLiteral("level mark of `frmKwabo1`, `frmKwabo2`, `frmKwabo3`, `frmKwabo5`, `frmKwabo8`, `frmKwabo10`; `Image2` of `frmKwabo6`"));
     cat.stored(QStringLiteral("sterren2.png"), starRow(171, 59, 2),
                QStringLiteral("three stars on green, two gold, one white (level b)"),
-               QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo8b`; `Image2` of `frmKwabo6b`"));
+               QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo8b`, `frmKwabo10b`; `Image2` of `frmKwabo6b`"));
     cat.stored(QStringLiteral("sterren3.png"), starRow(171, 58, 3), QStringLiteral("three gold stars on green (level c)"),
-               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo8c`; `Image2` of `frmKwabo6c`"));
+               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo7c`, `frmKwabo8c`, `frmKwabo10c`; `Image2` of `frmKwabo6c`"));
+    cat.stored(QStringLiteral("sterren1grijs.png"), starRow(119, 41, 1, true),
+               QStringLiteral("three stars on green, the first gold, two grey (level a)"),
+               QStringLiteral("level mark `Image2` of `frmKwabo7`"));
+    cat.stored(QStringLiteral("sterren2grijs.png"), starRow(119, 41, 2, true),
+               QStringLiteral("three stars on green, two gold, one grey (level b)"),
+               QStringLiteral("level mark `Image2` of `frmKwabo7b`"));
 
     cat.stored(QStringLiteral("blad_a.png"), notepad(QColor(214, 234, 255), false, 0),
                QStringLiteral("pale blue spiral notepad page on squared paper, a star sticker in the corner"),
@@ -774,14 +832,14 @@ void makeExerciseArt(Catalogue& cat) {
                QStringLiteral("pale pink spiral notepad page on squared paper, a heart sticker in the corner"),
                QStringLiteral("`Image1` of `frmKwabo3b`"));
     cat.stored(QStringLiteral("blad_c.png"), notepad(QColor(255, 246, 190), true, 2),
-               QStringLiteral("pale yellow spiral notepad page, transparent surround, a smiley sticker in the corner"),
+               QStringLiteral("pale yellow spiral notepad page, transparent surround, a rainbow sticker in the corner"),
                QStringLiteral("`Image1` of `frmKwabo3c`"));
 
     const Colouring a{QColor(228, 70, 58), QColor(255, 150, 120), QColor(46, 104, 200), QColor(90, 60, 40), QColor(246, 196, 48)};
     const Colouring b{QColor(60, 165, 85), QColor(150, 220, 120), QColor(120, 76, 190), QColor(70, 50, 40), QColor(240, 136, 40)};
     const Colouring cc{QColor(40, 140, 220), QColor(255, 225, 90), QColor(30, 150, 150), QColor(120, 40, 40), QColor(214, 68, 60)};
     cat.stored(QStringLiteral("telbord_a.png"), childAtBoard(a),
-               QStringLiteral("child standing on a yellow chair writing on a blackboard (red shirt, blue trousers), abacus on the floor"),
+               QStringLiteral("child standing on a yellow chair writing on a blackboard (red shirt, blue trousers); plain wall under the board, where the screen's choices stand"),
                QStringLiteral("`Image1` of `frmKwabo2`; the sum stands on the board"));
     cat.stored(QStringLiteral("telbord_b.png"), childAtBoard(b),
                QStringLiteral("the same drawing: green shirt, purple trousers, orange chair"),
@@ -792,7 +850,7 @@ void makeExerciseArt(Catalogue& cat) {
     cat.stored(QStringLiteral("wis.png"), wipeKey(), QStringLiteral("the word \"WIS\" in blue capitals on a grey face"),
                QStringLiteral("picture of the wipe button `cmdWissen` of the digit pad (`frmKwabo2`, `frmKwabo2b`, `frmKwabo2c`)"));
 
-    // operation buttons of the sheets and missing-part modules (735 x 495 twips)
+    // operation buttons of the sheets, missing-part and four-choice modules (735 x 495 twips)
     const struct {
         Op op;
         const char* tile;
@@ -803,7 +861,7 @@ void makeExerciseArt(Catalogue& cat) {
                {Op::Minus, "knop-c.gif", "knop-", "minus sign", "blue"},
                {Op::Times, "knopxc.gif", "knopx", "times sign (x)", "green"},
                {Op::Divide, "knop=c.gif", "knop=", "division sign (:)", "purple"}};
-    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo8`, `frmKwabo8b`, `frmGenerator`");
+    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo7`, `frmKwabo7b`, `frmKwabo7c`, `frmKwabo8`, `frmKwabo8b`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
     const char* buttons[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
     for (int i = 0; i < 4; ++i) {
         cat.beeld(QString::fromLatin1(ops[i].tile), operationTile(ops[i].op, 49, 33),
@@ -843,6 +901,18 @@ void makeExerciseArt(Catalogue& cat) {
     cat.beeld(QStringLiteral("schoolbord4b.gif"), missingPartBoard({QColor(40, 44, 50), QColor(205, 80, 66), false, 2}),
               QStringLiteral("dark slate blackboard in a red frame, the four signs in coloured chalk in the right margin"),
               QStringLiteral("`pic1` of `frmKwabo5c` (missing sign, level c)"), smooth);
+    cat.beeld(QStringLiteral("schoolbord24.gif"), fourChoiceBoard({QColor(36, 92, 60), QColor(186, 120, 62), true, 0}),
+              QStringLiteral("green blackboard in a wooden frame; chalk \"1 2 3 4\", stars, a flower, a sun and four little "
+                             "answer boxes, one ringed, in the margins"),
+              QStringLiteral("`pic1` of `frmKwabo10` (four-choice sums, level a)"), smooth);
+    cat.beeld(QStringLiteral("schoolbord25.gif"), fourChoiceBoard({QColor(30, 64, 96), QColor(214, 120, 40), false, 1}),
+              QStringLiteral("blue blackboard in an orange frame; chalk hearts, a question mark, a star, a flower and four "
+                             "little answer boxes in the margins"),
+              QStringLiteral("`pic1` of `frmKwabo10b` (four-choice sums, level b)"), smooth);
+    cat.beeld(QStringLiteral("schoolbord26.gif"), fourChoiceBoard({QColor(44, 40, 56), QColor(130, 80, 170), false, 2}),
+              QStringLiteral("dark slate blackboard in a purple frame; the four signs in coloured chalk, stars and four "
+                             "little answer boxes in the margins"),
+              QStringLiteral("`pic1` of `frmKwabo10c` (four-choice sums, level c)"), smooth);
 }
 
 }  // namespace art

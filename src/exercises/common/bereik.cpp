@@ -11,22 +11,22 @@ namespace {
 const QString vak = QStringLiteral("txtMaximum");
 } // namespace
 
-ControlDef bereikSchuif(int left, int top, int width, int height, const QString& naam, int waarde)
+ControlDef bereikSchuif(int left, int top, int width, int height, const QString& schuif, int waarde)
 {
-    return Ctl::hscroll(naam).at(left, top, width, height).range(10, 100, waarde).steps(10, 10);
+    return Ctl::hscroll(schuif).at(left, top, width, height).range(10, 100, waarde).steps(10, 10);
 }
 
-void koppelBereikSchuif(Form& form, const QString& naam) { spiegelSchuif(form, naam, vak); }
+void koppelBereikSchuif(Form& form, const QString& schuif) { spiegelSchuif(form, schuif, vak); }
 
-void zetBereikSchuif(Form& form, int waarde, const QString& naam)
+void zetBereikSchuif(Form& form, int waarde, const QString& schuif)
 {
-    if (auto* s = form.ctl<Slider>(naam))
+    if (auto* s = form.ctl<Slider>(schuif))
         s->setValue(waarde);
 }
 
-int bereikSchuifWaarde(Form& form, const QString& naam)
+int bereikSchuifWaarde(Form& form, const QString& schuif)
 {
-    auto* s = form.ctl<Slider>(naam);
+    auto* s = form.ctl<Slider>(schuif);
     return s ? s->value() : 0;
 }
 

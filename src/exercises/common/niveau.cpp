@@ -16,4 +16,6 @@ QString hulpTekst(const HulpItems& items, const QStringList& noten)
     return blokken.join(QStringLiteral("\r\n\r\n"));
 }
 
+QString hulpRegels(const QStringList& regels) { return regels.join(QStringLiteral("\r\n")); }
+
 } // namespace tallimo

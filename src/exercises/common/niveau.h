@@ -2,6 +2,7 @@
 // What fixes one exercise level: its parameters. A level file writes them as one literal
 // with designated initialisers, in the order below; everything else a level does is the
 // shared cycle plus the hooks that level overrides.
+#include "exercises/common/generatoren.h"
 #include "exercises/common/reeksklok.h"
 #include "platform/screens.h"
 
@@ -75,6 +76,10 @@ using HulpItems = std::vector<HulpItem>;
 // after an empty line.
 QString hulpTekst(const HulpItems& items, const QStringList& noten = {});
 
+// A help text written out line by line: the lines joined by CR LF, an empty entry
+// giving an empty line; no line break at the end.
+QString hulpRegels(const QStringList& regels);
+
 // The next screen of a level: a new object of T (`.volgende = nieuw<frmKwabo3b>`).
 template <class T> Form* nieuw() { return anew<T>(); }
 
@@ -89,6 +94,7 @@ struct Niveau {
     QString maximum = QStringLiteral("100"); // M, written into txtMaximum
     Pogingregel pogingen = Pogingregel::EenControle;
     Bewerkingsbron bron = Bewerkingsbron::Knoppen;
+    Herstel optelherstel = Herstel::VanLaatsteA; // how maakOptelling repairs a sum that reaches M
     // The tests of the start/next click, in order, before the choices are locked; empty:
     // on a level whose child picks the operation, the test of txtKnop.
     std::vector<Starttest> starttesten = {};

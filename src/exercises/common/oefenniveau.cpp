@@ -59,9 +59,10 @@ void Oefenniveau::wire()
     const Niveau& n = niveau();
     if (tweePogingen())
         onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
-    if (metBewerking() && zoek(bewerkingsknoppen[0])) // a level that draws its operation may show none
+    if (metBewerking())
         for (int i = 0; i < 4; ++i)
-            onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
+            if (zoek(bewerkingsknoppen[i])) // a level that draws its operation may have none
+                onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
@@ -336,7 +337,7 @@ void Oefenniveau::maakOpgave()
 void Oefenniveau::maakOptelling()
 {
     const int M = leesMaximum();
-    toonOpgave(1, trekOptelling(M, ondergrens(M)));
+    toonOpgave(1, trekOptelling(M, ondergrens(M), niveau().optelherstel));
 }
 
 void Oefenniveau::maakAftrekking()
@@ -433,7 +434,11 @@ void Oefenniveau::cmdControle_Click()
     if (!antwoord)
         return;
     if (!isJuist(*antwoord)) {
+        const int tijdOps = klok().tijdOps();
         foutAntwoord();
+        // A box of the wrong path that the time-up (or leaving) overtook stopped it there.
+        if (klok().tijdOps() == tijdOps && isLoaded())
+            naOordeel(false);
         return;
     }
     telGemaakt();
@@ -442,7 +447,7 @@ void Oefenniveau::cmdControle_Click()
     setText(QStringLiteral("lblScore"), str(aantalJuist));
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
-    naBeoordeling(true);
+    naOordeel(true);
 }
 
 void Oefenniveau::telGemaakt()
@@ -474,7 +479,6 @@ void Oefenniveau::foutAntwoord()
     leegOpgave();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
-    naBeoordeling(false);
 }
 
 bool Oefenniveau::meldFout() { return melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende); }
@@ -487,10 +491,8 @@ void Oefenniveau::controleerPogingen()
             return;
         nieuweKans();
     }
-    if (aantalPogingen < maxPogingen) {
-        naBeoordeling(false);
+    if (aantalPogingen < maxPogingen)
         return;
-    }
     telGemaakt();
     if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::crlf + T::opgebruikt + T::crlf + T::probeerVolgende))
         return;
@@ -498,7 +500,6 @@ void Oefenniveau::controleerPogingen()
     leegOpgave();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
-    naBeoordeling(false);
 }
 
 // ---------------------------------------------------------------- the digit filter

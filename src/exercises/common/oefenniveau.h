@@ -81,10 +81,6 @@ protected:
     virtual bool isJuist(const QString& antwoord);
     // The points a right answer earns, once aantalGemaakt counts it (default 1).
     virtual int punten() { return 1; }
-    // After a judged check, told whether it was right: after a right answer, a decided
-    // wrong one, and every wrong try with "2e poging"; never after a refused check, nor
-    // when the series timed out under a box of the check (default nothing).
-    virtual void naBeoordeling(bool juist) { Q_UNUSED(juist); }
     // After a first wrong try with "2e poging": ready for the next try (default: empty
     // the answer box and focus it).
     virtual void nieuweKans();
@@ -101,6 +97,11 @@ protected:
     // After a decided wrong answer and used-up attempts: empty the exercise
     // (default: both operands and the answer box).
     virtual void leegOpgave();
+    // After every check that judged the answer (goed: it was right): a right answer, a
+    // decided wrong one, used-up attempts, and also the first wrong try with "2e poging".
+    // Never after a refused check, nor when the series timed out (or the screen was left)
+    // while a box of the check stood open (default nothing).
+    virtual void naOordeel(bool goed) { Q_UNUSED(goed); }
 
     // ---- the shared steps, for levels and their hooks ----
 

@@ -4,6 +4,7 @@
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/counting_machine/teksten.h"
+#include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/pictures.h"
 
@@ -36,14 +37,16 @@ DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const Q
     using kleur::blauw, kleur::geel;
     constexpr QRgb wit = 0xFFFFFF;
     constexpr QRgb zilver = 0xC0C0C0;
+    // The sign and "=" stand a little further left than the operands need, so that a
+    // refused four-digit number ("1000") shows whole in the result place beside "=".
     const DesignTable som = {
         Ctl::image("Image1").at(360, 720, 7665, 6705).storedPic(bord),
         Ctl::label("lblOperand1", "100").at(3240, 960, 1575, 975).right().clear().fore(wit).font(48, Bold),
-        Ctl::label("lblOperator", "=").at(2280, 1920, 855, 975).centred().clear().fore(wit).font(48, Bold),
+        Ctl::label("lblOperator", "=").at(1800, 1920, 855, 975).centred().clear().fore(wit).font(48, Bold),
         Ctl::label("lblOperand2", "100").at(3240, 1920, 1575, 975).right().clear().fore(wit).font(48, Bold),
-        Ctl::line("Line1", 2400, 3120, 4800, 3120).fore(wit).thick(5),
-        Ctl::label("Label4", "=").at(2280, 3120, 855, 975).centred().clear().fore(wit).font(48, Bold),
-        Ctl::label(resultaat, "100").at(3240, 3120, 1575, 975).right().clear().fore(wit).font(48, Bold),
+        Ctl::line("Line1", 1920, 3120, 4800, 3120).fore(wit).thick(5),
+        Ctl::label("Label4", "=").at(1800, 3120, 855, 975).centred().clear().fore(wit).font(48, Bold),
+        Ctl::label(resultaat, "100").at(2655, 3120, 2160, 975).right().clear().fore(wit).font(48, Bold),
     };
     DesignTable t = samen(som, standaardBediening(niveau, sterren));
 
@@ -95,6 +98,9 @@ void Telmachine::wire()
         onClick(cijferknop, [this, i] { cmdCijfer_Click(i); }, i);
     onClick(QStringLiteral("cmdWissen"), [this] { cmdWissen_Click(); });
     lbl(QStringLiteral("lblCijfer"))->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A box (a refused number, a wrong answer) leaves the sum on the board in view.
+    for (const char* deel : {"lblOperand1", "lblOperator", "lblOperand2", "Line1", "Label4", "lblResultaat"})
+        keepClearOfBoxes(control(QString::fromLatin1(deel)));
 }
 
 void Telmachine::laadAfbeeldingen()

@@ -115,7 +115,7 @@ int Fotoniveau::punten()
     return n % 3 == 0 && n <= 18 ? 2 : 1;
 }
 
-void Fotoniveau::naBeoordeling(bool juist)
+void Fotoniveau::naOordeel(bool juist)
 {
     if (juist)
         toonFotoDeel();

@@ -39,7 +39,7 @@ protected:
     bool isJuist(const QString& antwoord) override;
     int punten() override;
     // A right answer uncovers its tile; every judged check ends with verbergOefening.
-    void naBeoordeling(bool juist) override;
+    void naOordeel(bool juist) override;
     // A wrong answer leaves the exercise as it stands until verbergOefening.
     void leegOpgave() override {}
     // Series end, level a: the maximum is no longer shown.

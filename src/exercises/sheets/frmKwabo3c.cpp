@@ -72,8 +72,9 @@ const DesignTable& frmKwabo3c::design() const
             Ctl::label("Label2", bladtekst::wilJe).at(8160, 1200, 1455, 495).fore(blauw).font(18, Bold),
             Ctl::check("chkAantal", bladtekst::totTien).at(8160, 1800, 3615, 495).fore(0x008000).font(18, Bold),
             Ctl::label("Label1", bladtekst::hoeveelTijd).at(8160, 2400, 3615, 495).fore(blauw).font(18, Bold),
-            Ctl::hscroll("HScroll1").at(8160, 2880, 3015, 375).range(1, 3, 1).steps(1, 1),
-            Ctl::label("lblTijd").at(11160, 2880, 615, 375).fore(blauw).back(0xFFFFFF).centred().font(12, Bold),
+            // 360 high, not 375: the time bar starts right under them.
+            Ctl::hscroll("HScroll1").at(8160, 2880, 3015, 360).range(1, 3, 1).steps(1, 1),
+            Ctl::label("lblTijd").at(11160, 2880, 615, 360).fore(blauw).back(0xFFFFFF).centred().font(12, Bold),
         });
     }();
     return t;

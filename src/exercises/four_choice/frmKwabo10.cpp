@@ -1,0 +1,35 @@
+#include "exercises/four_choice/frmKwabo10.h"
+
+#include "exercises/four_choice/frmKwabo10b.h"
+#include "exercises/four_choice/teksten.h"
+
+namespace tallimo {
+
+namespace T = vierkeuzetekst;
+
+const Niveau& frmKwabo10::niveau() const
+{
+    static const Niveau n = {
+        .titel = T::titel,
+        .aantallen = aantallen10_20_50,
+        .pogingen = Pogingregel::TweePogingen,
+        .bron = Bewerkingsbron::Knoppen,
+        .optelherstel = Herstel::VanEersteA,
+        .antwoordvak = {}, // answered by button: the hidden txtResultaat holds the choice
+        .scorePaar = 28,   // txt28 and txt28b on the score board
+        .volgende = nieuw<frmKwabo10b>,
+        .vertrek = oefentekst::verder,
+        .hulp = T::hulpA(),
+    };
+    return n;
+}
+
+const DesignTable& frmKwabo10::design() const
+{
+    static const DesignTable t = vierkeuzebord(niveau(), QStringLiteral("sterren1.png"));
+    return t;
+}
+
+QString frmKwabo10::bordPrent() const { return QStringLiteral("schoolbord24.gif"); }
+
+} // namespace tallimo

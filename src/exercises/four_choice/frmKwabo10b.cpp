@@ -1,0 +1,40 @@
+#include "exercises/four_choice/frmKwabo10b.h"
+
+#include "exercises/common/ontwerp.h"
+#include "exercises/four_choice/frmKwabo10c.h"
+#include "exercises/four_choice/teksten.h"
+
+namespace tallimo {
+
+namespace T = vierkeuzetekst;
+
+const Niveau& frmKwabo10b::niveau() const
+{
+    static const Niveau n = {
+        .titel = T::titel,
+        .aantallen = aantallen10_20,
+        .pogingen = Pogingregel::EenControle,
+        .bron = Bewerkingsbron::Knoppen,
+        .optelherstel = Herstel::VanEersteA,
+        .antwoordvak = {},
+        .klok = Klokstart::NaOpgave,
+        // 60 ticks for the whole series: of 500 ms for 10 exercises, else of 1000 ms;
+        // lblTijd counts the ticks left.
+        .klokregels = {.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
+        .scorePaar = 29, // txt29 and txt29b on the score board
+        .volgende = nieuw<frmKwabo10c>,
+        .vertrek = oefentekst::verder,
+        .hulp = T::hulpB(),
+    };
+    return n;
+}
+
+const DesignTable& frmKwabo10b::design() const
+{
+    static const DesignTable t = vierkeuzebordB(niveau(), QStringLiteral("sterren2.png"));
+    return t;
+}
+
+QString frmKwabo10b::bordPrent() const { return QStringLiteral("schoolbord25.gif"); }
+
+} // namespace tallimo

@@ -1,0 +1,14 @@
+#pragma once
+// "GEHEUGEN GEBRUIKEN", level a: a blue board, the maximum chosen with a slider, no clock.
+#include "exercises/memory/geheugenniveau.h"
+
+namespace tallimo {
+
+class frmKwabo7 : public Geheugenniveau {
+    Q_OBJECT
+protected:
+    const Geheugen& geheugen() const override;
+    const DesignTable& design() const override;
+};
+
+} // namespace tallimo

@@ -1,0 +1,248 @@
+// The shared spot of "Starten !", "&Juist ?" and "&Nog eens" as a child meets it with the
+// mouse and the keyboard, on a level of each kind: a typed answer (the sheets), the digit
+// pad (the counting machine) and the board (the hundred square). The keyboard focus goes
+// to the button that takes the spot, and a double click never presses the button that
+// appears under the pointer.
+#include "kwabohulp.h"
+#include "oefenhulp.h"
+#include "telhulp.h"
+
+#include "exercises/counting_machine/frmKwabo2b.h"
+#include "exercises/sheets/frmKwabo3.h"
+#include "exercises/sheets/frmKwabo3b.h"
+
+#include <QApplication>
+#include <QStyleHints>
+#include <QtTest>
+
+using namespace tallimo;
+using namespace tallimo::test;
+
+namespace {
+
+// The system's double-click interval for one test, short so that waiting for it is quick.
+struct DubbelklikTijd {
+    int vroeger;
+    explicit DubbelklikTijd(int ms) : vroeger(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms);
+    }
+    ~DubbelklikTijd() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(vroeger); }
+};
+
+// A click with the mouse where the control stands: the window finds the control under
+// the pointer, which takes the focus as a button does.
+void muisklik(Form& f, const QString& name, int index = -1)
+{
+    QWidget* w = f.control(name, index);
+    QVERIFY2(w && w->isVisible(), qPrintable(name));
+    QWidget* venster = w->window();
+    QTest::mouseClick(venster->windowHandle(), Qt::LeftButton, {}, w->mapTo(venster, w->rect().center()));
+}
+
+// A second click on the same place right after the first, as in a double click.
+void nogEensOpDezelfdePlek(Form& f, const QString& name)
+{
+    muisklik(f, name);
+}
+
+// The level shown and its window active, as on a desktop.
+template <class F> F& actief(F& f)
+{
+    if (!QTest::qWaitForWindowActive(f.window()))
+        qFatal("the level's window never became active");
+    return f;
+}
+
+void wachtDubbelklik() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
+
+QString focus()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString("(none)");
+}
+
+// Real message boxes, each closed with its button as soon as it stands open.
+struct EchteBoxen {
+    QStringList teksten;
+    QTimer sluiter;
+    EchteBoxen()
+    {
+        installMessageBoxes(std::make_unique<QtMessageBoxes>());
+        QObject::connect(&sluiter, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                teksten << box->findChild<QLabel*>("boxText")->text();
+                box->findChild<QPushButton*>()->click();
+            }
+        });
+        sluiter.start(20);
+    }
+};
+
+} // namespace
+
+class TestSharedSpot : public QObject {
+    Q_OBJECT
+private slots:
+    // A typed answer: "Starten !" and "Volgende" put the focus in the answer box (the
+    // machinery sends it there); a check that decides the exercise, right or wrong, gives
+    // it to "Volgende".
+    void focusOnTheTypedAnswerLevel()
+    {
+        TestEnv env;
+        DubbelklikTijd geen(0); // clicks follow each other at once here
+        frmKwabo3b& f = actief(toonNieuw<frmKwabo3b>());
+        click(f, "cmdPlus");
+        for (const QString antwoord : {"42", "41"}) {
+            scriptOptelling(env.random(), 20, 22);
+            muisklik(f, "cmdGenereer");
+            QCOMPARE(focus(), QString("txtResultaat"));
+            QTest::keyClicks(f.control("txtResultaat"), antwoord);
+            muisklik(f, "cmdControle");
+            QCOMPARE(zichtbaar(f, plek), QStringList{"cmdGenereer"});
+            QCOMPARE(focus(), QString("cmdGenereer"));
+        }
+    }
+
+    // With real boxes the focus leaves for the box and comes back: after a wrong answer
+    // it comes back to "Volgende", never to the music button.
+    void focusAfterARealBox()
+    {
+        TestEnv env;
+        DubbelklikTijd geen(0); // clicks follow each other at once here
+        EchteBoxen boxen;
+        frmKwabo3& f = actief(toonVast<frmKwabo3>());
+        click(f, "cmdPlus");
+        scriptOptelling(env.random(), 20, 22);
+        muisklik(f, "cmdGenereer");
+        QTest::keyClicks(f.control("txtResultaat"), "41");
+        muisklik(f, "cmdControle");
+        QCOMPARE(boxen.teksten.size(), 1);
+        f.window()->activateWindow(); // the window manager gives the screen back its turn
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        QCOMPARE(focus(), QString("cmdGenereer"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdControle"}); // "Volgende" was pressed
+        installMessageBoxes(std::make_unique<ScriptedMessageBoxes>());
+    }
+
+    // The digit pad: no answer box, so "Starten !" hands the focus to "&Juist ?", a
+    // decided check to "Volgende", the end of the series to "&Nog eens"; Enter goes on
+    // from each of them.
+    void focusOnTheDigitPadLevel()
+    {
+        TestEnv env;
+        DubbelklikTijd geen(0); // clicks follow each other at once here
+        frmKwabo2b& f = actief(toonNieuw<frmKwabo2b>());
+        click(f, "cmdPlus");
+        scriptOptelling(env.random(), 20, 22);
+        muisklik(f, "cmdGenereer");
+        QCOMPARE(focus(), QString("cmdControle"));
+        muisklik(f, "cmdCijfer", 4);
+        muisklik(f, "cmdCijfer", 2);
+        QCOMPARE(f.text("lblResultaat"), QString("42"));
+        muisklik(f, "cmdControle");
+        QCOMPARE(gezicht(f), QString("goed"));
+        QCOMPARE(focus(), QString("cmdGenereer"));
+        for (int oefening = 2; oefening <= 10; ++oefening) {
+            scriptOptelling(env.random(), 20, 22);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "Volgende"
+            QCOMPARE(focus(), QString("cmdControle"));
+            tikCijfers(f, "41");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // "&Juist ?": wrong
+            QCOMPARE(gezicht(f), QString("fout"));
+            QCOMPARE(focus(), QString("cmdGenereer"));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(env.boxes().last().text, QString("Deze oefeningenreeks is ten einde."));
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdNogEens"});
+        QCOMPARE(focus(), QString("cmdNogEens"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.text("cmdGenereer"), QString("Starten !"));
+        QCOMPARE(focus(), QString("cmdGenereer"));
+    }
+
+    // The board: after "Starten !" the focus is on "&Juist ?", not in the range box with
+    // its text selected, where one key would replace the range.
+    void focusOnTheBoardLevel()
+    {
+        TestEnv env;
+        DubbelklikTijd geen(0); // clicks follow each other at once here
+        Form& f = actief(toonKwabo("a"));
+        QCOMPARE(focus(), QString("cmdGenereer"));
+        env.random().script.push_back(rVoorGetal(7, 10));
+        muisklik(f, "cmdGenereer");
+        QCOMPARE(focus(), QString("cmdControle"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QCOMPARE(f.text("txtMaximum"), QString("10"));
+        muisklik(f, knop(7));
+        muisklik(f, "cmdControle");
+        QCOMPARE(gezicht(f), QString("goed"));
+        QCOMPARE(focus(), QString("cmdGenereer"));
+    }
+
+    // A double click on "Starten !" does not press the "&Juist ?" that appears under the
+    // pointer; a double click on "&Juist ?" does not press "Volgende", so the face stays.
+    // A click after the double-click interval is a click again.
+    void doubleClicks_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("typed answer") << "typed";
+        QTest::newRow("digit pad") << "pad";
+        QTest::newRow("board") << "board";
+    }
+    void doubleClicks()
+    {
+        QFETCH(QString, soort);
+        TestEnv env;
+        DubbelklikTijd tijd(300);
+        Form* f = nullptr;
+        if (soort == "typed")
+            f = &toonNieuw<frmKwabo3>();
+        else if (soort == "pad")
+            f = &toonNieuw<frmKwabo2b>();
+        else
+            f = &toonKwabo("a");
+        actief(*f);
+        if (soort == "board") {
+            f->ctl<QAbstractButton>("chkPoging")->click();
+            env.random().script.push_back(rVoorGetal(7, 10));
+        } else {
+            click(*f, "cmdPlus");
+            f->ctl<QAbstractButton>("chkPoging")->click();
+            scriptOptelling(env.random(), 20, 22);
+        }
+        wachtDubbelklik(); // the screen has just appeared
+
+        muisklik(*f, "cmdGenereer");
+        nogEensOpDezelfdePlek(*f, "cmdControle");
+        QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdControle"});
+        QVERIFY(env.boxes().shown.empty()); // no "Je moet nog een oplossing geven."
+        QCOMPARE(f->text("txtPoging"), QString("0")); // the first attempt is not spent
+
+        // The answer 42 (the board: button 7), checked with a double click.
+        if (soort == "typed")
+            typeInto(*f, "txtResultaat", "42");
+        else if (soort == "pad")
+            tikCijfers(*f, "42");
+        else
+            click(*f, knop(7));
+        wachtDubbelklik();
+        muisklik(*f, "cmdControle");
+        nogEensOpDezelfdePlek(*f, "cmdGenereer");
+        QCOMPARE(gezicht(*f), QString("goed"));
+        QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdGenereer"});
+        QVERIFY(env.boxes().shown.empty());
+
+        // Keys are presses too: Enter at once after the check is ignored, later it counts.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdGenereer"});
+        wachtDubbelklik();
+        muisklik(*f, "cmdGenereer");
+        QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdControle"});
+        QCOMPARE(gezicht(*f), QString());
+    }
+};
+
+QTEST_MAIN(TestSharedSpot)
+#include "tst_shared_spot.moc"

@@ -1,0 +1,464 @@
+// Every screen of the frame and the first four modules at screen sizes from 800 x 600 to
+// 2560 x 1440: no text covers another or is covered by a control, a text that fits its
+// place in the design fits it at every size, and captions and message lines break only
+// at blanks.
+#include "testkit.h"
+
+#include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/counting_machine/frmKwabo2b.h"
+#include "exercises/counting_machine/frmKwabo2c.h"
+#include "exercises/hundred_square/frmKwabo1.h"
+#include "exercises/hundred_square/frmKwabo1b.h"
+#include "exercises/hundred_square/frmKwabo1c.h"
+#include "exercises/missing/frmKwabo5.h"
+#include "exercises/missing/frmKwabo5b.h"
+#include "exercises/missing/frmKwabo5c.h"
+#include "exercises/sheets/frmKwabo3.h"
+#include "exercises/sheets/frmKwabo3b.h"
+#include "exercises/sheets/frmKwabo3c.h"
+#include "frame/frmEinde.h"
+#include "frame/frmGebruik.h"
+#include "frame/frmInfo.h"
+#include "frame/frmMenu.h"
+#include "frame/frmScore.h"
+#include "frame/frmStart.h"
+#include "platform/canvas.h"
+#include "platform/design.h"
+#include "platform/screens.h"
+#include "platform/textlines.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace tallimo;
+using namespace tallimo::test;
+
+namespace {
+
+const QList<QSize> schermen = {{800, 600},   {1024, 768},  {1024, 738},  {1280, 720}, {1280, 1024},
+                               {1366, 768},  {1440, 900},  {1600, 900},  {1680, 1050}, {1920, 1080},
+                               {1920, 1050}, {1920, 1200}, {2560, 1440}};
+
+// A screen class with its design table and look opened up, to build them bare.
+template <class T> struct Open : T {
+    using T::design;
+    using T::look;
+};
+
+struct Scherm {
+    const char* naam;
+    std::function<std::pair<DesignTable, FormLook>()> ontwerp;
+    std::function<Form*()> nieuw;
+};
+
+template <class T> Scherm scherm(const char* naam)
+{
+    return {naam,
+            [] {
+                Open<T> o;
+                return std::make_pair(o.design(), o.look());
+            },
+            [] { return static_cast<Form*>(anew<T>()); }};
+}
+
+const std::vector<Scherm>& alleSchermen()
+{
+    static const std::vector<Scherm> s = {
+        scherm<frmStart>("frmStart"),     scherm<frmMenu>("frmMenu"),     scherm<frmScore>("frmScore"),
+        scherm<frmEinde>("frmEinde"),     scherm<frmInfo>("frmInfo"),     scherm<frmGebruik>("frmGebruik"),
+        scherm<frmKwabo1>("frmKwabo1"),   scherm<frmKwabo1b>("frmKwabo1b"), scherm<frmKwabo1c>("frmKwabo1c"),
+        scherm<frmKwabo2>("frmKwabo2"),   scherm<frmKwabo2b>("frmKwabo2b"), scherm<frmKwabo2c>("frmKwabo2c"),
+        scherm<frmKwabo3>("frmKwabo3"),   scherm<frmKwabo3b>("frmKwabo3b"), scherm<frmKwabo3c>("frmKwabo3c"),
+        scherm<frmKwabo5>("frmKwabo5"),   scherm<frmKwabo5b>("frmKwabo5b"), scherm<frmKwabo5c>("frmKwabo5c"),
+    };
+    return s;
+}
+
+// The pixels a control paints itself (its text, a label's frame, an option's mark),
+// without its own background: one rectangle per band of rows with ink, in canvas
+// coordinates.
+QList<QRect> inkt(QWidget* w, QWidget* canvas)
+{
+    const bool vol = w->autoFillBackground();
+    w->setAutoFillBackground(false);
+    QImage beeld(w->size(), QImage::Format_ARGB32);
+    beeld.fill(Qt::transparent);
+    w->render(&beeld, QPoint(), QRegion(), QWidget::RenderFlags());
+    w->setAutoFillBackground(vol);
+    QList<QRect> banden;
+    QRect band;
+    for (int y = 0; y < beeld.height(); ++y) {
+        int links = -1, rechts = -1;
+        const auto* rij = reinterpret_cast<const QRgb*>(beeld.constScanLine(y));
+        for (int x = 0; x < beeld.width(); ++x)
+            if (qAlpha(rij[x]) > 96) {
+                if (links < 0)
+                    links = x;
+                rechts = x;
+            }
+        if (links >= 0) {
+            band |= QRect(links, y, rechts - links + 1, 1);
+        } else if (!band.isNull()) {
+            banden << band;
+            band = {};
+        }
+    }
+    if (!band.isNull())
+        banden << band;
+    const QPoint op = w->mapTo(canvas, QPoint(0, 0));
+    for (QRect& b : banden)
+        b.translate(op);
+    return banden;
+}
+
+QRect plaats(QWidget* w, QWidget* canvas) { return QRect(w->mapTo(canvas, QPoint(0, 0)), w->size()); }
+
+bool isTekstLabel(QWidget* w)
+{
+    auto* l = qobject_cast<QLabel*>(w);
+    return l && l->pixmap().isNull() && !l->text().isEmpty();
+}
+
+// Whether a label's text shows whole in its place: every word as wide as the place at
+// most, and every line of the (wrapped) text with its letters inside the height.
+bool tekstPast(QLabel* l)
+{
+    const QFontMetricsF fm(l->font());
+    const QRect r = l->contentsRect();
+    const QStringList regels = l->wordWrap() ? wrapTextAtBlanks(l->text(), fm, r.width()) : l->text().split('\n');
+    for (const QString& regel : regels)
+        if (fm.tightBoundingRect(regel.trimmed()).width() > r.width())
+            return false;
+    const qreal hoogte = fm.ascent() + (regels.size() - 1) * fm.lineSpacing();
+    return hoogte <= r.height() + 1;
+}
+
+bool keuzePast(QAbstractButton* b) { return b->sizeHint().width() <= b->width(); }
+
+// What covers what on the canvas: texts (labels, options, check boxes) by their ink,
+// the other controls by their face. Two faces may lie on one spot only when they are
+// declared there both (the buttons of a shared spot).
+QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
+{
+    struct Deel {
+        QWidget* w;
+        QList<QRect> vlakken;
+        bool tekst;
+    };
+    std::vector<Deel> delen;
+    for (QWidget* w : canvas->findChildren<QWidget*>()) {
+        if (!w->property("twips").isValid() || w->property("isLine").toBool())
+            continue;
+        if (alleenZichtbaar ? !w->isVisible() : w->isHidden())
+            continue;
+        if (isTekstLabel(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+            delen.push_back({w, inkt(w, canvas), true});
+        else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QScrollBar*>(w)
+                 || qobject_cast<QProgressBar*>(w))
+            delen.push_back({w, {plaats(w, canvas)}, false});
+    }
+    QStringList gevonden;
+    for (std::size_t i = 0; i < delen.size(); ++i) {
+        for (std::size_t j = i + 1; j < delen.size(); ++j) {
+            const Deel& a = delen[i];
+            const Deel& b = delen[j];
+            if (a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w))
+                continue;
+            if (!a.tekst && !b.tekst && a.w->property("twips") == b.w->property("twips"))
+                continue; // one spot, shown in turn
+            for (const QRect& x : a.vlakken)
+                for (const QRect& y : b.vlakken)
+                    if (x.intersects(y))
+                        gevonden << a.w->objectName() + " / " + b.w->objectName();
+        }
+    }
+    gevonden.removeDuplicates();
+    return gevonden;
+}
+
+// Texts that fit their place at the design's own scale but not on this canvas.
+QStringList afgesneden(QWidget* canvas, const std::function<bool(QWidget*)>& pastOntwerp)
+{
+    QStringList gevonden;
+    for (QWidget* w : canvas->findChildren<QWidget*>()) {
+        if (w->isHidden() || !w->property("twips").isValid())
+            continue;
+        bool past = true;
+        if (isTekstLabel(w))
+            past = tekstPast(static_cast<QLabel*>(w));
+        else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+            past = keuzePast(static_cast<QAbstractButton*>(w));
+        if (!past && pastOntwerp(w))
+            gevonden << w->objectName();
+    }
+    return gevonden;
+}
+
+// A bare canvas with the design table built on it, at the size of a window's inside.
+struct Ontwerp {
+    QWidget venster;
+    DesignCanvas* canvas;
+    Ontwerp(const DesignTable& tabel, const FormLook& look)
+    {
+        canvas = new DesignCanvas(look.designTwips, false, &venster);
+        buildDesign(canvas, tabel);
+        venster.show();
+    }
+    void maat(QSize s)
+    {
+        venster.resize(s);
+        canvas->resize(s);
+        QApplication::processEvents();
+    }
+};
+
+// The music button painted on a screen: the lines of ink its caption shows.
+QList<QRect> opschrift(QPushButton* b)
+{
+    QImage beeld(b->size(), QImage::Format_RGB32);
+    b->render(&beeld);
+    QList<QRect> regels;
+    QRect regel;
+    const int rand = 4; // the button's border
+    for (int y = rand; y < beeld.height() - rand; ++y) {
+        int links = -1, rechts = -1;
+        for (int x = rand; x < beeld.width() - rand; ++x)
+            if (qGray(beeld.pixel(x, y)) < 90) {
+                if (links < 0)
+                    links = x;
+                rechts = x;
+            }
+        if (links >= 0) {
+            regel |= QRect(links, y, rechts - links + 1, 1);
+        } else if (!regel.isNull()) {
+            // The line under the shortcut letter belongs to the line above it.
+            if (regel.height() <= 2 && !regels.isEmpty() && regel.top() - regels.last().bottom() <= 4)
+                regels.last() |= regel;
+            else
+                regels << regel;
+            regel = {};
+        }
+    }
+    if (!regel.isNull())
+        regels << regel;
+    return regels;
+}
+
+// Checks lines laid out from `tekst`: each is a run of whole words of one line of the
+// text (broken at blanks only), a continuation starts with its line's indent, and only
+// a single word stands wider than `breedte`.
+void controleerRegels(const QString& tekst, const QStringList& regels, const QFontMetricsF& fm, qreal breedte)
+{
+    QStringList bron = tekst.split("\r\n");
+    int r = 0;
+    for (const QString& lijn : bron) {
+        const QString inspringing = lijn.left(lijn.size() - QString(lijn).remove(QRegularExpression("^ +")).size());
+        QString rest = lijn;
+        bool eerste = true;
+        do {
+            QVERIFY2(r < regels.size(), qPrintable("missing the rest of: " + lijn));
+            const QString regel = regels[r++];
+            QVERIFY2(regel.startsWith(inspringing), qPrintable("continuation without its indent: [" + regel + "]"));
+            const QString stuk = eerste ? regel : regel.mid(inspringing.size());
+            QVERIFY2(rest.startsWith(stuk), qPrintable("[" + regel + "] is not the next part of [" + lijn + "]"));
+            rest = rest.mid(stuk.size());
+            QVERIFY2(rest.isEmpty() || rest.startsWith(' '), qPrintable("a word broken after [" + regel + "]"));
+            const QString woorden = regel.trimmed();
+            QVERIFY2(fm.horizontalAdvance(regel) <= breedte || !woorden.contains(' '),
+                     qPrintable("[" + regel + "] is wider than its room"));
+            while (rest.startsWith(' '))
+                rest.remove(0, 1);
+            eerste = false;
+        } while (!rest.isEmpty());
+    }
+    QCOMPARE(r, regels.size());
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    // Every design at every size: nothing covers a text, and a text that fits at the
+    // design's own scale fits at every scale (fonts are scaled with the design).
+    void designsAtEverySize_data()
+    {
+        QTest::addColumn<int>("nr");
+        for (std::size_t i = 0; i < alleSchermen().size(); ++i)
+            QTest::newRow(alleSchermen()[i].naam) << int(i);
+    }
+    void designsAtEverySize()
+    {
+        QFETCH(int, nr);
+        TestEnv env;
+        const auto [tabel, look] = alleSchermen()[nr].ontwerp();
+        Ontwerp ontwerp1(tabel, look);
+        ontwerp1.maat(look.designTwips / 15);
+        QCOMPARE(ontwerp1.canvas->scale(), 1.0);
+        Ontwerp ontwerp(tabel, look);
+        auto pastOntwerp = [&](QWidget* w) {
+            QWidget* bij1 = ontwerp1.canvas->findChild<QWidget*>(w->objectName());
+            if (auto* l = qobject_cast<QLabel*>(bij1))
+                return tekstPast(l);
+            return keuzePast(static_cast<QAbstractButton*>(bij1));
+        };
+        for (const QSize s : schermen) {
+            ontwerp.maat(s);
+            const QString waar = QString("%1 at %2 x %3: ").arg(alleSchermen()[nr].naam).arg(s.width()).arg(s.height());
+            const QStringList bedekt = bedekkingen(ontwerp.canvas, false);
+            QVERIFY2(bedekt.isEmpty(), qPrintable(waar + "covered: " + bedekt.join(", ")));
+            const QStringList weg = afgesneden(ontwerp.canvas, pastOntwerp);
+            QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
+        }
+    }
+
+    // The exercise levels with a series started (pad, question, clock shown) at every size.
+    void startedLevelsAtEverySize_data()
+    {
+        QTest::addColumn<int>("nr");
+        for (std::size_t i = 0; i < alleSchermen().size(); ++i)
+            if (QByteArray(alleSchermen()[i].naam).startsWith("frmKwabo"))
+                QTest::newRow(alleSchermen()[i].naam) << int(i);
+    }
+    void startedLevelsAtEverySize()
+    {
+        QFETCH(int, nr);
+        TestEnv env;
+        Form* f = alleSchermen()[nr].nieuw();
+        f->show();
+        if (QWidget* plus = f->zoek("cmdPlus"); plus && plus->isVisible())
+            click(*f, "cmdPlus");
+        click(*f, "cmdGenereer");
+        for (const QSize s : schermen) {
+            f->window()->resize(s);
+            QApplication::processEvents();
+            const QStringList bedekt = bedekkingen(f->canvas(), true);
+            QVERIFY2(bedekt.isEmpty(), qPrintable(QString("%1 x %2: ").arg(s.width()).arg(s.height()) + bedekt.join(", ")));
+        }
+        f->unload();
+    }
+
+    // "&MUZIEK AAN/UIT" on every screen that has it, at every size: one line, or
+    // "MUZIEK" over "AAN/UIT", never "MUZIEK AAN/" over "UIT".
+    void musicButtonBreaksAtTheBlank()
+    {
+        TestEnv env;
+        for (const Scherm& s : alleSchermen()) {
+            const auto [tabel, look] = s.ontwerp();
+            Ontwerp ontwerp(tabel, look);
+            auto* knop = ontwerp.canvas->findChild<QPushButton*>("cmdMediaPlayer");
+            if (!knop)
+                continue;
+            for (const QSize maat : schermen) {
+                ontwerp.maat(maat);
+                const QFontMetricsF fm(knop->font());
+                const QList<QRect> regels = opschrift(knop);
+                const QString waar = QString("%1 at %2 x %3").arg(s.naam).arg(maat.width()).arg(maat.height());
+                auto breedte = [&](const char* t) { return fm.tightBoundingRect(t).width(); };
+                QList<qreal> verwacht;
+                if (regels.size() == 1)
+                    verwacht = {breedte("MUZIEK AAN/UIT")};
+                else
+                    verwacht = {breedte("MUZIEK"), breedte("AAN/UIT")};
+                QVERIFY2(regels.size() == verwacht.size(), qPrintable(waar + QString(": %1 lines").arg(regels.size())));
+                for (int i = 0; i < regels.size(); ++i)
+                    QVERIFY2(qAbs(regels[i].width() - verwacht[i]) <= 3,
+                             qPrintable(waar + QString(": line %1 is %2 wide, not %3").arg(i).arg(regels[i].width()).arg(verwacht[i])));
+            }
+        }
+    }
+
+    // The help box of every exercise level laid out in rooms from far too narrow to wide:
+    // lines break at blanks only, and a broken sub-line keeps its five blanks.
+    void helpLinesBreakOnlyAtBlanks()
+    {
+        TestEnv env;
+        QFont f("Arial");
+        f.setPixelSize(16);
+        const QFontMetricsF fm(f);
+        for (const Scherm& s : alleSchermen()) {
+            if (!QByteArray(s.naam).startsWith("frmKwabo"))
+                continue;
+            Form* level = s.nieuw();
+            level->show();
+            click(*level, "cmdHelp");
+            const QString tekst = env.boxes().last().text;
+            level->unload();
+            QVERIFY(tekst.contains("\r\n     -> "));
+            for (int breedte = 60; breedte <= 900; breedte += 20) {
+                controleerRegels(tekst, wrapTextAtBlanks(tekst, fm, breedte), fm, breedte);
+                if (QTest::currentTestFailed())
+                    qFatal("%s, %d pixels", s.naam, breedte);
+            }
+        }
+    }
+
+    void wrapAtBlanksCases()
+    {
+        QFont f("Arial");
+        f.setPixelSize(20);
+        const QFontMetricsF fm(f);
+        auto w = [&](const char* t) { return fm.horizontalAdvance(t); };
+        const struct {
+            QString regel;
+            qreal breedte;
+            QStringList verwacht;
+        } gevallen[] = {
+            {"MUZIEK AAN/UIT", w("MUZIEK AAN/UIT"), {"MUZIEK AAN/UIT"}},
+            {"MUZIEK AAN/UIT", w("MUZIEK AAN/"), {"MUZIEK", "AAN/UIT"}},
+            {"MUZIEK AAN/UIT", 5, {"MUZIEK", "AAN/UIT"}}, // a word wider than the room stays whole
+            {"&MUZIEK AAN/UIT", w("MUZIEK AAN/UIT"), {"&MUZIEK AAN/UIT"}}, // the "&" takes no room
+            {"     -> je kunt je antwoord", w("     -> je kunt je"), {"     -> je kunt je", "     antwoord"}},
+            {"was  42  .", w("was  42"), {"was  42", "."}},
+            {"", 100, {""}},
+        };
+        for (const auto& g : gevallen)
+            QCOMPARE(wrapAtBlanks(g.regel, fm, g.breedte, true), g.verwacht);
+    }
+
+    // The real box: as wide as its longest line needs; only a line longer than the screen
+    // is broken, at blanks, its continuations indented as the line.
+    void realBoxIsAsWideAsItsLongestLine()
+    {
+        QString kort = "1. Je kiest eerst het aantal oefeningen dat je wil maken.\r\n\r\n"
+                       "2. Je klikt op de knoppen met cijfers om te antwoorden.\r\n"
+                       "     -> je kunt je antwoord nog verbeteren door op de knop 'WIS' te klikken.";
+        QString lang = kort + "\r\n     ->";
+        for (int i = 0; i < 40; ++i)
+            lang += " heel lang";
+        for (const QString& tekst : {kort, lang}) {
+            QStringList regels;
+            QFont letter;
+            int breedte = 0, scherm = 0;
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                auto* label = box->findChild<QLabel*>("boxText");
+                regels = label->text().split('\n');
+                letter = label->font();
+                breedte = box->width();
+                scherm = box->screen()->availableGeometry().width();
+                box->findChild<QPushButton*>()->click();
+            });
+            msgBox(tekst, "Hulp bij de oefening.");
+            QVERIFY(breedte <= scherm);
+            controleerRegels(tekst, regels, QFontMetricsF(letter), scherm);
+            if (tekst == kort)
+                QCOMPARE(regels.size(), 4); // nothing broken
+            else
+                QVERIFY(regels.size() > 6);
+        }
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
