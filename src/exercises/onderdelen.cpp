@@ -1,6 +1,7 @@
 #include "exercises/onderdelen.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/five_numbers/frmKwabo9.h"
 #include "exercises/four_choice/frmKwabo10.h"
 #include "exercises/hundred_square/frmKwabo1.h"
 #include "exercises/memory/frmKwabo7.h"
@@ -30,7 +31,7 @@ const std::vector<Onderdeel>& onderdelen()
         {6, QStringLiteral("Volledige rijen"), 0xFF8080, 2760, 6600, 2295, vast<frmKwabo6>},
         {8, QStringLiteral("Ontdek de foto's"), 0xFFC080, 4800, 3960, 2655, vast<frmKwabo8>},
         {10, QStringLiteral("1 van de 4"), 0xC0FFFF, 5280, 2760, 1695, vast<frmKwabo10>},
-        {9, QStringLiteral("Reeksen van 5"), 0xFFC0FF, 7200, 6600, 2295, nullptr},
+        {9, QStringLiteral("Reeksen van 5"), 0xFFC0FF, 7200, 6600, 2295, vast<frmKwabo9>},
         {11, QStringLiteral("Zelf oefenen ?"), 0xFFFF00, 3600, 5280, 2295, vast<frmGenerator>},
         {12, QStringLiteral("Rekenvraagjes"), 0x8080FF, 6240, 5280, 2295, nullptr, QStringLiteral("txtAntwoord1"), true},
     };

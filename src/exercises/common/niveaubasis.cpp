@@ -51,6 +51,15 @@ bool Niveaubasis::gevinkt(const QString& name)
     return b && b->isChecked();
 }
 
+void Niveaubasis::toonTeken(bool goed)
+{
+    auto* beeld = lbl(QStringLiteral("imgImage"));
+    auto* bron = lbl(goed ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"));
+    if (beeld && bron)
+        beeld->setPixmap(bron->pixmap());
+    setVisible(QStringLiteral("imgImage"), true);
+}
+
 void Niveaubasis::telkeuzesVrij(bool vrij)
 {
     for (const Telkeuze& k : niveau().aantallen)

@@ -32,6 +32,8 @@ protected:
     // A check box or option button that is ticked.
     bool gevinkt(const QString& name);
 
+    // The face after a check: imgImage shows the picture of imgGoed or imgFout.
+    void toonTeken(bool goed);
     // The count options usable (or not).
     void telkeuzesVrij(bool vrij);
     // The four operation buttons cmdPlus .. cmdDeel with pictures from Beeld, in code

@@ -418,15 +418,6 @@ void Oefenniveau::leegOpgave()
     setText(antwoordvak(), {});
 }
 
-void Oefenniveau::toonTeken(bool goed)
-{
-    auto* beeld = lbl(QStringLiteral("imgImage"));
-    auto* bron = lbl(goed ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"));
-    if (beeld && bron)
-        beeld->setPixmap(bron->pixmap());
-    setVisible(QStringLiteral("imgImage"), true);
-}
-
 void Oefenniveau::cmdControle_Click()
 {
     telPoging();

@@ -111,7 +111,6 @@ protected:
     void maakVermenigvuldiging();
     void maakDeling();
     virtual void controleerPogingen();
-    void toonTeken(bool goed); // imgImage shows the picture of imgGoed or imgFout
     // The start test of a level with the range slider: true when txtMaximum holds a range
     // from `laagste` to 100 (leesBereik); else the end box asks for the highest number
     // and txtMaximum gets the focus.
