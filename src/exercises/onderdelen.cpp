@@ -6,6 +6,7 @@
 #include "exercises/hundred_square/frmKwabo1.h"
 #include "exercises/memory/frmKwabo7.h"
 #include "exercises/missing/frmKwabo5.h"
+#include "exercises/photo/frmKwabo8.h"
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/word_problems/frmKwabo12.h"
@@ -29,7 +30,7 @@ const std::vector<Onderdeel>& onderdelen()
         {5, QStringLiteral("Ontbrekend ?"), 0x00FF00, 9000, 2760, 2175, vast<frmKwabo5>},
         {7, QStringLiteral("Geheugen"), 0xFF00FF, 10080, 4200, 1695, vast<frmKwabo7>},
         {6, QStringLiteral("Volledige rijen"), 0xFF8080, 2760, 6600, 2295, vast<frmKwabo6>},
-        {8, QStringLiteral("Ontdek de foto's"), 0xFFC080, 4800, 3960, 2655, nullptr},
+        {8, QStringLiteral("Ontdek de foto's"), 0xFFC080, 4800, 3960, 2655, vast<frmKwabo8>},
         {10, QStringLiteral("1 van de 4"), 0xC0FFFF, 5280, 2760, 1695, vast<frmKwabo10>},
         {9, QStringLiteral("Reeksen van 5"), 0xFFC0FF, 7200, 6600, 2295, vast<frmKwabo9>},
         {11, QStringLiteral("Zelf oefenen ?"), 0xFFFF00, 3600, 5280, 2295, vast<frmGenerator>},

@@ -36,6 +36,7 @@ private slots:
             {"cmdKwabo10", {"frmKwabo10", "frmKwabo10b", "frmKwabo10c"}, {28, 29, 30}, "20"},
             {"cmdKwabo7", {"frmKwabo7", "frmKwabo7b", "frmKwabo7c"}, {19, 20, 21}, "30"},
             {"cmdKwabo9", {"frmKwabo9", "frmKwabo9b", "frmKwabo9c"}, {25, 26, 27}, "20"},
+            {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {22, 23, 24}, "20"},
             {"cmdKwabo12", {"frmKwabo12", "frmKwabo12b", "frmKwabo12c"}, {31, 32, 33}, "0"}, // no count options
         };
         for (const auto& m : modules)

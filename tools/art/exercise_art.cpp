@@ -861,12 +861,12 @@ void makeExerciseArt(Catalogue& cat) {
 
     cat.stored(QStringLiteral("sterren1.png"), starRow(172, 58, 1),
                QStringLiteral("three stars on green, the first gold, two white (level a)"),
-               QStringLiteral("level mark of `frmKwabo1`, `frmKwabo2`, `frmKwabo3`, `frmKwabo5`, `frmKwabo10`, `frmKwabo12`; `Image2` of `frmKwabo6`"));
+               QStringLiteral("level mark of `frmKwabo1`, `frmKwabo2`, `frmKwabo3`, `frmKwabo5`, `frmKwabo8`, `frmKwabo9`, `frmKwabo10`, `frmKwabo12`; `Image2` of `frmKwabo6`"));
     cat.stored(QStringLiteral("sterren2.png"), starRow(171, 59, 2),
                QStringLiteral("three stars on green, two gold, one white (level b)"),
-               QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo10b`, `frmKwabo12b`; `Image2` of `frmKwabo6b`"));
+               QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo8b`, `frmKwabo9b`, `frmKwabo10b`, `frmKwabo12b`; `Image2` of `frmKwabo6b`"));
     cat.stored(QStringLiteral("sterren3.png"), starRow(171, 58, 3), QStringLiteral("three gold stars on green (level c)"),
-               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo7c`, `frmKwabo10c`, `frmKwabo12c`; `Image2` of `frmKwabo6c`"));
+               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo7c`, `frmKwabo8c`, `frmKwabo9c`, `frmKwabo10c`, `frmKwabo12c`; `Image2` of `frmKwabo6c`"));
     cat.stored(QStringLiteral("sterren1grijs.png"), starRow(119, 41, 1, true),
                QStringLiteral("three stars on green, the first gold, two grey (level a)"),
                QStringLiteral("level mark `Image2` of `frmKwabo7`"));
@@ -910,7 +910,7 @@ void makeExerciseArt(Catalogue& cat) {
                {Op::Minus, "knop-c.gif", "knop-", "minus sign", "blue"},
                {Op::Times, "knopxc.gif", "knopx", "times sign (x)", "green"},
                {Op::Divide, "knop=c.gif", "knop=", "division sign (:)", "purple"}};
-    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo7`, `frmKwabo7b`, `frmKwabo7c`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
+    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo7`, `frmKwabo7b`, `frmKwabo7c`, `frmKwabo8`, `frmKwabo8b`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
     const char* buttons[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
     for (int i = 0; i < 4; ++i) {
         cat.beeld(QString::fromLatin1(ops[i].tile), operationTile(ops[i].op, 49, 33),

@@ -1,6 +1,7 @@
 #include "exercises/common/oefenniveau.h"
 
 #include "exercises/common/bereik.h"
+#include "exercises/common/keuzes.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "platform/numbers.h"
@@ -82,6 +83,10 @@ void Oefenniveau::laadAfbeeldingen() { laadBewerkingsprenten(bewerkingsprenten);
 void Oefenniveau::formLoad()
 {
     const Niveau& n = niveau();
+    if (n.vasteReeks > 0) {
+        laadVasteReeks();
+        return;
+    }
     laadAfbeeldingen();
     keuzesVrijgeven(true);
     if (tweePogingen())
@@ -91,7 +96,7 @@ void Oefenniveau::formLoad()
         eerste->setChecked(true); // the marked option agrees with the length again
     laadExtra();
     setText(QStringLiteral("lblScore"), {});
-    setText(QStringLiteral("cmdGenereer"), T::starten);
+    setText(QStringLiteral("cmdGenereer"), startTekst());
     initialiseerForm();
     if (tweePogingen()) {
         aantalPogingen = 0;
@@ -101,6 +106,27 @@ void Oefenniveau::formLoad()
         setText(QStringLiteral("txtKnop"), {});
         setText(QStringLiteral("lblOperator"), {});
     }
+}
+
+// The load of a fixed series: the operation buttons back, the score and the count at 0,
+// "Starten" on the spot; no count options and no initialiseerForm.
+void Oefenniveau::laadVasteReeks()
+{
+    const Niveau& n = niveau();
+    laadAfbeeldingen();
+    if (n.bron == Bewerkingsbron::Knoppen) {
+        setText(QStringLiteral("txtKnop"), {});
+        toonBewerkingsknoppen(*this);
+    }
+    laadExtra();
+    aantalJuist = 0;
+    setText(QStringLiteral("lblScore"), {});
+    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+    setText(QStringLiteral("cmdGenereer"), startTekst());
+    aantalGemaakt = 0;
+    setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
+    maxAantalOefeningen = static_cast<std::int16_t>(n.vasteReeks);
 }
 
 void Oefenniveau::initialiseerForm()
@@ -203,10 +229,12 @@ void Oefenniveau::cmdGenereer_Click()
             klok().start();
     }
     voorKeuzetest();
-    if (n.bron == Bewerkingsbron::Knoppen && text(QStringLiteral("txtKnop")).isEmpty()) {
-        melding(T::kiesEerst, T::oepsPunt);
+    if (n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
+        reeksTenEinde();
         return;
     }
+    if (!starttestenGeslaagd())
+        return;
     keuzesVrijgeven(false);
     if (tweePogingen()) {
         aantalPogingen = 0;
@@ -218,7 +246,7 @@ void Oefenniveau::cmdGenereer_Click()
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);
     voorEindtest();
-    if (aantalGemaakt >= maxAantalOefeningen) {
+    if (!n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
         reeksTenEinde();
         return;
     }
@@ -226,9 +254,32 @@ void Oefenniveau::cmdGenereer_Click()
     setVisible(QStringLiteral("cmdGenereer"), false);
     if (n.bron == Bewerkingsbron::Getrokken)
         randomOperator = static_cast<std::int16_t>(trekBewerking());
-    maakOpgave();
+    trekOpgave();
     if (n.klok == Klokstart::NaOpgave)
         klok().start();
+}
+
+QString Oefenniveau::startTekst() const
+{
+    const QString& eigen = niveau().starten;
+    return eigen.isEmpty() ? T::starten : eigen;
+}
+
+bool Oefenniveau::starttestenGeslaagd()
+{
+    static const std::vector<Starttest> bewerkingstest = {{QStringLiteral("txtKnop"), T::kiesEerst, T::oepsPunt}};
+    static const std::vector<Starttest> geen;
+    const Niveau& n = niveau();
+    const std::vector<Starttest>& testen =
+        !n.starttesten.empty() ? n.starttesten : n.bron == Bewerkingsbron::Knoppen ? bewerkingstest : geen;
+    for (const Starttest& t : testen) {
+        if (!text(t.vak).isEmpty())
+            continue;
+        if (melding(t.bericht, t.titel) && t.daarna == NaStarttest::Laden)
+            formLoad();
+        return false;
+    }
+    return true;
 }
 
 void Oefenniveau::reeksTenEinde()
@@ -240,6 +291,7 @@ void Oefenniveau::reeksTenEinde()
         return;
     setVisible(QStringLiteral("cmdGenereer"), false);
     setVisible(QStringLiteral("cmdNogEens"), true);
+    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
     naEindbericht();
     if (heeftKlok())
         klok().leegTijdbalk();
@@ -268,6 +320,8 @@ bool Oefenniveau::bereikIngevuld(int laagste)
 }
 
 // ---------------------------------------------------------------- generators
+
+void Oefenniveau::trekOpgave() { maakOpgave(); }
 
 void Oefenniveau::maakOpgave()
 {
@@ -345,6 +399,8 @@ std::optional<QString> Oefenniveau::leesAntwoord()
 
 QString Oefenniveau::verwachtAntwoord() { return str(oplossing); }
 
+bool Oefenniveau::isJuist(const QString& antwoord) { return antwoord == verwachtAntwoord(); }
+
 void Oefenniveau::nieuweKans()
 {
     setText(antwoordvak(), {});
@@ -368,7 +424,7 @@ void Oefenniveau::cmdControle_Click()
     const std::optional<QString> antwoord = leesAntwoord();
     if (!antwoord)
         return;
-    if (*antwoord != verwachtAntwoord()) {
+    if (!isJuist(*antwoord)) {
         const int tijdOps = klok().tijdOps();
         foutAntwoord();
         // A box of the wrong path that the time-up (or leaving) overtook stopped it there.
@@ -376,13 +432,20 @@ void Oefenniveau::cmdControle_Click()
             naOordeel(false);
         return;
     }
-    ++aantalGemaakt;
+    telGemaakt();
     toonTeken(true);
-    ++aantalJuist;
+    aantalJuist = static_cast<std::int16_t>(aantalJuist + punten());
     setText(QStringLiteral("lblScore"), str(aantalJuist));
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
     naOordeel(true);
+}
+
+void Oefenniveau::telGemaakt()
+{
+    ++aantalGemaakt;
+    if (niveau().vasteReeks > 0)
+        setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
 }
 
 void Oefenniveau::telPoging()
@@ -399,7 +462,7 @@ void Oefenniveau::foutAntwoord()
         controleerPogingen();
         return;
     }
-    ++aantalGemaakt;
+    telGemaakt();
     toonTeken(false);
     if (!meldFout())
         return;
@@ -421,7 +484,7 @@ void Oefenniveau::controleerPogingen()
     }
     if (aantalPogingen < maxPogingen)
         return;
-    ++aantalGemaakt;
+    telGemaakt();
     if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::crlf + T::opgebruikt + T::crlf + T::probeerVolgende))
         return;
     aantalPogingen = 0;
