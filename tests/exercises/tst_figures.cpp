@@ -3,6 +3,8 @@
 // exercise, the withdrawn operation, the series end, help, and missing pictures.
 #include "figuurhulp.h"
 
+#include "frame/frmScore.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -380,6 +382,44 @@ private slots:
         antwoord(b, "42");
         QCOMPARE(b.text("lblScore"), QString("1"));
         setPictureFolder({});
+    }
+
+    // Through the module from the menu and back: each level hands over its points so far
+    // and its series length; level a, seen again, starts from its design.
+    void throughTheModule()
+    {
+        TestEnv env;
+        frmKwabo4& a = openViaMenu<frmKwabo4>("cmdKwabo4");
+        kiesFiguur(a, 2);
+        env.random().script = {0.425f};
+        click(a, "cmdGenereer");
+        antwoord(a, "42");
+        click(a, "cmdEinde");
+        frmStart& start = Screens::get<frmStart>();
+        Form& b = *start.eenForm;
+        click(b, "opt20");
+        kiesFiguur(b, 1);
+        click(b, "cmdPlus");
+        scriptOptelling(env.random(), 20, 5, 50);
+        click(b, "cmdGenereer");
+        antwoord(b, "24");
+        click(b, "cmdEinde");
+        click(*start.eenForm, "cmdEinde");
+        QCOMPARE(start.eenForm->metaObject()->className(), "tallimo::frmMenu");
+        frmScore& board = Screens::get<frmScore>();
+        QStringList paren;
+        for (int n = 10; n <= 12; ++n)
+            paren << board.text(QString("txt%1").arg(n)) + "/" + board.text(QString("txt%1b").arg(n));
+        QCOMPARE(paren, (QStringList{"1/10", "0/20", "0/10"}));
+
+        click(*start.eenForm, "cmdKwabo4");
+        QCOMPARE(start.eenForm, &a);
+        QCOMPARE(prentIn(a, "imgBeeld"), QString());
+        QCOMPARE(a.text("lblScore"), QString());
+        QVERIFY(gevinkt(a, "opt10"));
+        env.boxes().shown.clear();
+        click(a, "cmdGenereer");
+        QCOMPARE(getoond(env.boxes()), QStringList{kiesFiguurEerst});
     }
 
     // Each level's help box.
