@@ -120,10 +120,17 @@ private slots:
 
     // The addition of b and c repairs a pair that reaches 50 from the a of the first draw,
     // however often the repair repeats: 2 + 48 gives way to 47 + 14, then to 25 + 14.
+    void additionRepairFromFirstA_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("b") << "b";
+        QTest::newRow("c") << "c";
+    }
     void additionRepairFromFirstA()
     {
+        QFETCH(QString, level);
         TestEnv env;
-        Oefenniveau& c = tweeGroepen("c", 1, "cmdPlus");
+        Oefenniveau& c = tweeGroepen(level, 1, "cmdPlus");
         env.random().script = {0, 0.99f, 0.99f, 0.5f, 0.5f, 0.5f};
         click(c, "cmdGenereer");
         QCOMPARE(getoondeKnoppen(c), QString("1-25 51-64"));
