@@ -19,6 +19,9 @@
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "exercises/sheets/frmKwabo3c.h"
+#include "exercises/word_problems/frmKwabo12.h"
+#include "exercises/word_problems/frmKwabo12b.h"
+#include "exercises/word_problems/frmKwabo12c.h"
 #include "frame/frmEinde.h"
 #include "frame/frmGebruik.h"
 #include "frame/frmInfo.h"
@@ -35,6 +38,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -89,6 +93,7 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo10>("frmKwabo10"), scherm<frmKwabo10b>("frmKwabo10b"), scherm<frmKwabo10c>("frmKwabo10c"),
         scherm<frmGenerator>("frmGenerator"), scherm<frmGeneratorA>("frmGeneratorA"),
         scherm<frmGeneratorB>("frmGeneratorB"), scherm<frmGeneratorC>("frmGeneratorC"), scherm<frmPrint>("frmPrint"),
+        scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
     };
     return s;
 }
@@ -98,7 +103,8 @@ void startReeks(Form& f)
 {
     if (QWidget* plus = f.zoek("cmdPlus"); plus && plus->isVisible())
         click(f, "cmdPlus");
-    click(f, "cmdGenereer");
+    if (f.zoek("cmdGenereer")) // a level whose series starts at load has none
+        click(f, "cmdGenereer");
 }
 
 // Every row of a sheet or of the worksheet maker with the widest numbers it can show.
@@ -450,8 +456,13 @@ private slots:
         QFETCH(int, nr);
         TestEnv env;
         Screens::get<frmStart>().load(); // the shared state some screens write at their load
+        // The word problems read their question at load from Data under the working directory.
+        const QString vorige = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(TALLIMO_SOURCE_DIR "/assets"));
         Form* f = alleSchermen()[nr].nieuw();
         f->show();
+        QDir::setCurrent(vorige);
+        QVERIFY(env.boxes().shown.empty());
         starter(alleSchermen()[nr].naam)(*f);
         // A label that does not fit at the design's own scale is the design's; the rest, and
         // every number a box shows, must fit everywhere.
