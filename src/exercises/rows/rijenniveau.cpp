@@ -7,7 +7,6 @@
 #include "platform/slider.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 
 namespace tallimo {
 
@@ -43,9 +42,6 @@ void Rijenniveau::wire()
     spiegelSchuif(*this, HScroll1, QStringLiteral("lblTijd"));
     if (heeftBegingetal())
         spiegelSchuif(*this, HScroll2, QStringLiteral("txtMaximum"));
-    QLabel* tijd = lbl(QStringLiteral("lblTijd"));
-    tijd->setFrameStyle(QFrame::Box | QFrame::Plain); // a single border, the digit in the middle
-    tijd->setAlignment(Qt::AlignCenter);
     // The picture swings beneath every control and never takes a click.
     control(QStringLiteral("img1"))->setAttribute(Qt::WA_TransparentForMouseEvents);
     control(QStringLiteral("img1"))->lower();
