@@ -224,6 +224,22 @@ private slots:
         QCOMPARE(bovenop(f, "txtWaarde1B", slotVan(1)), "cmdBeeldB1");
     }
 
+    // The button pressed in the shared spot hands the keyboard focus to the one that
+    // takes its place, never to the music button beside the board.
+    void focusStaysInTheSpot()
+    {
+        TestEnv env;
+        Form& f = toon("b");
+        for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdControle"}, std::pair{"cmdControle", "cmdNogEens"},
+                                           std::pair{"cmdNogEens", "cmdGenereer"}}) {
+            if (QString(knop) == "cmdGenereer")
+                click(f, "cmdPlus");
+            f.control(knop)->setFocus(); // as the click of the mouse gives it
+            click(f, knop);
+            QCOMPARE(f.window()->focusWidget()->objectName(), daarna);
+        }
+    }
+
     // Before the start the tiles take no click and the ticks change nothing.
     void nothingBeforeTheStart()
     {

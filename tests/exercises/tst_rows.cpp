@@ -126,6 +126,20 @@ private slots:
         QVERIFY(!a.timer("Timer2")->isEnabled());
     }
 
+    // The button pressed in the shared spot hands the keyboard focus to the one that
+    // takes its place, never on to the next control of the screen.
+    void focusStaysInTheSpot()
+    {
+        TestEnv env;
+        Form& f = toon("c");
+        for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdControle"}, std::pair{"cmdControle", "cmdNogEens"},
+                                           std::pair{"cmdNogEens", "cmdGenereer"}}) {
+            f.control(knop)->setFocus(); // as the click of the mouse gives it
+            click(f, knop);
+            QCOMPARE(f.window()->focusWidget()->objectName(), daarna);
+        }
+    }
+
     // Every series counts from 0.
     void seriesCountFromZero()
     {

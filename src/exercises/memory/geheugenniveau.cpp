@@ -266,8 +266,8 @@ void Geheugenniveau::cmdGenereer_Click()
     case 4: berekenQuotienten(); break;
     default: break;
     }
-    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     setVisible(QStringLiteral("cmdGenereer"), false);
+    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     control(QStringLiteral("cmdControle"))->setEnabled(true);
     setVisible(QStringLiteral("cmdControle"), true);
     if (g.klok)
@@ -308,8 +308,8 @@ void Geheugenniveau::bereken(int bewerking)
 // One check per game: 2 points for every answer box that reads exactly its result.
 void Geheugenniveau::cmdControle_Click()
 {
+    setVisible(QStringLiteral("cmdControle"), false); // hidden first: its focus goes on to the spot's next button
     control(QStringLiteral("cmdControle"))->setEnabled(false);
-    setVisible(QStringLiteral("cmdControle"), false);
     control(QStringLiteral("cmdNogEens"))->setEnabled(true);
     setVisible(QStringLiteral("cmdNogEens"), true);
     if (geheugen().klok)
@@ -326,8 +326,8 @@ void Geheugenniveau::cmdNogEens_Click()
     formLoad();
     if (geheugen().klok)
         klok().vraagStop();
-    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
     setVisible(QStringLiteral("cmdNogEens"), false);
+    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
     for (int i = 0; i < aantalParen; ++i) {
         setText(QStringLiteral("txtAntwoord"), {}, i);
         setVisible(QStringLiteral("txtAntwoord"), false, i);

@@ -151,8 +151,8 @@ void Rijenniveau::cmdGenereer_Click()
     if (heeftBegingetal())
         setVisible(HScroll2, false);
     vulBord(vulRijen(regel(), M));
-    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     setVisible(QStringLiteral("cmdGenereer"), false);
+    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     control(QStringLiteral("cmdControle"))->setEnabled(true);
     setVisible(QStringLiteral("cmdControle"), true);
     schikRijen();
@@ -161,8 +161,8 @@ void Rijenniveau::cmdGenereer_Click()
 
 void Rijenniveau::cmdControle_Click()
 {
+    setVisible(QStringLiteral("cmdControle"), false); // hidden first: its focus goes on to the spot's next button
     control(QStringLiteral("cmdControle"))->setEnabled(false);
-    setVisible(QStringLiteral("cmdControle"), false);
     control(QStringLiteral("cmdNogEens"))->setEnabled(true);
     setVisible(QStringLiteral("cmdNogEens"), true);
     klok().vraagStop();
@@ -180,8 +180,8 @@ void Rijenniveau::cmdNogEens_Click()
 {
     klok().vraagStop();
     formLoad();
-    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
     setVisible(QStringLiteral("cmdNogEens"), false);
+    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
 }
 
 void Rijenniveau::Timer1_Timer()
