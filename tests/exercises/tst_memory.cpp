@@ -230,6 +230,8 @@ private slots:
     {
         TestEnv env;
         Form& f = toon("b");
+        f.window()->activateWindow(); // the focus moves as in an active window
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
         for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdControle"}, std::pair{"cmdControle", "cmdNogEens"},
                                            std::pair{"cmdNogEens", "cmdGenereer"}}) {
             if (QString(knop) == "cmdGenereer")

@@ -132,6 +132,8 @@ private slots:
     {
         TestEnv env;
         Form& f = toon("c");
+        f.window()->activateWindow(); // the focus moves as in an active window
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
         for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdControle"}, std::pair{"cmdControle", "cmdNogEens"},
                                            std::pair{"cmdNogEens", "cmdGenereer"}}) {
             f.control(knop)->setFocus(); // as the click of the mouse gives it
