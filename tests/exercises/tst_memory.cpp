@@ -242,6 +242,22 @@ private slots:
         }
     }
 
+    // The Tab key goes from answer box to answer box, never into an operand.
+    void tabGoesFromAnswerToAnswer()
+    {
+        TestEnv env;
+        Form& f = toon("a");
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        speel(f, env.random(), 1, alleGelijk(0, 0));
+        vindAlleParen(f);
+        f.setFocusTo("txtAntwoord", slotVan(1));
+        for (int k = 2; k <= 3; ++k) {
+            QTest::keyClick(f.window()->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(f.window()->focusWidget(), f.control("txtAntwoord", slotVan(k)));
+        }
+    }
+
     // Before the start the tiles take no click and the ticks change nothing.
     void nothingBeforeTheStart()
     {
