@@ -97,10 +97,8 @@ QWidget* makeLabel(const ControlDef& d, QWidget* parent)
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(d.wrap && !d.autoSize);
     l->setAlignment(alignmentOf(d) | Qt::AlignTop);
-    if (d.boxed) {
+    if (d.boxed)
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        l->setAlignment(alignmentOf(d) | Qt::AlignVCenter); // a value in a box stands in its middle
-    }
     setColours(l, d, QPalette::WindowText, QPalette::Window);
     return l;
 }
