@@ -97,9 +97,9 @@ QWidget* makeLabel(const ControlDef& d, QWidget* parent)
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(d.wrap && !d.autoSize);
     l->setAlignment(alignmentOf(d) | Qt::AlignTop);
-    if (d.boxed)
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
     setColours(l, d, QPalette::WindowText, QPalette::Window);
+    if (d.framed)
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
 }
 
@@ -192,6 +192,8 @@ QWidget* makeImage(const ControlDef& d, QWidget* parent)
 {
     auto* img = new QLabel(parent);
     img->setScaledContents(true);
+    if (d.framed)
+        img->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (!d.stored.isEmpty())
         img->setPixmap(storedPicture(d.stored));
     else if (!d.picture.isEmpty())

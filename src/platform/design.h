@@ -32,7 +32,7 @@ struct ControlDef {
     bool visible = true, enabled = true, tabStop = true;
     bool readOnly = false, border = true, multiLine = false, autoSize = false, wrap = true;
     bool transparent = false;  // label drawn without its own background
-    bool boxed = false;        // label with a single border
+    bool framed = false;       // label or image with a thin single border
     bool isDefault = false;    // the screen's default button (Enter)
     int maxLength = 0;
     QString picture;           // a picture of the folder Beeld
@@ -58,7 +58,7 @@ struct ControlDef {
     ControlDef& sizedToText() { autoSize = true; return *this; }
     ControlDef& noWrap() { wrap = false; return *this; }
     ControlDef& clear() { transparent = true; return *this; }
-    ControlDef& box() { boxed = true; return *this; }
+    ControlDef& boxed() { framed = true; return *this; }
     ControlDef& defaultButton() { isDefault = true; return *this; }
     ControlDef& maxLen(int n) { maxLength = n; return *this; }
     ControlDef& pic(const QString& file) { picture = file; return *this; }

@@ -21,7 +21,7 @@ private slots:
         QTest::addColumn<int>("paar");        // its score pair on the board
         QTest::addColumn<QString>("vertrek"); // caption of cmdEinde
         QTest::addColumn<QString>("volgende");
-        QTest::addColumn<QString>("maximum"); // handed over after a click on opt20
+        QTest::addColumn<QString>("maximum"); // handed over after a click on opt20 (none on levels without it)
         const struct {
             const char* knop;
             const char* niveaus[3];
@@ -35,6 +35,10 @@ private slots:
             {"cmdKwabo6", {"frmKwabo6", "frmKwabo6b", "frmKwabo6c"}, {16, 17, 18}, "30"}, // opt20 is 30 gaps
             {"cmdKwabo10", {"frmKwabo10", "frmKwabo10b", "frmKwabo10c"}, {28, 29, 30}, "20"},
             {"cmdKwabo7", {"frmKwabo7", "frmKwabo7b", "frmKwabo7c"}, {19, 20, 21}, "30"},
+            {"cmdKwabo9", {"frmKwabo9", "frmKwabo9b", "frmKwabo9c"}, {25, 26, 27}, "20"},
+            {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {22, 23, 24}, "20"},
+            {"cmdKwabo12", {"frmKwabo12", "frmKwabo12b", "frmKwabo12c"}, {31, 32, 33}, "0"}, // no count options
+            {"cmdKwabo4", {"frmKwabo4", "frmKwabo4b", "frmKwabo4c"}, {10, 11, 12}, "20"},
         };
         for (const auto& m : modules)
             for (int i = 0; i < 3; ++i)

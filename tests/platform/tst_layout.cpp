@@ -1,4 +1,4 @@
-// Every screen of the frame and the first four modules at screen sizes from 800 x 600 to
+// Every screen of the frame and of the modules listed below at screen sizes from 800 x 600 to
 // 2560 x 1440: no text covers another or is covered by a control, a text that fits its
 // place in the design fits it at every size, and captions and message lines break only
 // at blanks.
@@ -22,6 +22,9 @@
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "exercises/sheets/frmKwabo3c.h"
+#include "exercises/word_problems/frmKwabo12.h"
+#include "exercises/word_problems/frmKwabo12b.h"
+#include "exercises/word_problems/frmKwabo12c.h"
 #include "frame/frmEinde.h"
 #include "frame/frmGebruik.h"
 #include "frame/frmInfo.h"
@@ -36,6 +39,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -88,6 +92,7 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo5>("frmKwabo5"),   scherm<frmKwabo5b>("frmKwabo5b"), scherm<frmKwabo5c>("frmKwabo5c"),
         scherm<frmKwabo6>("frmKwabo6"),   scherm<frmKwabo6b>("frmKwabo6b"), scherm<frmKwabo6c>("frmKwabo6c"),
         scherm<frmKwabo7>("frmKwabo7"),   scherm<frmKwabo7b>("frmKwabo7b"), scherm<frmKwabo7c>("frmKwabo7c"),
+        scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
     };
     return s;
 }
@@ -386,11 +391,17 @@ private slots:
     {
         QFETCH(int, nr);
         TestEnv env;
+        // The word problems read their question at load from Data under the working directory.
+        const QString vorige = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(TALLIMO_SOURCE_DIR "/assets"));
         Form* f = alleSchermen()[nr].nieuw();
         f->show();
+        QDir::setCurrent(vorige);
+        QVERIFY(env.boxes().shown.empty());
         if (QWidget* plus = f->zoek("cmdPlus"); plus && plus->isVisible())
             click(*f, "cmdPlus");
-        click(*f, "cmdGenereer");
+        if (f->zoek("cmdGenereer")) // a level whose series starts at load has none
+            click(*f, "cmdGenereer");
         const auto [tabel, look] = alleSchermen()[nr].ontwerp();
         Ontwerp ontwerp1(tabel, look);
         ontwerp1.maat(look.designTwips / 15);

@@ -15,7 +15,8 @@ class Catalogue {
 public:
     explicit Catalogue(const QString& assetsDir);
 
-    // A picture file of the folder Beeld, loaded by the program at run time.
+    // A picture file of the folder Beeld, loaded by the program at run time: a JPEG when
+    // its name ends in ".jpg", else a GIF.
     void beeld(const QString& name, const QImage& image, const QString& shows, const QString& usedBy,
                const GifOptions& options = {});
     // A picture stored with its screens (built into the program as a resource).
@@ -34,9 +35,16 @@ private:
     int failures_ = 0;
 };
 
+constexpr int jpegQuality = 90;
+// Returns an empty string on success, otherwise what went wrong.
+QString writeJpeg(const QImage& image, const QString& path);
+
 void makeFrameArt(Catalogue& c);
 void makeExerciseArt(Catalogue& c);
+void makePhotoArt(Catalogue& c);
 void makeRowsArt(Catalogue& c);
+void makeWordProblemArt(Catalogue& c);
 void makeGeneratorArt(Catalogue& c);
+void makeCountingArt(Catalogue& c);
 
 }  // namespace art

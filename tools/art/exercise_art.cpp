@@ -487,6 +487,55 @@ QImage missingPartBoard(const BoardLook& look) {
     return c.finish();
 }
 
+// ---------------------------------------------------------------- the blackboards of "REEKSEN VAN VIJF"
+
+// 761 x 385, shown unstretched over 11415 x 5775 twips. The numbers, the signs, the red
+// "?", the yellow answer box and its white line stand on the board down to just above the
+// ledge, so the whole surface stays plain; a few chalk doodles keep to the lower right
+// corner, which the screens leave free.
+QImage fiveNumberBoard(const QColor& surfaceColour, const QColor& wood, int variant) {
+    const int w = 761, h = 385;
+    Canvas c(w, h, 2, QColor(255, 224, 192));
+    QPainter& p = c.p();
+    boardFrame(p, QRectF(0.5, 0.5, w - 1, h - 1), wood, true, 31 + variant);
+    const QRectF surface(12, 12, w - 24, 340);
+    slate(p, surface, surfaceColour, 130 + variant);
+    p.setPen(QPen(wood.darker(170), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(surface);
+    // the ledge with chalk and the sponge
+    const QRectF ledge(5, 355, w - 10, 14);
+    QLinearGradient lg(ledge.topLeft(), ledge.bottomLeft());
+    lg.setColorAt(0, wood.lighter(135));
+    lg.setColorAt(1, wood.darker(118));
+    fillOutlined(p, roundRect(ledge, 3), lg, wood.darker(170), 1.2);
+    drawChalk(p, QPointF(560, 352), -5, 30);
+    drawChalk(p, QPointF(598, 353), 4, 20, QColor(255, 240, 120));
+    drawChalk(p, QPointF(624, 353), -2, 16, QColor(255, 170, 190));
+    drawChalk(p, QPointF(646, 353), 3, 14, QColor(170, 220, 255));
+    sponge(p, QRectF(110, 343, 70, 17), variant == 1 ? QColor(250, 200, 60) : QColor(80, 150, 230));
+
+    const int a = 110;
+    switch (variant) {
+    case 0:
+        chalkFlower(p, QPointF(700, 344), 60, a, QColor(255, 190, 220));
+        chalkFlower(p, QPointF(728, 344), 44, a, QColor(255, 240, 150));
+        chalkStar(p, QPointF(660, 300), 9, a, QColor(255, 240, 150));
+        break;
+    case 1:
+        chalkHeart(p, QPointF(705, 305), 12, a, QColor(255, 170, 200));
+        chalkStar(p, QPointF(735, 330), 9, a, QColor(255, 240, 150));
+        chalkStar(p, QPointF(672, 334), 6, a);
+        break;
+    default:
+        chalkSun(p, QPointF(712, 305), 11, a);
+        chalkStar(p, QPointF(672, 334), 8, a, QColor(200, 255, 210));
+        chalkStar(p, QPointF(738, 338), 6, a);
+        break;
+    }
+    return c.finish();
+}
+
 // ---------------------------------------------------------------- the blackboards of "KIES 1 VAN DE 4 OPLOSSINGEN"
 
 // Four small chalk answer buttons in a column, the one at `chosen` ringed.
@@ -812,12 +861,12 @@ void makeExerciseArt(Catalogue& cat) {
 
     cat.stored(QStringLiteral("sterren1.png"), starRow(172, 58, 1),
                QStringLiteral("three stars on green, the first gold, two white (level a)"),
-               QStringLiteral("level mark of `frmKwabo1`, `frmKwabo2`, `frmKwabo3`, `frmKwabo5`, `frmKwabo10`; `Image2` of `frmKwabo6`"));
+               QStringLiteral("level mark of `frmKwabo1`, `frmKwabo2`, `frmKwabo3`, `frmKwabo5`, `frmKwabo8`, `frmKwabo9`, `frmKwabo10`, `frmKwabo12`; `Image2` of `frmKwabo6`"));
     cat.stored(QStringLiteral("sterren2.png"), starRow(171, 59, 2),
                QStringLiteral("three stars on green, two gold, one white (level b)"),
-               QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo10b`; `Image2` of `frmKwabo6b`"));
+               QStringLiteral("level mark of `frmKwabo1b`, `frmKwabo2b`, `frmKwabo3b`, `frmKwabo5b`, `frmKwabo8b`, `frmKwabo9b`, `frmKwabo10b`, `frmKwabo12b`; `Image2` of `frmKwabo6b`"));
     cat.stored(QStringLiteral("sterren3.png"), starRow(171, 58, 3), QStringLiteral("three gold stars on green (level c)"),
-               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo7c`, `frmKwabo10c`; `Image2` of `frmKwabo6c`"));
+               QStringLiteral("level mark of `frmKwabo1c`, `frmKwabo2c`, `frmKwabo3c`, `frmKwabo5c`, `frmKwabo7c`, `frmKwabo8c`, `frmKwabo9c`, `frmKwabo10c`, `frmKwabo12c`; `Image2` of `frmKwabo6c`"));
     cat.stored(QStringLiteral("sterren1grijs.png"), starRow(119, 41, 1, true),
                QStringLiteral("three stars on green, the first gold, two grey (level a)"),
                QStringLiteral("level mark `Image2` of `frmKwabo7`"));
@@ -861,7 +910,7 @@ void makeExerciseArt(Catalogue& cat) {
                {Op::Minus, "knop-c.gif", "knop-", "minus sign", "blue"},
                {Op::Times, "knopxc.gif", "knopx", "times sign (x)", "green"},
                {Op::Divide, "knop=c.gif", "knop=", "division sign (:)", "purple"}};
-    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo7`, `frmKwabo7b`, `frmKwabo7c`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
+    const QString tileUse = QStringLiteral("`%1` of `frmKwabo3`, `frmKwabo3b`, `frmKwabo3c`, `frmKwabo5`, `frmKwabo5b`, `frmKwabo5c`, `frmKwabo6`, `frmKwabo7`, `frmKwabo7b`, `frmKwabo7c`, `frmKwabo8`, `frmKwabo8b`, `frmKwabo10`, `frmKwabo10b`, `frmGenerator`");
     const char* buttons[] = {"cmdPlus", "cmdMin", "cmdMaal", "cmdDeel"};
     for (int i = 0; i < 4; ++i) {
         cat.beeld(QString::fromLatin1(ops[i].tile), operationTile(ops[i].op, 49, 33),
@@ -901,6 +950,16 @@ void makeExerciseArt(Catalogue& cat) {
     cat.beeld(QStringLiteral("schoolbord4b.gif"), missingPartBoard({QColor(40, 44, 50), QColor(205, 80, 66), false, 2}),
               QStringLiteral("dark slate blackboard in a red frame, the four signs in coloured chalk in the right margin"),
               QStringLiteral("`pic1` of `frmKwabo5c` (missing sign, level c)"), smooth);
+
+    cat.stored(QStringLiteral("bord9a.png"), fiveNumberBoard(QColor(32, 92, 58), QColor(176, 112, 58), 0),
+               QStringLiteral("green blackboard in a wooden frame, chalk and a blue sponge on its ledge, chalk flowers in the lower right corner"),
+               QStringLiteral("`imgBord` of `frmKwabo9` (five numbers added)"));
+    cat.stored(QStringLiteral("bord9b.png"), fiveNumberBoard(QColor(34, 36, 40), QColor(150, 96, 52), 1),
+               QStringLiteral("black blackboard in a wooden frame, chalk and a yellow sponge on its ledge, a chalk heart and stars in the lower right corner"),
+               QStringLiteral("`imgBord` of `frmKwabo9b` (the staircase of five numbers)"));
+    cat.stored(QStringLiteral("bord9c.png"), fiveNumberBoard(QColor(22, 78, 88), QColor(190, 128, 70), 2),
+               QStringLiteral("blue-green blackboard in a wooden frame, chalk and a blue sponge on its ledge, a chalk sun and stars in the lower right corner"),
+               QStringLiteral("`imgBord` of `frmKwabo9c` (the staircase against the clock)"));
     cat.beeld(QStringLiteral("schoolbord24.gif"), fourChoiceBoard({QColor(36, 92, 60), QColor(186, 120, 62), true, 0}),
               QStringLiteral("green blackboard in a wooden frame; chalk \"1 2 3 4\", stars, a flower, a sun and four little "
                              "answer boxes, one ringed, in the margins"),

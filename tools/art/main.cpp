@@ -25,7 +25,7 @@ Catalogue::Catalogue(const QString& assetsDir) : dir_(assetsDir) {
 void Catalogue::beeld(const QString& name, const QImage& image, const QString& shows, const QString& usedBy,
                       const GifOptions& options) {
     const QString path = dir_ + QStringLiteral("/Beeld/") + name;
-    const QString error = writeGif(image, path, options);
+    const QString error = name.endsWith(QStringLiteral(".jpg")) ? writeJpeg(image, path) : writeGif(image, path, options);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "make_art: %s\n", qPrintable(error));
         ++failures_;
@@ -58,6 +58,12 @@ void Catalogue::stored(const QString& name, const QImage& image, const QString& 
     std::printf("  stored/%-17s %4d x %d\n", qPrintable(name), image.width(), image.height());
 }
 
+QString writeJpeg(const QImage& image, const QString& path) {
+    // Qt's own writer at a fixed quality: the same picture always gives the same bytes
+    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    return opaque.save(path, "JPG", jpegQuality) ? QString() : QStringLiteral("cannot write %1").arg(path);
+}
+
 bool Catalogue::writeIndex() {
     QFile qrc(dir_ + QStringLiteral("/stored/stored.qrc"));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
@@ -85,8 +91,8 @@ bool Catalogue::writeIndex() {
          QStringLiteral("PNG files built into the program by `stored.qrc`; the resource path is "
                         "`:/stored/` followed by the file name.")},
         {QStringLiteral("Beeld"), QStringLiteral("Picture files (`assets/Beeld/`)"),
-         QStringLiteral("GIF files (one palette of at most 256 colours), installed in the folder `Beeld` "
-                        "beside the executable and loaded by name at run time.")},
+         QStringLiteral("GIF files (one palette of at most 256 colours) and JPEG files (quality 90), installed "
+                        "in the folder `Beeld` beside the executable and loaded by name at run time.")},
     };
     for (const auto& part : parts) {
         m << "\n## " << part.title << "\n\n" << part.intro << "\n\n";
@@ -128,10 +134,16 @@ int main(int argc, char** argv) {
     art::makeFrameArt(catalogue);
     std::printf("Drawing the exercise pictures\n");
     art::makeExerciseArt(catalogue);
+    std::printf("Drawing the photos\n");
+    art::makePhotoArt(catalogue);
     std::printf("Drawing the number rows' pictures\n");
     art::makeRowsArt(catalogue);
+    std::printf("Drawing the word-problem pictures\n");
+    art::makeWordProblemArt(catalogue);
     std::printf("Drawing the worksheet maker's pictures\n");
     art::makeGeneratorArt(catalogue);
+    std::printf("Drawing the counting figures and their blackboards\n");
+    art::makeCountingArt(catalogue);
     if (!catalogue.writeIndex()) {
         std::fprintf(stderr, "make_art: cannot write stored.qrc or MANIFEST.md\n");
         return 1;

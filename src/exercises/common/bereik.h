@@ -13,16 +13,20 @@ namespace tallimo {
 
 class Form;
 
-// The design line of the slider at its place (twips), standing at 10.
-ControlDef bereikSchuif(int left, int top, int width, int height);
-
 inline const QString bereikSchuifNaam = QStringLiteral("HScroll1");
+
+// The design line of the slider `schuif` at its place (twips), standing at `waarde`.
+ControlDef bereikSchuif(int left, int top, int width, int height, const QString& schuif = bereikSchuifNaam,
+                        int waarde = 10);
 
 // Connects the slider of a freshly built screen to its box.
 void koppelBereikSchuif(Form& form, const QString& schuif = bereikSchuifNaam);
 
 // Puts the slider at `waarde`; the box follows when the value changes.
 void zetBereikSchuif(Form& form, int waarde, const QString& schuif = bereikSchuifNaam);
+
+// The slider's value.
+int bereikSchuifWaarde(Form& form, const QString& schuif = bereikSchuifNaam);
 
 // The box's text as a range: a whole number from `laagste` to `hoogste` (digits only,
 // blanks around them ignored, leading zeros allowed, so "010" is 10), or nothing for any

@@ -35,6 +35,17 @@ enum class Antwoordvorm {
 // after the exercise is drawn; or started first thing in that click.
 enum class Klokstart { Geen, NaOpgave, Vooraan };
 
+// A test of the start/next click that must pass before the series goes on: an empty
+// mark box gives the message with its title; then the click stops, or the level is
+// loaded again first (the load handler runs, as after "&Nog eens").
+enum class NaStarttest { Stoppen, Laden };
+struct Starttest {
+    QString vak;     // the mark box, empty while the choice is not made
+    QString bericht;
+    QString titel;
+    NaStarttest daarna = NaStarttest::Stoppen;
+};
+
 // A count option: its control and the text it writes into txtAantal (also its caption).
 struct Telkeuze {
     QString naam;
@@ -76,10 +87,22 @@ struct Niveau {
     QString titel = {};                // the module's title; the caption is "TALLIMO - " + titel
     Telkeuzes aantallen = {};          // the first is the one marked at load
     bool telkeuzeVrij = false;         // the count options stay usable during a series
+    // A fixed series of this many exercises, without count options and without
+    // initialiseerForm: txtAantal counts the judged exercises, lblMaxScore keeps its
+    // design text. 0: the series length comes from the count options.
+    int vasteReeks = 0;
     QString maximum = QStringLiteral("100"); // M, written into txtMaximum
     Pogingregel pogingen = Pogingregel::EenControle;
     Bewerkingsbron bron = Bewerkingsbron::Knoppen;
+    // The operation mark: the hidden box that holds "1" once the child picked an operation
+    // (another name where txtKnop marks something else).
+    QString bewerkingsvak = QStringLiteral("txtKnop");
     Herstel optelherstel = Herstel::VanLaatsteA; // how maakOptelling repairs a sum that reaches M
+    // The tests of the start/next click, in order, before the choices are locked; empty:
+    // on a level whose child picks the operation, the test of the operation mark.
+    std::vector<Starttest> starttesten = {};
+    bool eindeVooraan = false;         // the end of the series is tested before the start tests
+    QString starten = {};              // cmdGenereer's caption before the first exercise; empty: "Starten !"
     Antwoordvorm antwoordvorm = Antwoordvorm::Getal;
     QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none
     Klokstart klok = Klokstart::Geen;
@@ -87,10 +110,13 @@ struct Niveau {
     int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
     std::function<Form*()> volgende = {}; // the screen the leave step opens
     QString vertrek = {};              // caption of cmdEinde: "&Verder" or "&Sluiten"
+    QString vertrekFocus = {};         // the control of the next screen that the leave step focuses; empty: none
     HulpItems hulp = {};
     QStringList hulpNoten = {};        // notes after the numbered help items
+    QString leegAntwoord = {}, leegTitel = {}; // refusal of an empty answer; empty: the standard one
     QString teGroot = {}, teGrootTitel = {}; // refusal of an answer above 100; empty: the standard one
     QString nogEensTitel = {};         // title of the try-again box; empty: the standard one
+    bool foutgezichtOpgebruikt = false; // used-up attempts show the sad face before their box
 };
 
 } // namespace tallimo

@@ -33,7 +33,7 @@ QString Niveaubasis::hulp() const { return hulpTekst(niveau().hulp, niveau().hul
 void Niveaubasis::cmdEinde_Click()
 {
     const Niveau& n = niveau();
-    verlaat(*this, n.scorePaar, *n.volgende());
+    verlaat(*this, n.scorePaar, *n.volgende(), n.vertrekFocus);
 }
 
 void Niveaubasis::cmdHelp_Click() { melding(hulp(), T::hulpTitel); }
@@ -49,6 +49,15 @@ bool Niveaubasis::gevinkt(const QString& name)
 {
     auto* b = ctl<QAbstractButton>(name);
     return b && b->isChecked();
+}
+
+void Niveaubasis::toonTeken(bool goed)
+{
+    auto* beeld = lbl(QStringLiteral("imgImage"));
+    auto* bron = lbl(goed ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"));
+    if (beeld && bron)
+        beeld->setPixmap(bron->pixmap());
+    setVisible(QStringLiteral("imgImage"), true);
 }
 
 void Niveaubasis::telkeuzesVrij(bool vrij)

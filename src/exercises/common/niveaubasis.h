@@ -16,7 +16,7 @@ protected:
 
     // Caption "TALLIMO - " + titel on the exercises' background.
     FormLook look() const override;
-    // cmdEinde (the leave step with niveau's score pair and next screen), cmdHelp (the
+    // cmdEinde (the leave step with niveau's score pair, next screen and its focus), cmdHelp (the
     // box of hulp()), cmdMediaPlayer, and every count option (telkeuze). A level that
     // wires more calls this first.
     void wire() override;
@@ -32,6 +32,8 @@ protected:
     // A check box or option button that is ticked.
     bool gevinkt(const QString& name);
 
+    // The face after a check: imgImage shows the picture of imgGoed or imgFout.
+    void toonTeken(bool goed);
     // The count options usable (or not).
     void telkeuzesVrij(bool vrij);
     // The four operation buttons cmdPlus .. cmdDeel with pictures from Beeld, in code

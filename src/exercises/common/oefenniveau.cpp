@@ -1,6 +1,7 @@
 #include "exercises/common/oefenniveau.h"
 
 #include "exercises/common/bereik.h"
+#include "exercises/common/keuzes.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "platform/numbers.h"
@@ -82,6 +83,10 @@ void Oefenniveau::laadAfbeeldingen() { laadBewerkingsprenten(bewerkingsprenten);
 void Oefenniveau::formLoad()
 {
     const Niveau& n = niveau();
+    if (n.vasteReeks > 0) {
+        laadVasteReeks();
+        return;
+    }
     laadAfbeeldingen();
     keuzesVrijgeven(true);
     if (tweePogingen())
@@ -91,16 +96,37 @@ void Oefenniveau::formLoad()
         eerste->setChecked(true); // the marked option agrees with the length again
     laadExtra();
     setText(QStringLiteral("lblScore"), {});
-    setText(QStringLiteral("cmdGenereer"), T::starten);
+    setText(QStringLiteral("cmdGenereer"), startTekst());
     initialiseerForm();
     if (tweePogingen()) {
         aantalPogingen = 0;
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
     if (metBewerking()) {
-        setText(QStringLiteral("txtKnop"), {});
+        setText(n.bewerkingsvak, {});
         setText(QStringLiteral("lblOperator"), {});
     }
+}
+
+// The load of a fixed series: the operation buttons back, the score and the count at 0,
+// "Starten" on the spot; no count options and no initialiseerForm.
+void Oefenniveau::laadVasteReeks()
+{
+    const Niveau& n = niveau();
+    laadAfbeeldingen();
+    if (n.bron == Bewerkingsbron::Knoppen) {
+        setText(n.bewerkingsvak, {});
+        toonBewerkingsknoppen(*this);
+    }
+    laadExtra();
+    aantalJuist = 0;
+    setText(QStringLiteral("lblScore"), {});
+    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+    setText(QStringLiteral("cmdGenereer"), startTekst());
+    aantalGemaakt = 0;
+    setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
+    maxAantalOefeningen = static_cast<std::int16_t>(n.vasteReeks);
 }
 
 void Oefenniveau::initialiseerForm()
@@ -154,7 +180,7 @@ void Oefenniveau::telkeuze(const Telkeuze& keuze)
     // The reset shows the four operation buttons again, so the choice is withdrawn too:
     // no series may run with an operation the screen does not show.
     if (niveau().bron == Bewerkingsbron::Knoppen)
-        setText(QStringLiteral("txtKnop"), {});
+        setText(niveau().bewerkingsvak, {});
     naTelkeuze();
 }
 
@@ -168,7 +194,7 @@ void Oefenniveau::chkPoging_Click()
 
 void Oefenniveau::verbergBewerkingen()
 {
-    setText(QStringLiteral("txtKnop"), {});
+    setText(niveau().bewerkingsvak, {});
     for (const QString& k : bewerkingsknoppen)
         setVisible(k, false);
 }
@@ -176,7 +202,7 @@ void Oefenniveau::verbergBewerkingen()
 void Oefenniveau::bewerkingsknop(int code)
 {
     verbergBewerkingen();
-    setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
+    setText(niveau().bewerkingsvak, QStringLiteral("1"));
     setVisible(bewerkingsknoppen[code - 1], true);
     randomOperator = static_cast<std::int16_t>(code);
     setText(QStringLiteral("lblOperator"), T::tekens[code - 1]);
@@ -203,10 +229,12 @@ void Oefenniveau::cmdGenereer_Click()
             klok().start();
     }
     voorKeuzetest();
-    if (n.bron == Bewerkingsbron::Knoppen && text(QStringLiteral("txtKnop")).isEmpty()) {
-        melding(T::kiesEerst, T::oepsPunt);
+    if (n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
+        reeksTenEinde();
         return;
     }
+    if (!starttestenGeslaagd())
+        return;
     keuzesVrijgeven(false);
     if (tweePogingen()) {
         aantalPogingen = 0;
@@ -218,7 +246,7 @@ void Oefenniveau::cmdGenereer_Click()
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);
     voorEindtest();
-    if (aantalGemaakt >= maxAantalOefeningen) {
+    if (!n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
         reeksTenEinde();
         return;
     }
@@ -226,9 +254,31 @@ void Oefenniveau::cmdGenereer_Click()
     setVisible(QStringLiteral("cmdGenereer"), false);
     if (n.bron == Bewerkingsbron::Getrokken)
         randomOperator = static_cast<std::int16_t>(trekBewerking());
-    maakOpgave();
+    trekOpgave();
     if (n.klok == Klokstart::NaOpgave)
         klok().start();
+}
+
+QString Oefenniveau::startTekst() const
+{
+    const QString& eigen = niveau().starten;
+    return eigen.isEmpty() ? T::starten : eigen;
+}
+
+bool Oefenniveau::starttestenGeslaagd()
+{
+    const Niveau& n = niveau();
+    std::vector<Starttest> testen = n.starttesten;
+    if (testen.empty() && n.bron == Bewerkingsbron::Knoppen)
+        testen.push_back({n.bewerkingsvak, T::kiesEerst, T::oepsPunt});
+    for (const Starttest& t : testen) {
+        if (!text(t.vak).isEmpty())
+            continue;
+        if (melding(t.bericht, t.titel) && t.daarna == NaStarttest::Laden)
+            formLoad();
+        return false;
+    }
+    return true;
 }
 
 void Oefenniveau::reeksTenEinde()
@@ -240,6 +290,7 @@ void Oefenniveau::reeksTenEinde()
         return;
     setVisible(QStringLiteral("cmdGenereer"), false);
     setVisible(QStringLiteral("cmdNogEens"), true);
+    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
     naEindbericht();
     if (heeftKlok())
         klok().leegTijdbalk();
@@ -268,6 +319,8 @@ bool Oefenniveau::bereikIngevuld(int laagste)
 }
 
 // ---------------------------------------------------------------- generators
+
+void Oefenniveau::trekOpgave() { maakOpgave(); }
 
 void Oefenniveau::maakOpgave()
 {
@@ -324,7 +377,8 @@ std::optional<QString> Oefenniveau::leesAntwoord()
     switch (antwoord.kind) {
     case ParsedAnswer::Number: return str(antwoord.value);
     case ParsedAnswer::Empty:
-        if (melding(T::geefOplossing, T::oepsPunt))
+        if (melding(n.leegAntwoord.isEmpty() ? T::geefOplossing : n.leegAntwoord,
+                    n.leegAntwoord.isEmpty() ? T::oepsPunt : n.leegTitel))
             setFocusTo(vak);
         break;
     case ParsedAnswer::NotANumber: // pasted or dropped text
@@ -345,6 +399,8 @@ std::optional<QString> Oefenniveau::leesAntwoord()
 
 QString Oefenniveau::verwachtAntwoord() { return str(oplossing); }
 
+bool Oefenniveau::isJuist(const QString& antwoord) { return antwoord == verwachtAntwoord(); }
+
 void Oefenniveau::nieuweKans()
 {
     setText(antwoordvak(), {});
@@ -362,22 +418,13 @@ void Oefenniveau::leegOpgave()
     setText(antwoordvak(), {});
 }
 
-void Oefenniveau::toonTeken(bool goed)
-{
-    auto* beeld = lbl(QStringLiteral("imgImage"));
-    auto* bron = lbl(goed ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"));
-    if (beeld && bron)
-        beeld->setPixmap(bron->pixmap());
-    setVisible(QStringLiteral("imgImage"), true);
-}
-
 void Oefenniveau::cmdControle_Click()
 {
     telPoging();
     const std::optional<QString> antwoord = leesAntwoord();
     if (!antwoord)
         return;
-    if (*antwoord != verwachtAntwoord()) {
+    if (!isJuist(*antwoord)) {
         const int tijdOps = klok().tijdOps();
         foutAntwoord();
         // A box of the wrong path that the time-up (or leaving) overtook stopped it there.
@@ -385,13 +432,20 @@ void Oefenniveau::cmdControle_Click()
             naOordeel(false);
         return;
     }
-    ++aantalGemaakt;
+    telGemaakt();
     toonTeken(true);
-    ++aantalJuist;
+    aantalJuist = static_cast<std::int16_t>(aantalJuist + punten());
     setText(QStringLiteral("lblScore"), str(aantalJuist));
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
     naOordeel(true);
+}
+
+void Oefenniveau::telGemaakt()
+{
+    ++aantalGemaakt;
+    if (niveau().vasteReeks > 0)
+        setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
 }
 
 void Oefenniveau::telPoging()
@@ -408,7 +462,7 @@ void Oefenniveau::foutAntwoord()
         controleerPogingen();
         return;
     }
-    ++aantalGemaakt;
+    telGemaakt();
     toonTeken(false);
     if (!meldFout())
         return;
@@ -430,7 +484,9 @@ void Oefenniveau::controleerPogingen()
     }
     if (aantalPogingen < maxPogingen)
         return;
-    ++aantalGemaakt;
+    telGemaakt();
+    if (niveau().foutgezichtOpgebruikt)
+        toonTeken(false);
     if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::crlf + T::opgebruikt + T::crlf + T::probeerVolgende))
         return;
     aantalPogingen = 0;

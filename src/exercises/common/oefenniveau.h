@@ -66,6 +66,10 @@ protected:
     virtual void bewerkingsknop(int code);
     // After a generator wrote the operands and oplossing (code of the operation).
     virtual void naOpgave(int code) { Q_UNUSED(code); }
+    // Start/next, once the series goes on (after the end test, randomOperator drawn on a
+    // level that draws it): the exercise of the click (default: the generator of
+    // randomOperator, maakOptelling .. maakDeling).
+    virtual void trekOpgave();
     // The check: reads the answer as text, or refuses it with its message and returns
     // nothing (default: by niveau().antwoordvorm; a number comes back as plain decimal
     // text, so "007" reads "7").
@@ -73,6 +77,10 @@ protected:
     // The text a right answer equals (default oplossing), and how the wrong-answer
     // message names it after "HELAAS fout ! Het juiste antwoord was " (default " 42  .").
     virtual QString verwachtAntwoord();
+    // Whether the answer read by leesAntwoord is right (default: it equals verwachtAntwoord).
+    virtual bool isJuist(const QString& antwoord);
+    // The points a right answer earns, once aantalGemaakt counts it (default 1).
+    virtual int punten() { return 1; }
     // After a first wrong try with "2e poging": ready for the next try (default: empty
     // the answer box and focus it).
     virtual void nieuweKans();
@@ -103,7 +111,6 @@ protected:
     void maakVermenigvuldiging();
     void maakDeling();
     virtual void controleerPogingen();
-    void toonTeken(bool goed); // imgImage shows the picture of imgGoed or imgFout
     // The start test of a level with the range slider: true when txtMaximum holds a range
     // from `laagste` to 100 (leesBereik); else the end box asks for the highest number
     // and txtMaximum gets the focus.
@@ -127,6 +134,10 @@ private:
     void cmdNogEens_Click();
     void antwoordBewerkt(const QString& tekst);
 
+    void laadVasteReeks();
+    bool starttestenGeslaagd();
+    QString startTekst() const; // cmdGenereer's caption before the first exercise
+    void telGemaakt();
     void keuzesVrijgeven(bool vrij);
     void maakOpgave();
     void toonOpgave(int code, const Opgave& opgave);

@@ -1,0 +1,39 @@
+#include "exercises/five_numbers/frmKwabo9b.h"
+
+#include "exercises/common/teksten.h"
+#include "exercises/five_numbers/frmKwabo9c.h"
+#include "exercises/five_numbers/teksten.h"
+
+namespace tallimo {
+
+const Niveau& frmKwabo9b::niveau() const
+{
+    static const Niveau n = {
+        .titel = vijftekst::titel,
+        .aantallen = aantallen10_20_50,
+        .scorePaar = 26, // txt26 and txt26b on the score board
+        .volgende = nieuw<frmKwabo9c>,
+        .vertrek = oefentekst::verder,
+        .hulp = vijftekst::hulp(),
+    };
+    return n;
+}
+
+const Vijfopmaak& frmKwabo9b::opmaak() const
+{
+    static const Vijfopmaak o = {
+        .vorm = Vijfvorm::Trap,
+        .bord = QStringLiteral("bord9b.png"),
+        .sterren = QStringLiteral("sterren2.png"),
+        .indeling = trapIndeling(0),
+    };
+    return o;
+}
+
+const DesignTable& frmKwabo9b::design() const
+{
+    static const DesignTable t = vijfOntwerp(niveau(), opmaak());
+    return t;
+}
+
+} // namespace tallimo

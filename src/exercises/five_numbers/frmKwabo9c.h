@@ -1,0 +1,15 @@
+#pragma once
+// "REEKSEN VAN VIJF", level c: the expression of level b on a blue-green board, the whole series of 10 or 20 against the clock.
+#include "exercises/five_numbers/vijfniveau.h"
+
+namespace tallimo {
+
+class frmKwabo9c : public Vijfniveau {
+    Q_OBJECT
+protected:
+    const Niveau& niveau() const override;
+    const Vijfopmaak& opmaak() const override;
+    const DesignTable& design() const override;
+};
+
+} // namespace tallimo

@@ -1,0 +1,31 @@
+#include "exercises/photo/frmKwabo8b.h"
+
+#include "exercises/photo/frmKwabo8c.h"
+#include "exercises/photo/teksten.h"
+
+namespace tallimo {
+
+namespace T = fototekst;
+
+const Niveau& frmKwabo8b::niveau() const
+{
+    static const Niveau n = {
+        .titel = T::titel,
+        .vasteReeks = 24,
+        .starttesten = {{QStringLiteral("txtKnop"), oefentekst::kiesEerst, oefentekst::oeps, NaStarttest::Laden}},
+        .eindeVooraan = true,
+        .starten = T::starten,
+        .antwoordvak = QStringLiteral("txtAntwoord"),
+        .klok = Klokstart::NaOpgave,
+        .klokregels = {.interval = vastInterval(1500), .resterend = QStringLiteral("lblTijd"), .basis = 60},
+        .scorePaar = 23, // txt23 and txt23b on the score board
+        .volgende = nieuw<frmKwabo8c>,
+        .vertrek = oefentekst::verder,
+        .hulp = T::hulpB(),
+    };
+    return n;
+}
+
+QString frmKwabo8b::fotoStam() const { return T::dieren; }
+
+} // namespace tallimo

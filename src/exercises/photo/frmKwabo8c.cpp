@@ -1,0 +1,31 @@
+#include "exercises/photo/frmKwabo8c.h"
+
+#include "exercises/photo/teksten.h"
+#include "frame/frmMenu.h"
+
+namespace tallimo {
+
+namespace T = fototekst;
+
+const Niveau& frmKwabo8c::niveau() const
+{
+    static const Niveau n = {
+        .titel = T::titel,
+        .vasteReeks = 24,
+        .bron = Bewerkingsbron::Getrokken,
+        .eindeVooraan = true,
+        .starten = T::starten,
+        .antwoordvak = QStringLiteral("txtAntwoord"),
+        .klok = Klokstart::NaOpgave,
+        .klokregels = {.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
+        .scorePaar = 24, // txt24 and txt24b on the score board
+        .volgende = nieuw<frmMenu>,
+        .vertrek = oefentekst::sluiten,
+        .hulp = T::hulpC(),
+    };
+    return n;
+}
+
+QString frmKwabo8c::fotoStam() const { return T::landschappen; }
+
+} // namespace tallimo
