@@ -1,21 +1,27 @@
-// Every screen of the frame and the modules at screen sizes from 800 x 600 to 2560 x 1440,
-// as designed and set to work: no text covers another or is covered by a control or a
+// Every screen of the frame and of the modules listed below at screen sizes from 800 x 600
+// to 2560 x 1440, as designed and set to work: no text covers another or is covered by a control or a
 // picture, a text that fits its place in the design fits it at every size, and captions
 // and message lines break only at blanks.
 #include "testkit.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/counting_machine/frmKwabo2b.h"
+#include "exercises/counting_machine/frmKwabo2c.h"
 #include "exercises/four_choice/frmKwabo10.h"
 #include "exercises/four_choice/frmKwabo10b.h"
 #include "exercises/four_choice/frmKwabo10c.h"
-#include "exercises/counting_machine/frmKwabo2b.h"
-#include "exercises/counting_machine/frmKwabo2c.h"
 #include "exercises/hundred_square/frmKwabo1.h"
 #include "exercises/hundred_square/frmKwabo1b.h"
 #include "exercises/hundred_square/frmKwabo1c.h"
+#include "exercises/memory/frmKwabo7.h"
+#include "exercises/memory/frmKwabo7b.h"
+#include "exercises/memory/frmKwabo7c.h"
 #include "exercises/missing/frmKwabo5.h"
 #include "exercises/missing/frmKwabo5b.h"
 #include "exercises/missing/frmKwabo5c.h"
+#include "exercises/rows/frmKwabo6.h"
+#include "exercises/rows/frmKwabo6b.h"
+#include "exercises/rows/frmKwabo6c.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "exercises/sheets/frmKwabo3c.h"
@@ -35,6 +41,7 @@
 #include "platform/design.h"
 #include "platform/screens.h"
 #include "platform/textlines.h"
+#include "platform/timer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -93,6 +100,8 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo10>("frmKwabo10"), scherm<frmKwabo10b>("frmKwabo10b"), scherm<frmKwabo10c>("frmKwabo10c"),
         scherm<frmGenerator>("frmGenerator"), scherm<frmGeneratorA>("frmGeneratorA"),
         scherm<frmGeneratorB>("frmGeneratorB"), scherm<frmGeneratorC>("frmGeneratorC"), scherm<frmPrint>("frmPrint"),
+        scherm<frmKwabo6>("frmKwabo6"),   scherm<frmKwabo6b>("frmKwabo6b"), scherm<frmKwabo6c>("frmKwabo6c"),
+        scherm<frmKwabo7>("frmKwabo7"),   scherm<frmKwabo7b>("frmKwabo7b"), scherm<frmKwabo7c>("frmKwabo7c"),
         scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
     };
     return s;
@@ -148,11 +157,18 @@ std::function<void(Form&)> starter(const QByteArray& naam)
 QList<QRect> inkt(QWidget* w, QWidget* canvas)
 {
     const bool vol = w->autoFillBackground();
+    const QPalette palet = w->palette();
     w->setAutoFillBackground(false);
+    if (qobject_cast<QLineEdit*>(w)) { // a box without border: its text, not its ground
+        QPalette p = palet;
+        p.setColor(QPalette::Base, Qt::transparent);
+        w->setPalette(p);
+    }
     QImage beeld(w->size(), QImage::Format_ARGB32);
     beeld.fill(Qt::transparent);
     w->render(&beeld, QPoint(), QRegion(), QWidget::RenderFlags());
     w->setAutoFillBackground(vol);
+    w->setPalette(palet);
     QList<QRect> banden;
     QRect band;
     for (int y = 0; y < beeld.height(); ++y) {
@@ -224,12 +240,6 @@ bool isPrent(QWidget* w)
     return l && l->hasScaledContents();
 }
 
-bool randloos(QWidget* w)
-{
-    auto* t = qobject_cast<QLineEdit*>(w);
-    return t && !t->hasFrame();
-}
-
 // Whether `a` is painted over `b`: the later of their two branches on the canvas.
 bool ligtBoven(QWidget* a, QWidget* b, QWidget* canvas)
 {
@@ -240,6 +250,23 @@ bool ligtBoven(QWidget* a, QWidget* b, QWidget* canvas)
     };
     const QObjectList& kinderen = canvas->children();
     return kinderen.indexOf(tak(a)) > kinderen.indexOf(tak(b));
+}
+
+// A box without border on the screen's ground reads as a plain number: a text.
+bool isKaleTekstvak(QWidget* w)
+{
+    auto* e = qobject_cast<QLineEdit*>(w);
+    return e && !e->hasFrame();
+}
+
+// The tiles of the memory board lie over their cells on purpose (the child opens them
+// to see what lies beneath), and neighbouring tiles overlap by a pixel.
+bool isDeksel(QWidget* w) { return w->objectName().startsWith("cmdBeeld"); }
+bool dektOpzet(QWidget* a, QWidget* b, QWidget* canvas)
+{
+    if (isDeksel(b))
+        std::swap(a, b);
+    return isDeksel(a) && (isDeksel(b) || plaats(a, canvas).contains(plaats(b, canvas)));
 }
 
 // What covers what on the canvas: texts (labels, options, check boxes) by their ink,
@@ -264,7 +291,7 @@ QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
             delen.push_back({w, inkt(w, canvas), Lijn});
         else if (isPrent(w))
             delen.push_back({w, {plaats(w, canvas)}, Prent});
-        else if (isTekstLabel(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+        else if (isTekstLabel(w) || isKaleTekstvak(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
             delen.push_back({w, inkt(w, canvas), Tekst});
         else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QScrollBar*>(w)
                  || qobject_cast<QProgressBar*>(w))
@@ -286,13 +313,9 @@ QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
                 continue; // a line may underline or cross a text on purpose
             } else if (a.soort == Vlak && b.soort == Vlak && a.w->property("twips") == b.w->property("twips")) {
                 continue; // one spot, shown in turn
-            } else if (randloos(a.w) && randloos(b.w)) {
-                // Borderless boxes whose edges share a pixel in the design join into one band
-                // of colour; their texts keep the two free pixels of their box's edge.
-                const QRect gedeeld = a.w->property("twips").toRect() & b.w->property("twips").toRect();
-                if (gedeeld.width() <= 15 || gedeeld.height() <= 15)
-                    continue;
             }
+            if (dektOpzet(a.w, b.w, canvas))
+                continue;
             for (const QRect& x : a.vlakken)
                 for (const QRect& y : b.vlakken)
                     if (x.intersects(y))
@@ -308,19 +331,44 @@ QStringList afgesneden(QWidget* canvas, const std::function<bool(QWidget*)>& pas
 {
     QStringList gevonden;
     for (QWidget* w : canvas->findChildren<QWidget*>()) {
-        if (w->isHidden() || !w->property("twips").isValid())
+        // Hidden controls too: what a choice or a game shows must fit when it shows.
+        if (!w->property("twips").isValid() || w->property("isLine").toBool())
             continue;
         bool past = true;
         if (isTekstLabel(w))
             past = tekstPast(static_cast<QLabel*>(w));
         else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
             past = keuzePast(static_cast<QAbstractButton*>(w));
-        else if (auto* t = qobject_cast<QLineEdit*>(w))
+        else if (auto* t = qobject_cast<QLineEdit*>(w); t && !t->isHidden()) // hidden ones keep state
             past = vakPast(t);
         if (!past && pastOntwerp(w))
             gevonden << w->objectName();
     }
     return gevonden;
+}
+
+// Whether a control's text, as it reads now, fits its place at the design's own scale
+// (on `ontwerp1`, a bare design at scale 1).
+std::function<bool(QWidget*)> pastBijOntwerp(QWidget& ontwerp1)
+{
+    return [&ontwerp1](QWidget* w) {
+        QWidget* bij1 = ontwerp1.findChild<QWidget*>(w->objectName());
+        if (auto* l = qobject_cast<QLabel*>(bij1)) {
+            const QString was = l->text();
+            l->setText(static_cast<QLabel*>(w)->text());
+            const bool past = tekstPast(l);
+            l->setText(was);
+            return past;
+        }
+        if (qobject_cast<QLineEdit*>(bij1))
+            return true; // a number in a box must show whole at every scale, the design's too
+        auto* b = static_cast<QAbstractButton*>(bij1);
+        const QString was = b->text();
+        b->setText(static_cast<QAbstractButton*>(w)->text());
+        const bool past = keuzePast(b);
+        b->setText(was);
+        return past;
+    };
 }
 
 // A bare canvas with the design table built on it, at the size of a window's inside.
@@ -425,14 +473,7 @@ private slots:
         ontwerp1.maat(look.designTwips / 15);
         QCOMPARE(ontwerp1.canvas->scale(), 1.0);
         Ontwerp ontwerp(tabel, look);
-        auto pastOntwerp = [&](QWidget* w) {
-            QWidget* bij1 = ontwerp1.canvas->findChild<QWidget*>(w->objectName());
-            if (auto* l = qobject_cast<QLabel*>(bij1))
-                return tekstPast(l);
-            if (auto* t = qobject_cast<QLineEdit*>(bij1))
-                return vakPast(t);
-            return keuzePast(static_cast<QAbstractButton*>(bij1));
-        };
+        const auto pastOntwerp = pastBijOntwerp(*ontwerp1.canvas);
         for (const QSize s : schermen) {
             ontwerp.maat(s);
             const QString waar = QString("%1 at %2 x %3: ").arg(alleSchermen()[nr].naam).arg(s.width()).arg(s.height());
@@ -443,7 +484,8 @@ private slots:
         }
     }
 
-    // The exercise levels with a series started (pad, question, clock shown) at every size.
+    // The screens set to work at every size: the exercise levels with a series started (pad,
+    // question, clock shown), the worksheet maker with its rows, the sheets filled.
     void startedLevelsAtEverySize_data()
     {
         QTest::addColumn<int>("nr");
@@ -464,25 +506,60 @@ private slots:
         QDir::setCurrent(vorige);
         QVERIFY(env.boxes().shown.empty());
         starter(alleSchermen()[nr].naam)(*f);
-        // A label that does not fit at the design's own scale is the design's; the rest, and
-        // every number a box shows, must fit everywhere.
-        f->window()->resize(f->canvas()->designTwips() / 15);
-        QApplication::processEvents();
-        f->window()->resize(f->window()->size() + f->canvas()->designTwips() / 15 - f->canvas()->size());
-        QApplication::processEvents();
-        QCOMPARE(f->canvas()->scale(), 1.0);
-        const QStringList ontwerpTeKrap =
-            afgesneden(f->canvas(), [](QWidget* w) { return !qobject_cast<QLineEdit*>(w); });
+        const auto [tabel, look] = alleSchermen()[nr].ontwerp();
+        Ontwerp ontwerp1(tabel, look);
+        ontwerp1.maat(look.designTwips / 15);
+        const auto pastOntwerp = pastBijOntwerp(*ontwerp1.canvas);
         for (const QSize s : schermen) {
             f->window()->resize(s);
             QApplication::processEvents();
             const QString waar = QString("%1 x %2: ").arg(s.width()).arg(s.height());
             const QStringList bedekt = bedekkingen(f->canvas(), true);
             QVERIFY2(bedekt.isEmpty(), qPrintable(waar + "covered: " + bedekt.join(", ")));
-            const QStringList weg = afgesneden(f->canvas(), [&](QWidget* w) { return !ontwerpTeKrap.contains(w->objectName()); });
+            const QStringList weg = afgesneden(f->canvas(), pastOntwerp);
             QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
         }
         f->unload();
+    }
+
+    // The memory levels with every pair found: the open cells (operands, sign, "=", the
+    // answer box with a long answer) and the verdict at every size.
+    void memoryCellsOpenAtEverySize()
+    {
+        for (const char* naam : {"frmKwabo7", "frmKwabo7b", "frmKwabo7c"}) {
+            TestEnv env;
+            const Scherm& s = *std::find_if(alleSchermen().begin(), alleSchermen().end(),
+                                            [&](const Scherm& x) { return QByteArray(x.naam) == naam; });
+            Form* f = s.nieuw();
+            f->show();
+            click(*f, "cmdMaal"); // the widest sign
+            click(*f, "cmdGenereer");
+            for (int k = 1; k <= 15; ++k) {
+                click(*f, QString("cmdBeeldB%1").arg(k));
+                click(*f, QString("cmdBeeldA%1").arg(k));
+            }
+            f->timer("Timer1")->fire();
+            for (int i = 0; i < 15; ++i) {
+                f->setText("txtWaarde1A", "100", i);
+                f->setText("txtWaarde1B", "100", i);
+                f->setText("txtAntwoord", "139", i);
+            }
+            f->setVisible("lblKeuze", true); // the verdict of a last click, as before a tick
+            const auto [tabel, look] = s.ontwerp();
+            Ontwerp ontwerp1(tabel, look);
+            ontwerp1.maat(look.designTwips / 15);
+            const auto pastOntwerp = pastBijOntwerp(*ontwerp1.canvas);
+            for (const QSize maat : schermen) {
+                f->window()->resize(maat);
+                QApplication::processEvents();
+                const QString waar = QString("%1 at %2 x %3: ").arg(naam).arg(maat.width()).arg(maat.height());
+                const QStringList bedekt = bedekkingen(f->canvas(), true);
+                QVERIFY2(bedekt.isEmpty(), qPrintable(waar + bedekt.join(", ")));
+                const QStringList weg = afgesneden(f->canvas(), pastOntwerp);
+                QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
+            }
+            f->unload();
+        }
     }
 
     // "&MUZIEK AAN/UIT" on every screen that has it, at every size: one line, or
