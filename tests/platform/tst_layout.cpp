@@ -7,6 +7,9 @@
 #include "exercises/counting_machine/frmKwabo2.h"
 #include "exercises/counting_machine/frmKwabo2b.h"
 #include "exercises/counting_machine/frmKwabo2c.h"
+#include "exercises/figures/frmKwabo4.h"
+#include "exercises/figures/frmKwabo4b.h"
+#include "exercises/figures/frmKwabo4c.h"
 #include "exercises/hundred_square/frmKwabo1.h"
 #include "exercises/hundred_square/frmKwabo1b.h"
 #include "exercises/hundred_square/frmKwabo1c.h"
@@ -84,6 +87,7 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo3>("frmKwabo3"),   scherm<frmKwabo3b>("frmKwabo3b"), scherm<frmKwabo3c>("frmKwabo3c"),
         scherm<frmKwabo5>("frmKwabo5"),   scherm<frmKwabo5b>("frmKwabo5b"), scherm<frmKwabo5c>("frmKwabo5c"),
         scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
+        scherm<frmKwabo4>("frmKwabo4"),   scherm<frmKwabo4b>("frmKwabo4b"), scherm<frmKwabo4c>("frmKwabo4c"),
     };
     return s;
 }
@@ -345,15 +349,33 @@ private slots:
         f->show();
         QDir::setCurrent(vorige);
         QVERIFY(env.boxes().shown.empty());
+        if (QWidget* figuur = f->zoek("img1")) // the figure to count comes first
+            QTest::mouseClick(figuur, Qt::LeftButton);
         if (QWidget* plus = f->zoek("cmdPlus"); plus && plus->isVisible())
             click(*f, "cmdPlus");
         if (f->zoek("cmdGenereer")) // a level whose series starts at load has none
             click(*f, "cmdGenereer");
+        QVERIFY2(env.boxes().shown.empty(), "the series did not start");
+        // The texts shown now (a question hidden at design among them) fit as they would
+        // in the design at its own scale.
+        const auto [tabel, look] = alleSchermen()[nr].ontwerp();
+        Ontwerp ontwerp1(tabel, look);
+        ontwerp1.maat(look.designTwips / 15);
+        auto pastOntwerp = [&](QWidget* w) {
+            QWidget* bij1 = ontwerp1.canvas->findChild<QWidget*>(w->objectName());
+            if (auto* l = qobject_cast<QLabel*>(bij1)) {
+                l->setText(static_cast<QLabel*>(w)->text());
+                return tekstPast(l);
+            }
+            return !bij1 || keuzePast(static_cast<QAbstractButton*>(bij1));
+        };
         for (const QSize s : schermen) {
             f->window()->resize(s);
             QApplication::processEvents();
             const QStringList bedekt = bedekkingen(f->canvas(), true);
             QVERIFY2(bedekt.isEmpty(), qPrintable(QString("%1 x %2: ").arg(s.width()).arg(s.height()) + bedekt.join(", ")));
+            const QStringList weg = afgesneden(f->canvas(), pastOntwerp);
+            QVERIFY2(weg.isEmpty(), qPrintable(QString("%1 x %2: cut off: ").arg(s.width()).arg(s.height()) + weg.join(", ")));
         }
         f->unload();
     }
