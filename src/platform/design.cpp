@@ -309,6 +309,7 @@ void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fa
     } else {
         b->setIcon(QIcon(picture));
         b->setProperty("picSize", picture.size());
+        b->setProperty("picture", picture);
         b->setText(caption);
     }
     for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
@@ -385,8 +386,19 @@ void DesignCanvas::placeControl(QWidget* w) const
     w->setGeometry(r);
     if (auto* b = qobject_cast<QPushButton*>(w)) {
         const QSize pic = b->property("picSize").toSize();
-        if (pic.isValid())
-            b->setIconSize(QSize(px(pic.width() * 15), px(pic.height() * 15)));
+        if (pic.isValid()) {
+            const QSize size(px(pic.width() * 15), px(pic.height() * 15));
+            b->setIconSize(size);
+            // An icon shrinks its picture but never enlarges it: on a larger screen the
+            // button gets a copy at its own size, beside the picture itself.
+            if ((size.width() > pic.width() || size.height() > pic.height())
+                && !b->icon().availableSizes().contains(size)) {
+                const QPixmap picture = b->property("picture").value<QPixmap>();
+                QIcon icon(picture);
+                icon.addPixmap(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                b->setIcon(icon);
+            }
+        }
     }
 }
 

@@ -7,6 +7,9 @@
 #include "exercises/counting_machine/frmKwabo2.h"
 #include "exercises/counting_machine/frmKwabo2b.h"
 #include "exercises/counting_machine/frmKwabo2c.h"
+#include "exercises/figures/frmKwabo4.h"
+#include "exercises/figures/frmKwabo4b.h"
+#include "exercises/figures/frmKwabo4c.h"
 #include "exercises/hundred_square/frmKwabo1.h"
 #include "exercises/hundred_square/frmKwabo1b.h"
 #include "exercises/hundred_square/frmKwabo1c.h"
@@ -95,6 +98,7 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo6>("frmKwabo6"),   scherm<frmKwabo6b>("frmKwabo6b"), scherm<frmKwabo6c>("frmKwabo6c"),
         scherm<frmKwabo7>("frmKwabo7"),   scherm<frmKwabo7b>("frmKwabo7b"), scherm<frmKwabo7c>("frmKwabo7c"),
         scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
+        scherm<frmKwabo4>("frmKwabo4"),   scherm<frmKwabo4b>("frmKwabo4b"), scherm<frmKwabo4c>("frmKwabo4c"),
         scherm<frmGenerator>("frmGenerator"),
     };
     return s;
@@ -415,10 +419,13 @@ private slots:
         f->show();
         QDir::setCurrent(vorige);
         QVERIFY(env.boxes().shown.empty());
+        if (QWidget* figuur = f->zoek("img1")) // the figure to count comes first
+            QTest::mouseClick(figuur, Qt::LeftButton);
         if (QWidget* plus = f->zoek("cmdPlus"); plus && plus->isVisible())
             click(*f, "cmdPlus");
         if (f->zoek("cmdGenereer")) // a level whose series starts at load has none
             click(*f, "cmdGenereer");
+        QVERIFY2(env.boxes().shown.empty(), "the series did not start");
         const auto [tabel, look] = alleSchermen()[nr].ontwerp();
         Ontwerp ontwerp1(tabel, look);
         ontwerp1.maat(look.designTwips / 15);
