@@ -278,7 +278,7 @@ bool dektOpzet(QWidget* a, QWidget* b, QWidget* canvas)
 
 // What covers what on the canvas: texts (labels, options, check boxes) by their ink,
 // the other controls by their face. Two faces may lie on one spot only when they are
-// declared there both (the buttons of a shared spot). A picture covers the texts and
+// declared there both (the buttons of a shared spot). A picture covers the controls and
 // lines painted under it; those painted over it (a sum on a blackboard) show.
 QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
 {
@@ -314,7 +314,7 @@ QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
             if (a.soort == Prent || b.soort == Prent) {
                 const Deel& prent = a.soort == Prent ? a : b;
                 const Deel& ander = a.soort == Prent ? b : a;
-                if ((ander.soort != Tekst && ander.soort != Lijn) || !ligtBoven(prent.w, ander.w, canvas))
+                if (ander.soort == Prent || !ligtBoven(prent.w, ander.w, canvas))
                     continue;
             } else if (a.soort == Lijn || b.soort == Lijn) {
                 continue; // a line may underline or cross a text on purpose

@@ -152,7 +152,7 @@ void makeGeneratorArt(Catalogue& cat) {
     smooth.dither = true;
     cat.beeld(QStringLiteral("kwabokind.gif"), kidWithSheet(),
               QStringLiteral("a cheerful boy holding up a printed sheet of sums, a pencil in his other hand, on a light warm ground"),
-              QStringLiteral("`pic1` of `frmGenerator` (stretched over 5565 x 6045 twips, its proportions kept)"), smooth);
+              QStringLiteral("`pic1` of `frmGenerator` (stretched over 6000 x 6525 twips)"), smooth);
 }
 
 }  // namespace art
