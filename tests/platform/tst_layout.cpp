@@ -1,7 +1,7 @@
 // Every screen of the frame and of the modules listed below at screen sizes from 800 x 600
-// to 2560 x 1440, as designed and set to work: no text covers another or is covered by a control or a
-// picture, a text that fits its place in the design fits it at every size, and captions
-// and message lines break only at blanks.
+// to 2560 x 1440, as designed and set to work: no text covers another or is covered by a
+// control or a picture, a text that fits its place in the design fits it at every size,
+// and captions and message lines break only at blanks.
 #include "testkit.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
