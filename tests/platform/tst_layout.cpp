@@ -13,6 +13,12 @@
 #include "exercises/missing/frmKwabo5.h"
 #include "exercises/missing/frmKwabo5b.h"
 #include "exercises/missing/frmKwabo5c.h"
+#include "exercises/photo/frmKwabo8.h"
+#include "exercises/photo/frmKwabo8b.h"
+#include "exercises/photo/frmKwabo8c.h"
+#include "exercises/five_numbers/frmKwabo9.h"
+#include "exercises/five_numbers/frmKwabo9b.h"
+#include "exercises/five_numbers/frmKwabo9c.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "exercises/sheets/frmKwabo3c.h"
@@ -83,6 +89,8 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo2>("frmKwabo2"),   scherm<frmKwabo2b>("frmKwabo2b"), scherm<frmKwabo2c>("frmKwabo2c"),
         scherm<frmKwabo3>("frmKwabo3"),   scherm<frmKwabo3b>("frmKwabo3b"), scherm<frmKwabo3c>("frmKwabo3c"),
         scherm<frmKwabo5>("frmKwabo5"),   scherm<frmKwabo5b>("frmKwabo5b"), scherm<frmKwabo5c>("frmKwabo5c"),
+        scherm<frmKwabo8>("frmKwabo8"),   scherm<frmKwabo8b>("frmKwabo8b"), scherm<frmKwabo8c>("frmKwabo8c"),
+        scherm<frmKwabo9>("frmKwabo9"),   scherm<frmKwabo9b>("frmKwabo9b"), scherm<frmKwabo9c>("frmKwabo9c"),
         scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
     };
     return s;
@@ -326,7 +334,8 @@ private slots:
         }
     }
 
-    // The exercise levels with a series started (pad, question, clock shown) at every size.
+    // The exercise levels with a series started (pad, question, clock shown) at every size:
+    // nothing covers a text, and a text shown that fits at the design's own scale fits at every size.
     void startedLevelsAtEverySize_data()
     {
         QTest::addColumn<int>("nr");
@@ -349,11 +358,22 @@ private slots:
             click(*f, "cmdPlus");
         if (f->zoek("cmdGenereer")) // a level whose series starts at load has none
             click(*f, "cmdGenereer");
+        else if (f->zoek("opt10")) // nor one whose length click starts it
+            click(*f, "opt10");
+        // The texts shown now that do not fit even at the design's own scale.
+        QApplication::processEvents();
+        f->window()->resize(f->canvas()->designTwips() / 15 + f->window()->size() - f->canvas()->size());
+        QApplication::processEvents();
+        QCOMPARE(f->canvas()->scale(), 1.0);
+        const QStringList nietBij1 = afgesneden(f->canvas(), [](QWidget*) { return true; });
         for (const QSize s : schermen) {
             f->window()->resize(s);
             QApplication::processEvents();
+            const QString waar = QString("%1 x %2: ").arg(s.width()).arg(s.height());
             const QStringList bedekt = bedekkingen(f->canvas(), true);
-            QVERIFY2(bedekt.isEmpty(), qPrintable(QString("%1 x %2: ").arg(s.width()).arg(s.height()) + bedekt.join(", ")));
+            QVERIFY2(bedekt.isEmpty(), qPrintable(waar + "covered: " + bedekt.join(", ")));
+            const QStringList weg = afgesneden(f->canvas(), [&](QWidget* w) { return !nietBij1.contains(w->objectName()); });
+            QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
         }
         f->unload();
     }
