@@ -25,6 +25,7 @@
 #include "exercises/word_problems/frmKwabo12.h"
 #include "exercises/word_problems/frmKwabo12b.h"
 #include "exercises/word_problems/frmKwabo12c.h"
+#include "exercises/word_problems/vraagje.h"
 #include "frame/frmEinde.h"
 #include "frame/frmGebruik.h"
 #include "frame/frmInfo.h"
@@ -376,6 +377,40 @@ private slots:
             QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
         }
         f->unload();
+    }
+
+    // Every question of the shipped files shows whole in the question label of its level
+    // at every size, as it does at the design's own scale.
+    void shippedQuestionsFitAtEverySize()
+    {
+        TestEnv env;
+        const struct {
+            const char* scherm;
+            const char* bestand;
+        } niveaus[] = {{"frmKwabo12", "vraagjes1.txt"}, {"frmKwabo12b", "vraagjes2.txt"}, {"frmKwabo12c", "vraagjes3.txt"}};
+        for (const auto& n : niveaus) {
+            const auto s = std::find_if(alleSchermen().begin(), alleSchermen().end(),
+                                        [&](const Scherm& x) { return QByteArray(x.naam) == n.scherm; });
+            const auto [tabel, look] = s->ontwerp();
+            Ontwerp bij1(tabel, look), ontwerp(tabel, look);
+            bij1.maat(look.designTwips / 15);
+            auto* label1 = bij1.canvas->findChild<QLabel*>("lblOpgave");
+            auto* label = ontwerp.canvas->findChild<QLabel*>("lblOpgave");
+            const QString pad = QStringLiteral(TALLIMO_SOURCE_DIR "/assets/Data/") + n.bestand;
+            int nr = 0;
+            while (const auto velden = vraagje::leesVraag(pad, ++nr)) {
+                const QString& tekst = (*velden)[vraagje::Opgave];
+                label1->setText(tekst);
+                QVERIFY2(tekstPast(label1), qPrintable(QString("%1 line %2 at the design's scale").arg(n.bestand).arg(nr)));
+                label->setText(tekst);
+                for (const QSize maat : schermen) {
+                    ontwerp.maat(maat);
+                    QVERIFY2(tekstPast(label), qPrintable(QString("%1 line %2 at %3 x %4: %5")
+                                                              .arg(n.bestand).arg(nr).arg(maat.width()).arg(maat.height()).arg(tekst)));
+                }
+            }
+            QVERIFY(nr > 20);
+        }
     }
 
     // "&MUZIEK AAN/UIT" on every screen that has it, at every size: one line, or
