@@ -308,6 +308,7 @@ void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fa
         b->setText(caption.isEmpty() ? fallbackText : caption);
     } else {
         b->setIcon(QIcon(picture));
+        b->setProperty("picture", picture);
         b->setProperty("picSize", picture.size());
         b->setText(caption);
     }
@@ -385,8 +386,15 @@ void DesignCanvas::placeControl(QWidget* w) const
     w->setGeometry(r);
     if (auto* b = qobject_cast<QPushButton*>(w)) {
         const QSize pic = b->property("picSize").toSize();
-        if (pic.isValid())
-            b->setIconSize(QSize(px(pic.width() * 15), px(pic.height() * 15)));
+        if (pic.isValid()) {
+            // An icon never paints larger than its pixmap: the picture is scaled with the design.
+            const QSize maat(px(pic.width() * 15), px(pic.height() * 15));
+            if (maat != b->iconSize() || b->icon().actualSize(maat) != maat) {
+                const auto picture = b->property("picture").value<QPixmap>();
+                b->setIcon(QIcon(maat == pic ? picture : picture.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+                b->setIconSize(maat);
+            }
+        }
     }
 }
 

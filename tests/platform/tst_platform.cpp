@@ -132,6 +132,13 @@ private slots:
         QCOMPARE(scale, std::min(area.width() * 15.0 / 12000, area.height() * 15.0 / 8400));
         QCOMPARE(s.control("cmdPlus")->width(), s.canvas()->px(1500));
         QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale)); // rounded down
+        // a button's picture grows with the design as well
+        s.canvas()->window()->resize(2400, 1680);
+        QApplication::processEvents();
+        QVERIFY(s.canvas()->scale() > 1.5);
+        auto* plus = s.cmd("cmdPlus");
+        QCOMPARE(plus->iconSize(), QSize(s.canvas()->px(8 * 15), s.canvas()->px(8 * 15)));
+        QCOMPARE(plus->icon().actualSize(plus->iconSize()), plus->iconSize());
     }
 
     // Where a box stands: centred, unless that covers what must stay in view; then the
