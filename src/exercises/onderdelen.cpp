@@ -1,6 +1,7 @@
 #include "exercises/onderdelen.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
+#include "exercises/figures/frmKwabo4.h"
 #include "exercises/five_numbers/frmKwabo9.h"
 #include "exercises/four_choice/frmKwabo10.h"
 #include "exercises/hundred_square/frmKwabo1.h"
@@ -26,7 +27,7 @@ const std::vector<Onderdeel>& onderdelen()
         {1, QStringLiteral("Knopjes kiezen"), 0xFFC0C0, 1800, 1320, 2415, vast<frmKwabo1>},
         {3, QStringLiteral("Rekenblaadjes"), 0xC0FFC0, 840, 2760, 2295, vast<frmKwabo3>},
         {2, QStringLiteral("Telmachine"), 0x00FFFF, 240, 4200, 1815, vast<frmKwabo2>},
-        {4, QStringLiteral("Figuurtjes tellen"), 0xFFFFC0, 8040, 1320, 2535, nullptr},
+        {4, QStringLiteral("Figuurtjes tellen"), 0xFFFFC0, 8040, 1320, 2535, vast<frmKwabo4>},
         {5, QStringLiteral("Ontbrekend ?"), 0x00FF00, 9000, 2760, 2175, vast<frmKwabo5>},
         {7, QStringLiteral("Geheugen"), 0xFF00FF, 10080, 4200, 1695, vast<frmKwabo7>},
         {6, QStringLiteral("Volledige rijen"), 0xFF8080, 2760, 6600, 2295, vast<frmKwabo6>},

@@ -38,6 +38,7 @@ private slots:
             {"cmdKwabo9", {"frmKwabo9", "frmKwabo9b", "frmKwabo9c"}, {25, 26, 27}, "20"},
             {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {22, 23, 24}, "20"},
             {"cmdKwabo12", {"frmKwabo12", "frmKwabo12b", "frmKwabo12c"}, {31, 32, 33}, "0"}, // no count options
+            {"cmdKwabo4", {"frmKwabo4", "frmKwabo4b", "frmKwabo4c"}, {10, 11, 12}, "20"},
         };
         for (const auto& m : modules)
             for (int i = 0; i < 3; ++i)

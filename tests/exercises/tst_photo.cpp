@@ -430,7 +430,8 @@ private slots:
                                      "     -> hoe kleiner dit getal, hoe groter de kans op 'dubbele' oefeningen\r\n\r\n"
                                      "3. " + rest.arg(4).arg(5).arg(6);
         QTest::newRow("b") << "b" << knop + "2. " + rest.arg(3).arg(4).arg(5);
-        QTest::newRow("c") << "c" << "1. " + rest.arg(2).arg(3).arg(4);
+        QString c = "1. " + rest.arg(2).arg(3).arg(4);
+        QTest::newRow("c") << "c" << c.replace("Klik daarna op", "Klik op"); // nothing to choose before it
     }
     void helpTexts()
     {

@@ -45,5 +45,6 @@ void makePhotoArt(Catalogue& c);
 void makeRowsArt(Catalogue& c);
 void makeWordProblemArt(Catalogue& c);
 void makeGeneratorArt(Catalogue& c);
+void makeCountingArt(Catalogue& c);
 
 }  // namespace art

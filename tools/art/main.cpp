@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
     art::makeWordProblemArt(catalogue);
     std::printf("Drawing the worksheet maker's pictures\n");
     art::makeGeneratorArt(catalogue);
+    std::printf("Drawing the counting figures and their blackboards\n");
+    art::makeCountingArt(catalogue);
     if (!catalogue.writeIndex()) {
         std::fprintf(stderr, "make_art: cannot write stored.qrc or MANIFEST.md\n");
         return 1;

@@ -94,9 +94,12 @@ struct Niveau {
     QString maximum = QStringLiteral("100"); // M, written into txtMaximum
     Pogingregel pogingen = Pogingregel::EenControle;
     Bewerkingsbron bron = Bewerkingsbron::Knoppen;
+    // The operation mark: the hidden box that holds "1" once the child picked an operation
+    // (another name where txtKnop marks something else).
+    QString bewerkingsvak = QStringLiteral("txtKnop");
     Herstel optelherstel = Herstel::VanLaatsteA; // how maakOptelling repairs a sum that reaches M
     // The tests of the start/next click, in order, before the choices are locked; empty:
-    // on a level whose child picks the operation, the test of txtKnop.
+    // on a level whose child picks the operation, the test of the operation mark.
     std::vector<Starttest> starttesten = {};
     bool eindeVooraan = false;         // the end of the series is tested before the start tests
     QString starten = {};              // cmdGenereer's caption before the first exercise; empty: "Starten !"
@@ -110,8 +113,10 @@ struct Niveau {
     QString vertrekFocus = {};         // the control of the next screen that the leave step focuses; empty: none
     HulpItems hulp = {};
     QStringList hulpNoten = {};        // notes after the numbered help items
+    QString leegAntwoord = {}, leegTitel = {}; // refusal of an empty answer; empty: the standard one
     QString teGroot = {}, teGrootTitel = {}; // refusal of an answer above 100; empty: the standard one
     QString nogEensTitel = {};         // title of the try-again box; empty: the standard one
+    bool foutgezichtOpgebruikt = false; // used-up attempts show the sad face before their box
 };
 
 } // namespace tallimo

@@ -103,7 +103,7 @@ void Oefenniveau::formLoad()
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
     if (metBewerking()) {
-        setText(QStringLiteral("txtKnop"), {});
+        setText(n.bewerkingsvak, {});
         setText(QStringLiteral("lblOperator"), {});
     }
 }
@@ -115,7 +115,7 @@ void Oefenniveau::laadVasteReeks()
     const Niveau& n = niveau();
     laadAfbeeldingen();
     if (n.bron == Bewerkingsbron::Knoppen) {
-        setText(QStringLiteral("txtKnop"), {});
+        setText(n.bewerkingsvak, {});
         toonBewerkingsknoppen(*this);
     }
     laadExtra();
@@ -180,7 +180,7 @@ void Oefenniveau::telkeuze(const Telkeuze& keuze)
     // The reset shows the four operation buttons again, so the choice is withdrawn too:
     // no series may run with an operation the screen does not show.
     if (niveau().bron == Bewerkingsbron::Knoppen)
-        setText(QStringLiteral("txtKnop"), {});
+        setText(niveau().bewerkingsvak, {});
     naTelkeuze();
 }
 
@@ -194,7 +194,7 @@ void Oefenniveau::chkPoging_Click()
 
 void Oefenniveau::verbergBewerkingen()
 {
-    setText(QStringLiteral("txtKnop"), {});
+    setText(niveau().bewerkingsvak, {});
     for (const QString& k : bewerkingsknoppen)
         setVisible(k, false);
 }
@@ -202,7 +202,7 @@ void Oefenniveau::verbergBewerkingen()
 void Oefenniveau::bewerkingsknop(int code)
 {
     verbergBewerkingen();
-    setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
+    setText(niveau().bewerkingsvak, QStringLiteral("1"));
     setVisible(bewerkingsknoppen[code - 1], true);
     randomOperator = static_cast<std::int16_t>(code);
     setText(QStringLiteral("lblOperator"), T::tekens[code - 1]);
@@ -267,11 +267,10 @@ QString Oefenniveau::startTekst() const
 
 bool Oefenniveau::starttestenGeslaagd()
 {
-    static const std::vector<Starttest> bewerkingstest = {{QStringLiteral("txtKnop"), T::kiesEerst, T::oepsPunt}};
-    static const std::vector<Starttest> geen;
     const Niveau& n = niveau();
-    const std::vector<Starttest>& testen =
-        !n.starttesten.empty() ? n.starttesten : n.bron == Bewerkingsbron::Knoppen ? bewerkingstest : geen;
+    std::vector<Starttest> testen = n.starttesten;
+    if (testen.empty() && n.bron == Bewerkingsbron::Knoppen)
+        testen.push_back({n.bewerkingsvak, T::kiesEerst, T::oepsPunt});
     for (const Starttest& t : testen) {
         if (!text(t.vak).isEmpty())
             continue;
@@ -378,7 +377,8 @@ std::optional<QString> Oefenniveau::leesAntwoord()
     switch (antwoord.kind) {
     case ParsedAnswer::Number: return str(antwoord.value);
     case ParsedAnswer::Empty:
-        if (melding(T::geefOplossing, T::oepsPunt))
+        if (melding(n.leegAntwoord.isEmpty() ? T::geefOplossing : n.leegAntwoord,
+                    n.leegAntwoord.isEmpty() ? T::oepsPunt : n.leegTitel))
             setFocusTo(vak);
         break;
     case ParsedAnswer::NotANumber: // pasted or dropped text
@@ -485,6 +485,8 @@ void Oefenniveau::controleerPogingen()
     if (aantalPogingen < maxPogingen)
         return;
     telGemaakt();
+    if (niveau().foutgezichtOpgebruikt)
+        toonTeken(false);
     if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::crlf + T::opgebruikt + T::crlf + T::probeerVolgende))
         return;
     aantalPogingen = 0;

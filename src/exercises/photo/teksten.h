@@ -71,6 +71,7 @@ inline const HulpItems& hulpC()
     static const HulpItems items = [] {
         HulpItems h = hulpB();
         h.erase(h.begin());
+        h.front() = {QStringLiteral("Klik op 'Starten' of 'Nog eens' om te beginnen.")}; // no choice before it
         return h;
     }();
     return items;

@@ -1,0 +1,166 @@
+#include "exercises/figures/figuurniveau.h"
+
+#include "exercises/common/teksten.h"
+#include "platform/design.h"
+#include "platform/numbers.h"
+#include "platform/pictures.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace tallimo {
+
+namespace {
+const QString antwoordLabels[] = {QStringLiteral("txtResultaat"), QStringLiteral("lblVraag"),
+                                  QStringLiteral("lblCijfer2")};
+} // namespace
+
+// ---------------------------------------------------------------- the palette
+
+void Figuurniveau::wire()
+{
+    Oefenniveau::wire();
+    for (int k = 1; k <= 6; ++k)
+        lbl(paletbeeld(k))->installEventFilter(this);
+}
+
+bool Figuurniveau::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && isLoaded()
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        for (int k = 1; k <= 6; ++k)
+            if (watched == zoek(paletbeeld(k))) {
+                kiesFiguur(k);
+                return true;
+            }
+    return Oefenniveau::eventFilter(watched, event);
+}
+
+void Figuurniveau::laadPrent(const QString& beeld, const QString& bestand)
+{
+    lbl(beeld)->setPixmap(laadPicture(bestand)); // read anew at every click
+}
+
+void Figuurniveau::kiesFiguur(int k)
+{
+    const Figuur& f = figuur(k);
+    setText(QStringLiteral("txtKnop"), str(k));
+    laadPrent(QStringLiteral("imgBeeld"), f.groot);
+    laadPrent(QStringLiteral("imgFiguur"), f.klein);
+    zetFiguurtjes();
+}
+
+// ---------------------------------------------------------------- the grid
+
+void Figuurniveau::zetOpKnoppen(const QString& beeld, int van, int tot)
+{
+    const QPixmap prent = lbl(beeld)->pixmap();
+    for (int k = van; k <= tot; ++k)
+        setButtonPicture(cmd(rasterknop(k)), prent, {}); // a missing picture: a plain button
+}
+
+void Figuurniveau::zetFiguurtjes() { zetOpKnoppen(QStringLiteral("imgFiguur"), 1, rasterknoppen); }
+
+void Figuurniveau::toonFiguurtjes()
+{
+    for (const QString& naam : antwoordLabels)
+        setVisible(naam, true);
+    const int n = text(QStringLiteral("txtResult")).toInt();
+    for (int k = 1; k <= rasterknoppen; ++k)
+        if (knopGetoond(k, n))
+            setVisible(rasterknop(k), true);
+}
+
+void Figuurniveau::verbergFiguurtjes()
+{
+    for (const QString& naam : antwoordLabels)
+        setVisible(naam, false);
+    for (int k = 1; k <= rasterknoppen; ++k)
+        setVisible(rasterknop(k), false);
+}
+
+// ---------------------------------------------------------------- the cycle
+
+void Figuurniveau::laadExtra() { setText(QStringLiteral("txtKnop"), {}); }
+
+void Figuurniveau::voorKeuzetest() { verbergFiguurtjes(); }
+
+void Figuurniveau::openAntwoord()
+{
+    setVisible(antwoordvak(), true);
+    setFocusTo(antwoordvak());
+    setText(antwoordvak(), {});
+}
+
+void Figuurniveau::voorEindbericht()
+{
+    verbergFiguurtjes();
+    lbl(QStringLiteral("imgFiguur"))->clear();
+}
+
+void Figuurniveau::leegOpgave() { setText(antwoordvak(), {}); }
+
+void Figuurniveau::naOordeel(bool goed)
+{
+    if (goed)
+        verbergFiguurtjes();
+}
+
+// ---------------------------------------------------------------- two groups
+
+void Tweegroepenniveau::kiesFiguur(int k)
+{
+    const Figuur& f = figuur(k);
+    setText(QStringLiteral("txtKnop"), str(k));
+    laadPrent(QStringLiteral("imgBeeld"), f.groot);
+    laadPrent(QStringLiteral("imgFiguur"), f.klein);
+    laadPrent(QStringLiteral("imgFiguur2"), figuur(f.partner).klein);
+    zetFiguurtjes();
+}
+
+void Tweegroepenniveau::zetFiguurtjes()
+{
+    zetOpKnoppen(QStringLiteral("imgFiguur"), 1, helft);
+    zetOpKnoppen(QStringLiteral("imgFiguur2"), helft + 1, rasterknoppen);
+}
+
+void Tweegroepenniveau::toonFiguurtjes()
+{
+    for (const char* naam : {"txtResultaat", "lblCijfer2", "lblOperator", "Line1"})
+        setVisible(QLatin1String(naam), true);
+    const int a = text(QStringLiteral("txtResult1")).toInt();
+    const int b = text(QStringLiteral("txtResult2")).toInt();
+    for (int k = 1; k <= rasterknoppen; ++k)
+        if (knopGetoond(k, a, b))
+            setVisible(rasterknop(k), true);
+}
+
+void Tweegroepenniveau::verbergFiguurtjes()
+{
+    for (const char* naam : {"txtResultaat", "lblOperator", "Line1", "lblCijfer2"})
+        setVisible(QLatin1String(naam), false);
+    for (int k = 1; k <= rasterknoppen; ++k)
+        setVisible(rasterknop(k), false);
+}
+
+void Tweegroepenniveau::initialiseerExtra()
+{
+    setVisible(QStringLiteral("Line1"), false);
+    setVisible(QStringLiteral("lblOperator"), false);
+}
+
+void Tweegroepenniveau::openAntwoord()
+{
+    Figuurniveau::openAntwoord();
+    setVisible(QStringLiteral("Line1"), true);
+}
+
+void Tweegroepenniveau::naOpgave(int code)
+{
+    setText(QStringLiteral("txtResult1"), text(QStringLiteral("lblOperand1")));
+    setText(QStringLiteral("txtResult2"), text(QStringLiteral("lblOperand2")));
+    setText(QStringLiteral("lblOperator"), oefentekst::tekens[code - 1]); // the sign of the figures shown
+    toonFiguurtjes();
+}
+
+} // namespace tallimo

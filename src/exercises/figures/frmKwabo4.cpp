@@ -1,0 +1,45 @@
+#include "exercises/figures/frmKwabo4.h"
+
+#include "exercises/figures/figuurontwerp.h"
+#include "exercises/figures/frmKwabo4b.h"
+#include "exercises/figures/teksten.h"
+#include "platform/numbers.h"
+
+namespace tallimo {
+
+namespace F = figuurtekst;
+
+const Niveau& frmKwabo4::niveau() const
+{
+    static const Niveau n = {
+        .titel = F::titel,
+        .aantallen = aantallen10_20_50,
+        .pogingen = Pogingregel::TweePogingen,
+        .bron = Bewerkingsbron::Geen, // the exercise is a number of figures
+        .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt}},
+        .scorePaar = 10, // txt10 and txt10b on the score board
+        .volgende = nieuw<frmKwabo4b>,
+        .vertrek = oefentekst::verder,
+        .hulp = F::hulpA(),
+        .foutgezichtOpgebruikt = true,
+    };
+    return n;
+}
+
+const DesignTable& frmKwabo4::design() const
+{
+    static const DesignTable t = figuurOntwerp(niveau(), {.bord = QStringLiteral("figuurbord_a.png"),
+                                                          .sterren = QStringLiteral("sterren1.png")});
+    return t;
+}
+
+void frmKwabo4::trekOpgave() { maakOefening(); }
+
+void frmKwabo4::maakOefening()
+{
+    oplossing = trekFiguuraantal();
+    setText(QStringLiteral("txtResult"), str(oplossing));
+    toonFiguurtjes();
+}
+
+} // namespace tallimo

@@ -1,0 +1,49 @@
+#include "exercises/figures/frmKwabo4b.h"
+
+#include "exercises/figures/figuurontwerp.h"
+#include "exercises/figures/frmKwabo4c.h"
+#include "exercises/figures/teksten.h"
+
+namespace tallimo {
+
+namespace F = figuurtekst;
+
+const Niveau& frmKwabo4b::niveau() const
+{
+    static const Niveau n = {
+        .titel = F::titel,
+        .aantallen = aantallen10_20_50,
+        .maximum = QStringLiteral("50"), // each group fits in its half of the grid
+        .pogingen = Pogingregel::TweePogingen,
+        .bron = Bewerkingsbron::Knoppen,
+        .bewerkingsvak = QStringLiteral("txtKnop2"), // txtKnop marks the figure
+        .optelherstel = Herstel::VanEersteA,
+        .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt},
+                        {QStringLiteral("txtKnop2"), oefentekst::kiesEerst, oefentekst::oepsPunt}},
+        .scorePaar = 11, // txt11 and txt11b on the score board
+        .volgende = nieuw<frmKwabo4c>,
+        .vertrek = oefentekst::verder,
+        .hulp = F::hulpB(),
+        .leegAntwoord = F::leegAntwoord,
+        .leegTitel = oefentekst::oepsPunt,
+        .teGroot = F::teGroot,
+        .teGrootTitel = oefentekst::oeps,
+        .foutgezichtOpgebruikt = true,
+    };
+    return n;
+}
+
+const DesignTable& frmKwabo4b::design() const
+{
+    static const DesignTable t = figuurOntwerp(niveau(), {.bord = QStringLiteral("figuurbord_b.png"),
+                                                          .sterren = QStringLiteral("sterren2.png"),
+                                                          .tweeGroepen = true,
+                                                          .pogingTop = 1800,
+                                                          .figuurTop = 2400,
+                                                          .paletTop = 3000,
+                                                          .bewerkingTop = 3720,
+                                                          .antwoordTop = 4920});
+    return t;
+}
+
+} // namespace tallimo

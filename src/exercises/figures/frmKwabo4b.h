@@ -1,0 +1,15 @@
+#pragma once
+// "FIGUURTJES TELLEN", level b: count two groups and work out their sum, difference,
+// product or quotient, with "2e poging".
+#include "exercises/figures/figuurniveau.h"
+
+namespace tallimo {
+
+class frmKwabo4b : public Tweegroepenniveau {
+    Q_OBJECT
+protected:
+    const Niveau& niveau() const override;
+    const DesignTable& design() const override;
+};
+
+} // namespace tallimo

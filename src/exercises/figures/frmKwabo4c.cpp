@@ -1,0 +1,47 @@
+#include "exercises/figures/frmKwabo4c.h"
+
+#include "exercises/figures/figuurontwerp.h"
+#include "exercises/figures/teksten.h"
+#include "frame/frmMenu.h"
+
+namespace tallimo {
+
+namespace F = figuurtekst;
+
+const Niveau& frmKwabo4c::niveau() const
+{
+    static const Niveau n = {
+        .titel = F::titel,
+        .aantallen = aantallen10_20_50,
+        .maximum = QStringLiteral("50"),
+        .pogingen = Pogingregel::EenControle,
+        .bron = Bewerkingsbron::Knoppen,
+        .bewerkingsvak = QStringLiteral("txtKnop2"),
+        .optelherstel = Herstel::VanEersteA,
+        .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt},
+                        {QStringLiteral("txtKnop2"), oefentekst::kiesEerst, oefentekst::oepsPunt}},
+        .scorePaar = 12, // txt12 and txt12b on the score board
+        .volgende = nieuw<frmMenu>,
+        .vertrek = oefentekst::sluiten,
+        .hulp = F::hulpC(),
+        .leegAntwoord = F::leegAntwoord,
+        .leegTitel = oefentekst::oepsPunt,
+        .teGroot = F::teGroot,
+        .teGrootTitel = oefentekst::oeps,
+    };
+    return n;
+}
+
+const DesignTable& frmKwabo4c::design() const
+{
+    static const DesignTable t = figuurOntwerp(niveau(), {.bord = QStringLiteral("figuurbord_c.png"),
+                                                          .sterren = QStringLiteral("sterren3.png"),
+                                                          .tweeGroepen = true,
+                                                          .figuurTop = 1920,
+                                                          .paletTop = 2520,
+                                                          .bewerkingTop = 3360,
+                                                          .antwoordTop = 4800});
+    return t;
+}
+
+} // namespace tallimo

@@ -1,0 +1,15 @@
+#pragma once
+// "FIGUURTJES TELLEN", level c: as level b with one check per exercise and the
+// controls of the right-hand column higher.
+#include "exercises/figures/figuurniveau.h"
+
+namespace tallimo {
+
+class frmKwabo4c : public Tweegroepenniveau {
+    Q_OBJECT
+protected:
+    const Niveau& niveau() const override;
+    const DesignTable& design() const override;
+};
+
+} // namespace tallimo
