@@ -308,8 +308,8 @@ void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fa
         b->setText(caption.isEmpty() ? fallbackText : caption);
     } else {
         b->setIcon(QIcon(picture));
-        b->setProperty("picture", picture);
         b->setProperty("picSize", picture.size());
+        b->setProperty("picture", picture);
         b->setText(caption);
     }
     for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
@@ -387,12 +387,16 @@ void DesignCanvas::placeControl(QWidget* w) const
     if (auto* b = qobject_cast<QPushButton*>(w)) {
         const QSize pic = b->property("picSize").toSize();
         if (pic.isValid()) {
-            // An icon never paints larger than its pixmap: the picture is scaled with the design.
-            const QSize maat(px(pic.width() * 15), px(pic.height() * 15));
-            if (maat != b->iconSize() || b->icon().actualSize(maat) != maat) {
-                const auto picture = b->property("picture").value<QPixmap>();
-                b->setIcon(QIcon(maat == pic ? picture : picture.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-                b->setIconSize(maat);
+            const QSize size(px(pic.width() * 15), px(pic.height() * 15));
+            b->setIconSize(size);
+            // An icon shrinks its picture but never enlarges it: on a larger screen the
+            // button gets a copy at its own size, beside the picture itself.
+            if ((size.width() > pic.width() || size.height() > pic.height())
+                && !b->icon().availableSizes().contains(size)) {
+                const QPixmap picture = b->property("picture").value<QPixmap>();
+                QIcon icon(picture);
+                icon.addPixmap(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                b->setIcon(icon);
             }
         }
     }

@@ -338,6 +338,33 @@ private slots:
         QCOMPARE(gezicht(a), QString("goed"));
     }
 
+    // A child counts by clicking the figures one by one, then types the count: the clicks
+    // do nothing, and the digits still land in the answer box.
+    void clickingFiguresWhileCounting_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("aangeklikt");
+        QTest::newRow("a") << "a" << QStringList{"cmd1", "cmd16"};
+        QTest::newRow("b") << "b" << QStringList{"cmd1", "cmd23", "cmd51", "cmd57"};
+    }
+    void clickingFiguresWhileCounting()
+    {
+        QFETCH(QString, level);
+        QFETCH(QStringList, aangeklikt);
+        TestEnv env;
+        Oefenniveau& f = level == "a" ? static_cast<Oefenniveau&>(aMetFiguren(env, 0.165f)) : min23_7(env, "b");
+        const QString voor = getoondeKnoppen(f);
+        for (const QString& knop : aangeklikt)
+            QTest::mouseClick(f.control(knop), Qt::LeftButton);
+        QCOMPARE(f.window()->focusWidget(), f.control("txtResultaat"));
+        QTest::keyClicks(f.window()->focusWidget(), "16");
+        QCOMPARE(f.text("txtResultaat"), QString("16"));
+        QCOMPARE(getoondeKnoppen(f), voor);
+        QVERIFY(env.boxes().shown.empty());
+        click(f, "cmdControle");
+        QCOMPARE(f.text("lblScore"), QString("1"));
+    }
+
     // "&Nog eens" empties both marks and marks "10" again; the figure must be chosen
     // again although imgBeeld still shows it, and the operation too.
     void nogEensAfterChoices()

@@ -224,6 +224,40 @@ private slots:
         QCOMPARE(bovenop(f, "txtWaarde1B", slotVan(1)), "cmdBeeldB1");
     }
 
+    // The button pressed in the shared spot hands the keyboard focus to the one that
+    // takes its place, never to the music button beside the board.
+    void focusStaysInTheSpot()
+    {
+        TestEnv env;
+        Form& f = toon("b");
+        f.window()->activateWindow(); // the focus moves as in an active window
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdControle"}, std::pair{"cmdControle", "cmdNogEens"},
+                                           std::pair{"cmdNogEens", "cmdGenereer"}}) {
+            if (QString(knop) == "cmdGenereer")
+                click(f, "cmdPlus");
+            f.control(knop)->setFocus(); // as the click of the mouse gives it
+            click(f, knop);
+            QCOMPARE(f.window()->focusWidget()->objectName(), daarna);
+        }
+    }
+
+    // The Tab key goes from answer box to answer box, never into an operand.
+    void tabGoesFromAnswerToAnswer()
+    {
+        TestEnv env;
+        Form& f = toon("a");
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        speel(f, env.random(), 1, alleGelijk(0, 0));
+        vindAlleParen(f);
+        f.setFocusTo("txtAntwoord", slotVan(1));
+        for (int k = 2; k <= 3; ++k) {
+            QTest::keyClick(f.window()->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(f.window()->focusWidget(), f.control("txtAntwoord", slotVan(k)));
+        }
+    }
+
     // Before the start the tiles take no click and the ticks change nothing.
     void nothingBeforeTheStart()
     {

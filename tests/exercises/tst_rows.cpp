@@ -126,6 +126,39 @@ private slots:
         QVERIFY(!a.timer("Timer2")->isEnabled());
     }
 
+    // The button pressed in the shared spot hands the keyboard focus to the one that
+    // takes its place, never on to the next control of the screen.
+    // The Tab key goes from gap to gap; the shown values take no keys on the way.
+    void tabGoesFromGapToGap()
+    {
+        TestEnv env;
+        Form& c = toon("c");
+        c.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.window()));
+        startC(env, c);
+        c.setFocusTo("txtAntwoord1", 0);
+        QStringList volgorde;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(c.window()->focusWidget(), Qt::Key_Tab);
+            volgorde << c.window()->focusWidget()->objectName();
+        }
+        QCOMPARE(volgorde, (QStringList{"txtAntwoord2(0)", "txtAntwoord1(1)", "txtAntwoord2(1)"}));
+    }
+
+    void focusStaysInTheSpot()
+    {
+        TestEnv env;
+        Form& f = toon("c");
+        f.window()->activateWindow(); // the focus moves as in an active window
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdControle"}, std::pair{"cmdControle", "cmdNogEens"},
+                                           std::pair{"cmdNogEens", "cmdGenereer"}}) {
+            f.control(knop)->setFocus(); // as the click of the mouse gives it
+            click(f, knop);
+            QCOMPARE(f.window()->focusWidget()->objectName(), daarna);
+        }
+    }
+
     // Every series counts from 0.
     void seriesCountFromZero()
     {

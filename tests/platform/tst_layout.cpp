@@ -7,18 +7,27 @@
 #include "exercises/counting_machine/frmKwabo2.h"
 #include "exercises/counting_machine/frmKwabo2b.h"
 #include "exercises/counting_machine/frmKwabo2c.h"
+#include "exercises/figures/frmKwabo4.h"
+#include "exercises/figures/frmKwabo4b.h"
+#include "exercises/figures/frmKwabo4c.h"
+#include "exercises/five_numbers/frmKwabo9.h"
+#include "exercises/five_numbers/frmKwabo9b.h"
+#include "exercises/five_numbers/frmKwabo9c.h"
 #include "exercises/hundred_square/frmKwabo1.h"
 #include "exercises/hundred_square/frmKwabo1b.h"
 #include "exercises/hundred_square/frmKwabo1c.h"
+#include "exercises/memory/frmKwabo7.h"
+#include "exercises/memory/frmKwabo7b.h"
+#include "exercises/memory/frmKwabo7c.h"
 #include "exercises/missing/frmKwabo5.h"
 #include "exercises/missing/frmKwabo5b.h"
 #include "exercises/missing/frmKwabo5c.h"
 #include "exercises/photo/frmKwabo8.h"
 #include "exercises/photo/frmKwabo8b.h"
 #include "exercises/photo/frmKwabo8c.h"
-#include "exercises/five_numbers/frmKwabo9.h"
-#include "exercises/five_numbers/frmKwabo9b.h"
-#include "exercises/five_numbers/frmKwabo9c.h"
+#include "exercises/rows/frmKwabo6.h"
+#include "exercises/rows/frmKwabo6b.h"
+#include "exercises/rows/frmKwabo6c.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "exercises/sheets/frmKwabo3c.h"
@@ -36,6 +45,7 @@
 #include "platform/design.h"
 #include "platform/screens.h"
 #include "platform/textlines.h"
+#include "platform/timer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -90,9 +100,12 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo2>("frmKwabo2"),   scherm<frmKwabo2b>("frmKwabo2b"), scherm<frmKwabo2c>("frmKwabo2c"),
         scherm<frmKwabo3>("frmKwabo3"),   scherm<frmKwabo3b>("frmKwabo3b"), scherm<frmKwabo3c>("frmKwabo3c"),
         scherm<frmKwabo5>("frmKwabo5"),   scherm<frmKwabo5b>("frmKwabo5b"), scherm<frmKwabo5c>("frmKwabo5c"),
+        scherm<frmKwabo6>("frmKwabo6"),   scherm<frmKwabo6b>("frmKwabo6b"), scherm<frmKwabo6c>("frmKwabo6c"),
+        scherm<frmKwabo7>("frmKwabo7"),   scherm<frmKwabo7b>("frmKwabo7b"), scherm<frmKwabo7c>("frmKwabo7c"),
         scherm<frmKwabo8>("frmKwabo8"),   scherm<frmKwabo8b>("frmKwabo8b"), scherm<frmKwabo8c>("frmKwabo8c"),
         scherm<frmKwabo9>("frmKwabo9"),   scherm<frmKwabo9b>("frmKwabo9b"), scherm<frmKwabo9c>("frmKwabo9c"),
         scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
+        scherm<frmKwabo4>("frmKwabo4"),   scherm<frmKwabo4b>("frmKwabo4b"), scherm<frmKwabo4c>("frmKwabo4c"),
     };
     return s;
 }
@@ -103,11 +116,18 @@ const std::vector<Scherm>& alleSchermen()
 QList<QRect> inkt(QWidget* w, QWidget* canvas)
 {
     const bool vol = w->autoFillBackground();
+    const QPalette palet = w->palette();
     w->setAutoFillBackground(false);
+    if (qobject_cast<QLineEdit*>(w)) { // a box without border: its text, not its ground
+        QPalette p = palet;
+        p.setColor(QPalette::Base, Qt::transparent);
+        w->setPalette(p);
+    }
     QImage beeld(w->size(), QImage::Format_ARGB32);
     beeld.fill(Qt::transparent);
     w->render(&beeld, QPoint(), QRegion(), QWidget::RenderFlags());
     w->setAutoFillBackground(vol);
+    w->setPalette(palet);
     QList<QRect> banden;
     QRect band;
     for (int y = 0; y < beeld.height(); ++y) {
@@ -158,6 +178,23 @@ bool tekstPast(QLabel* l)
 
 bool keuzePast(QAbstractButton* b) { return b->sizeHint().width() <= b->width(); }
 
+// A box without border on the screen's ground reads as a plain number: a text.
+bool isKaleTekstvak(QWidget* w)
+{
+    auto* e = qobject_cast<QLineEdit*>(w);
+    return e && !e->hasFrame();
+}
+
+// The tiles of the memory board lie over their cells on purpose (the child opens them
+// to see what lies beneath), and neighbouring tiles overlap by a pixel.
+bool isDeksel(QWidget* w) { return w->objectName().startsWith("cmdBeeld"); }
+bool dektOpzet(QWidget* a, QWidget* b, QWidget* canvas)
+{
+    if (isDeksel(b))
+        std::swap(a, b);
+    return isDeksel(a) && (isDeksel(b) || plaats(a, canvas).contains(plaats(b, canvas)));
+}
+
 // What covers what on the canvas: texts (labels, options, check boxes) by their ink,
 // the other controls by their face. Two faces may lie on one spot only when they are
 // declared there both (the buttons of a shared spot).
@@ -174,7 +211,7 @@ QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
             continue;
         if (alleenZichtbaar ? !w->isVisible() : w->isHidden())
             continue;
-        if (isTekstLabel(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+        if (isTekstLabel(w) || isKaleTekstvak(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
             delen.push_back({w, inkt(w, canvas), true});
         else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QScrollBar*>(w)
                  || qobject_cast<QProgressBar*>(w))
@@ -189,6 +226,8 @@ QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
                 continue;
             if (!a.tekst && !b.tekst && a.w->property("twips") == b.w->property("twips"))
                 continue; // one spot, shown in turn
+            if (dektOpzet(a.w, b.w, canvas))
+                continue;
             for (const QRect& x : a.vlakken)
                 for (const QRect& y : b.vlakken)
                     if (x.intersects(y))
@@ -204,7 +243,8 @@ QStringList afgesneden(QWidget* canvas, const std::function<bool(QWidget*)>& pas
 {
     QStringList gevonden;
     for (QWidget* w : canvas->findChildren<QWidget*>()) {
-        if (w->isHidden() || !w->property("twips").isValid())
+        // Hidden controls too: what a choice or a game shows must fit when it shows.
+        if (!w->property("twips").isValid() || w->property("isLine").toBool())
             continue;
         bool past = true;
         if (isTekstLabel(w))
@@ -215,6 +255,28 @@ QStringList afgesneden(QWidget* canvas, const std::function<bool(QWidget*)>& pas
             gevonden << w->objectName();
     }
     return gevonden;
+}
+
+// Whether a control's text, as it reads now, fits its place at the design's own scale
+// (on `ontwerp1`, a bare design at scale 1).
+std::function<bool(QWidget*)> pastBijOntwerp(QWidget& ontwerp1)
+{
+    return [&ontwerp1](QWidget* w) {
+        QWidget* bij1 = ontwerp1.findChild<QWidget*>(w->objectName());
+        if (auto* l = qobject_cast<QLabel*>(bij1)) {
+            const QString was = l->text();
+            l->setText(static_cast<QLabel*>(w)->text());
+            const bool past = tekstPast(l);
+            l->setText(was);
+            return past;
+        }
+        auto* b = static_cast<QAbstractButton*>(bij1);
+        const QString was = b->text();
+        b->setText(static_cast<QAbstractButton*>(w)->text());
+        const bool past = keuzePast(b);
+        b->setText(was);
+        return past;
+    };
 }
 
 // A bare canvas with the design table built on it, at the size of a window's inside.
@@ -319,12 +381,7 @@ private slots:
         ontwerp1.maat(look.designTwips / 15);
         QCOMPARE(ontwerp1.canvas->scale(), 1.0);
         Ontwerp ontwerp(tabel, look);
-        auto pastOntwerp = [&](QWidget* w) {
-            QWidget* bij1 = ontwerp1.canvas->findChild<QWidget*>(w->objectName());
-            if (auto* l = qobject_cast<QLabel*>(bij1))
-                return tekstPast(l);
-            return keuzePast(static_cast<QAbstractButton*>(bij1));
-        };
+        const auto pastOntwerp = pastBijOntwerp(*ontwerp1.canvas);
         for (const QSize s : schermen) {
             ontwerp.maat(s);
             const QString waar = QString("%1 at %2 x %3: ").arg(alleSchermen()[nr].naam).arg(s.width()).arg(s.height());
@@ -335,8 +392,7 @@ private slots:
         }
     }
 
-    // The exercise levels with a series started (pad, question, clock shown) at every size:
-    // nothing covers a text, and a text shown that fits at the design's own scale fits at every size.
+    // The exercise levels with a series started (pad, question, clock shown) at every size.
     void startedLevelsAtEverySize_data()
     {
         QTest::addColumn<int>("nr");
@@ -355,28 +411,69 @@ private slots:
         f->show();
         QDir::setCurrent(vorige);
         QVERIFY(env.boxes().shown.empty());
+        if (QWidget* figuur = f->zoek("img1")) // the figure to count comes first
+            QTest::mouseClick(figuur, Qt::LeftButton);
         if (QWidget* plus = f->zoek("cmdPlus"); plus && plus->isVisible())
             click(*f, "cmdPlus");
         if (f->zoek("cmdGenereer")) // a level whose series starts at load has none
             click(*f, "cmdGenereer");
         else if (f->zoek("opt10")) // nor one whose length click starts it
             click(*f, "opt10");
-        // The texts shown now that do not fit even at the design's own scale.
-        QApplication::processEvents();
-        f->window()->resize(f->canvas()->designTwips() / 15 + f->window()->size() - f->canvas()->size());
-        QApplication::processEvents();
-        QCOMPARE(f->canvas()->scale(), 1.0);
-        const QStringList nietBij1 = afgesneden(f->canvas(), [](QWidget*) { return true; });
+        QVERIFY2(env.boxes().shown.empty(), "the series did not start");
+        const auto [tabel, look] = alleSchermen()[nr].ontwerp();
+        Ontwerp ontwerp1(tabel, look);
+        ontwerp1.maat(look.designTwips / 15);
+        const auto pastOntwerp = pastBijOntwerp(*ontwerp1.canvas);
         for (const QSize s : schermen) {
             f->window()->resize(s);
             QApplication::processEvents();
             const QString waar = QString("%1 x %2: ").arg(s.width()).arg(s.height());
             const QStringList bedekt = bedekkingen(f->canvas(), true);
-            QVERIFY2(bedekt.isEmpty(), qPrintable(waar + "covered: " + bedekt.join(", ")));
-            const QStringList weg = afgesneden(f->canvas(), [&](QWidget* w) { return !nietBij1.contains(w->objectName()); });
+            QVERIFY2(bedekt.isEmpty(), qPrintable(waar + bedekt.join(", ")));
+            const QStringList weg = afgesneden(f->canvas(), pastOntwerp);
             QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
         }
         f->unload();
+    }
+
+    // The memory levels with every pair found: the open cells (operands, sign, "=", the
+    // answer box with a long answer) and the verdict at every size.
+    void memoryCellsOpenAtEverySize()
+    {
+        for (const char* naam : {"frmKwabo7", "frmKwabo7b", "frmKwabo7c"}) {
+            TestEnv env;
+            const Scherm& s = *std::find_if(alleSchermen().begin(), alleSchermen().end(),
+                                            [&](const Scherm& x) { return QByteArray(x.naam) == naam; });
+            Form* f = s.nieuw();
+            f->show();
+            click(*f, "cmdMaal"); // the widest sign
+            click(*f, "cmdGenereer");
+            for (int k = 1; k <= 15; ++k) {
+                click(*f, QString("cmdBeeldB%1").arg(k));
+                click(*f, QString("cmdBeeldA%1").arg(k));
+            }
+            f->timer("Timer1")->fire();
+            for (int i = 0; i < 15; ++i) {
+                f->setText("txtWaarde1A", "100", i);
+                f->setText("txtWaarde1B", "100", i);
+                f->setText("txtAntwoord", "139", i);
+            }
+            f->setVisible("lblKeuze", true); // the verdict of a last click, as before a tick
+            const auto [tabel, look] = s.ontwerp();
+            Ontwerp ontwerp1(tabel, look);
+            ontwerp1.maat(look.designTwips / 15);
+            const auto pastOntwerp = pastBijOntwerp(*ontwerp1.canvas);
+            for (const QSize maat : schermen) {
+                f->window()->resize(maat);
+                QApplication::processEvents();
+                const QString waar = QString("%1 at %2 x %3: ").arg(naam).arg(maat.width()).arg(maat.height());
+                const QStringList bedekt = bedekkingen(f->canvas(), true);
+                QVERIFY2(bedekt.isEmpty(), qPrintable(waar + bedekt.join(", ")));
+                const QStringList weg = afgesneden(f->canvas(), pastOntwerp);
+                QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
+            }
+            f->unload();
+        }
     }
 
     // Every question of the shipped files shows whole in the question label of its level

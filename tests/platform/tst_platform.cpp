@@ -132,13 +132,31 @@ private slots:
         QCOMPARE(scale, std::min(area.width() * 15.0 / 12000, area.height() * 15.0 / 8400));
         QCOMPARE(s.control("cmdPlus")->width(), s.canvas()->px(1500));
         QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale)); // rounded down
-        // a button's picture grows with the design as well
-        s.canvas()->window()->resize(2400, 1680);
-        QApplication::processEvents();
-        QVERIFY(s.canvas()->scale() > 1.5);
-        auto* plus = s.cmd("cmdPlus");
-        QCOMPARE(plus->iconSize(), QSize(s.canvas()->px(8 * 15), s.canvas()->px(8 * 15)));
-        QCOMPARE(plus->icon().actualSize(plus->iconSize()), plus->iconSize());
+    }
+
+    // A picture button's picture fills the button at every scale, also where the screen
+    // is larger than the design.
+    void pictureButtonGrowsWithTheScreen()
+    {
+        tallimo::test::TestEnv env;
+        Sample s;
+        s.show();
+        QPixmap rood(100, 100); // 1500 twips, as wide and high as the button
+        rood.fill(Qt::red);
+        setButtonPicture(s.cmd("cmdPlus"), rood, "+");
+        for (const QSize maat : {QSize(800, 600), QSize(1600, 1200), QSize(1200, 900)}) {
+            s.window()->resize(maat);
+            QApplication::processEvents();
+            QPushButton* b = s.cmd("cmdPlus");
+            QCOMPARE(b->iconSize(), b->size());
+            QImage beeld(b->size(), QImage::Format_RGB32);
+            b->render(&beeld);
+            const int rand = b->width() / 8; // well inside the button's border
+            for (const QPoint p : {QPoint(rand, rand), QPoint(b->width() - rand, b->height() - rand)})
+                QVERIFY2(beeld.pixelColor(p) == Qt::red,
+                         qPrintable(QString("%1 x %2: no picture at %3, %4").arg(maat.width()).arg(maat.height())
+                                        .arg(p.x()).arg(p.y())));
+        }
     }
 
     // Where a box stands: centred, unless that covers what must stay in view; then the

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace tallimo {
 
@@ -22,6 +23,10 @@ void Figuurniveau::wire()
     Oefenniveau::wire();
     for (int k = 1; k <= 6; ++k)
         lbl(paletbeeld(k))->installEventFilter(this);
+    // A click on a figure does nothing: the focus stays in the answer box, so a child who
+    // points out the figures while counting can type the count straight away.
+    for (int k = 1; k <= rasterknoppen; ++k)
+        cmd(rasterknop(k))->setFocusPolicy(Qt::NoFocus);
 }
 
 bool Figuurniveau::eventFilter(QObject* watched, QEvent* event)

@@ -32,10 +32,12 @@ constexpr QRgb achtergrond = 0xFFE0C0;
 constexpr QRgb antwoordGeel = 0xFFFFC0;
 constexpr QRgb keuzeBlauw = 0x0000FF;
 
+// An operand or result: it reads as a plain number, and the Tab key passes it (only the
+// answer boxes take the keyboard).
 ControlDef getalVak(const char* naam, int slot, QPoint cel, int dx, int dy, const Kant& kant)
 {
     return Ctl::textBox(QString::fromLatin1(naam)).idx(slot).at(cel.x() + dx, cel.y() + dy, 735, 405).noBorder().back(achtergrond)
-        .fore(kant.tekst).font(18, Bold).right();
+        .fore(kant.tekst).font(18, Bold).right().noTabStop();
 }
 
 ControlDef tekenLabel(const char* naam, int slot, QPoint cel, int dy, const Kant& kant)

@@ -46,7 +46,7 @@ const DesignTable& frmKwabo7b::design() const
         DesignTable t = samen(geheugenOntwerp(geheugen()), {
             Ctl::label("lblTijd2", geheugentekst::hoeveelTijd).at(360, 6960, 2175, 375).fore(blauw).font(15.75, Bold).hidden(),
             Ctl::hscroll("HScroll1").at(2520, 6960, 2415, 375).range(1, 3, 1).steps(1, 1).hidden(),
-            Ctl::label("lblTijd").at(4920, 6960, 375, 375).fore(blauw).back(0xFFFFFF).centred().font(15.75, Bold).hidden(),
+            Ctl::label("lblTijd").at(4920, 6960, 375, 375).fore(blauw).back(0xFFFFFF).centred().font(15.75, Bold).boxed().hidden(),
             Ctl::progressBar("ProgressBar1").at(2520, 6960, 5055, 375).hidden(),
         });
         // Level b's board is lower, so the instructions and the choices stand higher.
@@ -55,7 +55,7 @@ const DesignTable& frmKwabo7b::design() const
         deel(t, "lblBewerking").at(7920, 3720, 3735, 495);
         for (int i = 0; i < 4; ++i)
             deel(t, bewerkingsknoppen[i]).at(7920 + 960 * i, 4200, 735, 495);
-        deel(t, "lblMaximum").at(7920, 4800, 2775, 495);
+        deel(t, "lblMaximum").at(7920, 4800, 2880, 495);
         deel(t, "txtMaximum").at(10800, 4800, 735, 465);
         deel(t, "HScroll2").at(8760, 5280, 2055, 375);
         return t;

@@ -40,7 +40,9 @@ DesignTable geheugenOntwerp(const Geheugen& g)
     for (int i = 0; i < 4; ++i)
         t.push_back(Ctl::button(bewerkingsknoppen[i]).at(7920 + 960 * i, 4320, 735, 495).font(18, Bold));
     if (g.maximumSchuif) {
-        t.push_back(Ctl::label("lblMaximum", G::oefeningenTot).at(7920, 4920, 2775, 495).fore(blauw).font(18, Bold).hidden());
+        // "Oefeningen tot :" fills its place to a pixel; the label reaches to the box
+        // beside it, so that the colon never goes onto a line of its own.
+        t.push_back(Ctl::label("lblMaximum", G::oefeningenTot).at(7920, 4920, 2880, 495).fore(blauw).font(18, Bold).hidden());
         t.push_back(Ctl::textBox("txtMaximum", QStringLiteral("100")).at(10800, 4920, 735, 465).fore(blauw).back(achtergrond)
                         .font(18, Bold).centred().hidden());
         t.push_back(Ctl::hscroll(maximumSchuif).at(8760, 5400, 2055, 375).range(10, 100, 20).steps(10, 10).hidden());
@@ -264,8 +266,8 @@ void Geheugenniveau::cmdGenereer_Click()
     case 4: berekenQuotienten(); break;
     default: break;
     }
-    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     setVisible(QStringLiteral("cmdGenereer"), false);
+    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     control(QStringLiteral("cmdControle"))->setEnabled(true);
     setVisible(QStringLiteral("cmdControle"), true);
     if (g.klok)
@@ -306,8 +308,8 @@ void Geheugenniveau::bereken(int bewerking)
 // One check per game: 2 points for every answer box that reads exactly its result.
 void Geheugenniveau::cmdControle_Click()
 {
+    setVisible(QStringLiteral("cmdControle"), false); // hidden first: its focus goes on to the spot's next button
     control(QStringLiteral("cmdControle"))->setEnabled(false);
-    setVisible(QStringLiteral("cmdControle"), false);
     control(QStringLiteral("cmdNogEens"))->setEnabled(true);
     setVisible(QStringLiteral("cmdNogEens"), true);
     if (geheugen().klok)
@@ -324,8 +326,8 @@ void Geheugenniveau::cmdNogEens_Click()
     formLoad();
     if (geheugen().klok)
         klok().vraagStop();
-    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
     setVisible(QStringLiteral("cmdNogEens"), false);
+    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
     for (int i = 0; i < aantalParen; ++i) {
         setText(QStringLiteral("txtAntwoord"), {}, i);
         setVisible(QStringLiteral("txtAntwoord"), false, i);

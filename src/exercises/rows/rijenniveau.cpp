@@ -43,9 +43,7 @@ void Rijenniveau::wire()
     spiegelSchuif(*this, HScroll1, QStringLiteral("lblTijd"));
     if (heeftBegingetal())
         spiegelSchuif(*this, HScroll2, QStringLiteral("txtMaximum"));
-    QLabel* tijd = lbl(QStringLiteral("lblTijd"));
-    tijd->setFrameStyle(QFrame::Box | QFrame::Plain); // a single border, the digit in the middle
-    tijd->setAlignment(Qt::AlignCenter);
+    lbl(QStringLiteral("lblTijd"))->setAlignment(Qt::AlignCenter); // the digit in the middle of its box
     // The picture swings beneath every control and never takes a click.
     control(QStringLiteral("img1"))->setAttribute(Qt::WA_TransparentForMouseEvents);
     control(QStringLiteral("img1"))->lower();
@@ -155,8 +153,8 @@ void Rijenniveau::cmdGenereer_Click()
     if (heeftBegingetal())
         setVisible(HScroll2, false);
     vulBord(vulRijen(regel(), M));
-    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     setVisible(QStringLiteral("cmdGenereer"), false);
+    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     control(QStringLiteral("cmdControle"))->setEnabled(true);
     setVisible(QStringLiteral("cmdControle"), true);
     schikRijen();
@@ -165,8 +163,8 @@ void Rijenniveau::cmdGenereer_Click()
 
 void Rijenniveau::cmdControle_Click()
 {
+    setVisible(QStringLiteral("cmdControle"), false); // hidden first: its focus goes on to the spot's next button
     control(QStringLiteral("cmdControle"))->setEnabled(false);
-    setVisible(QStringLiteral("cmdControle"), false);
     control(QStringLiteral("cmdNogEens"))->setEnabled(true);
     setVisible(QStringLiteral("cmdNogEens"), true);
     klok().vraagStop();
@@ -184,8 +182,8 @@ void Rijenniveau::cmdNogEens_Click()
 {
     klok().vraagStop();
     formLoad();
-    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
     setVisible(QStringLiteral("cmdNogEens"), false);
+    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
 }
 
 void Rijenniveau::Timer1_Timer()

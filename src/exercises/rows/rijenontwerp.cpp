@@ -24,8 +24,9 @@ constexpr QRgb helderblauw = 0x0000FF;
 // The ten rows: shown values, yellow answer boxes, the hidden answer key and steps.
 void bord(DesignTable& t, Rijniveau n)
 {
+    // The shown values read as plain numbers: the Tab key passes them, from gap to gap.
     auto waarde = [](const char* naam, int i, int left) {
-        return Ctl::textBox(naam).idx(i).at(left, rijTop(i), 615, 405).noBorder().back(achtergrond).right().font(18);
+        return Ctl::textBox(naam).idx(i).at(left, rijTop(i), 615, 405).noBorder().back(achtergrond).right().font(18).noTabStop();
     };
     auto antwoord = [](const char* naam, int i, int left) {
         return Ctl::textBox(naam).idx(i).at(left, rijTop(i), 735, 405).back(lichtgeel).centred().font(18);
@@ -94,8 +95,10 @@ DesignTable rijenOntwerp(const Rijenontwerp& o)
     t.push_back(kolomLabel("Label1", T::hoeveelTijd, a ? 3960 : c ? 2280 : 3480, 3615));
     t.push_back(Ctl::hscroll("HScroll1").at(8160, tijd, 3015, 375).range(1, 3, 1).steps(1, 1));
     t.push_back(Ctl::label("lblTijd", QStringLiteral("1")).at(11160, tijd, 615, 375).back(wit).fore(blauw).centred()
-                    .font(15.75, Bold));
-    t.push_back(Ctl::progressBar("ProgressBar1").at(8160, a ? 4920 : c ? 3240 : 4440, 3615, 375).range(0, 100, 0));
+                    .font(15.75, Bold).boxed());
+    // The bar a pixel lower than the time choice's box ends, so that the box keeps its
+    // bottom line over it.
+    t.push_back(Ctl::progressBar("ProgressBar1").at(8160, tijd + 375, 3615, 375).range(0, 100, 0));
 
     const DesignTable rest = {
         Ctl::button("cmdGenereer", T::starten).at(9120, 5520, 1695, 615).back(lichtgroen).font(15.75),
