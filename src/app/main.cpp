@@ -1,5 +1,6 @@
 // Tallimo: arithmetic from 0 to 100 for young children.
 #include "frame/frmIntro.h"
+#include "frame/prentjes.h"
 #include "platform/screens.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtDutch);
 
+    tallimo::meldOntbrekendePrentjes();
     tallimo::Screens::get<tallimo::frmIntro>().show();
     const int rc = app.exec();
     tallimo::Screens::reset();

@@ -12,4 +12,19 @@ QString const& infoTekst();
 // (" INFO &MOLVEX"); lines end in CR LF.
 QString const& gebruiksovereenkomst();
 
+// The folder Beeld is missing, or one of its pictures cannot be loaded.
+inline QString mapBeeldOntbreekt()
+{
+    return QStringLiteral("De map Beeld met de prentjes van Tallimo staat niet naast het programma.\r\n"
+                          "Tallimo werkt verder zonder prentjes.\r\n"
+                          "Vraag hulp aan je juf of meester.");
+}
+inline QString prentjeOntbreekt(const QString& bestand)
+{
+    return QStringLiteral("Het prentje %1 in de map Beeld ontbreekt of is niet in orde.\r\n"
+                          "Tallimo werkt verder zonder dat prentje.\r\n"
+                          "Vraag hulp aan je juf of meester.")
+        .arg(bestand);
+}
+
 } // namespace tallimo

@@ -55,6 +55,7 @@ DesignTable bouw()
 {
     DesignTable t = {
         Ctl::label("lblReken", O::reken).at(360, 0, 11295, 615).fore(kleur::marine).font(26.25, Bold),
+        Ctl::image("pic1").at(5760, 840, 6000, 6525), // beneath the heading that runs over its corner
         blauwLabel("Label3", T::samenstellen, 360, 720, 6495),
         Ctl::line("Line1", 360, 1200, 6840, 1200).fore(kleur::blauw).thick(3),
         blauwLabel("Label1", T::klas, 360, 1680, 1215),
@@ -79,7 +80,6 @@ DesignTable bouw()
         muziekKnop(),
         Ctl::button("cmdHelp", O::uitleg).at(1800, 7440, 1335, 615).back(kleur::lichtblauw).font(9.75, Bold),
         Ctl::button("cmdEinde", O::sluiten).at(5400, 7440, 1455, 615).font(15.75),
-        Ctl::image("pic1").at(5760, 840, 6000, 6525),
         Ctl::hiddenText("txtAantal", "10"),
         Ctl::hiddenText("txtKnop"),
     });

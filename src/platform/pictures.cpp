@@ -119,17 +119,27 @@ bool wholePicture(const QByteArray& d)
     return true; // other kinds: as far as their reader goes
 }
 
+PictureFailureHandler& failureHandler()
+{
+    static PictureFailureHandler h;
+    return h;
+}
+
 } // namespace
+
+void setPictureFailureHandler(PictureFailureHandler handler) { failureHandler() = std::move(handler); }
 
 QPixmap laadPicture(const QString& fileName)
 {
     QFile file(pictureFolder() + QLatin1Char('/') + fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
     QPixmap picture;
-    if (wholePicture(data))
-        picture.loadFromData(data);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray data = file.readAll();
+        if (wholePicture(data))
+            picture.loadFromData(data);
+    }
+    if (picture.isNull() && failureHandler())
+        failureHandler()(fileName);
     return picture;
 }
 

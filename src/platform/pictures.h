@@ -3,6 +3,7 @@
 // the screens (built in as resources under ":/stored/").
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 namespace tallimo {
 
@@ -10,8 +11,13 @@ namespace tallimo {
 QString pictureFolder();
 void setPictureFolder(const QString& folder); // empty: back to the default
 
-// Loads Beeld/<fileName>; a missing, unreadable or cut-off file gives a null pixmap.
+// Loads Beeld/<fileName>; a missing, unreadable or cut-off file gives a null pixmap and is
+// reported to the handler below.
 QPixmap laadPicture(const QString& fileName);
+
+// Told of every picture file that laadPicture could not load; none at first.
+using PictureFailureHandler = std::function<void(const QString& fileName)>;
+void setPictureFailureHandler(PictureFailureHandler handler);
 
 // A picture stored with a screen, by resource name ("logo.png").
 QPixmap storedPicture(const QString& name);

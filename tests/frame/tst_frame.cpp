@@ -9,6 +9,8 @@
 #include "frame/frmScore.h"
 #include "frame/frmStart.h"
 #include "frame/muziek.h"
+#include "frame/prentjes.h"
+#include "frame/teksten.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
 #include "platform/timer.h"
@@ -262,6 +264,47 @@ private slots:
         QVERIFY(start.lbl("pic1")->pixmap().isNull());
         click(start, "cmdVerder");
         QVERIFY(start.eenForm->isShown());
+    }
+
+    // A damaged installation is told once, by the first picture that fails; the screens
+    // go on without their pictures.
+    void missingPicturesAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("whole folder") << "" << QStringList{};
+        QTest::newRow("no folder Beeld") << "no folder" << QStringList{mapBeeldOntbreekt()};
+        QTest::newRow("start picture cut off") << "huiswerk.gif" << QStringList{prentjeOntbreekt("huiswerk.gif")};
+        QTest::newRow("menu picture missing") << "ladder3b.gif" << QStringList{prentjeOntbreekt("ladder3b.gif")};
+    }
+    void missingPicturesAreToldOnce()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, told);
+        TestEnv env;
+        QTemporaryDir dir;
+        if (damage == "no folder") {
+            setPictureFolder(dir.path() + "/Beeld");
+        } else if (!damage.isEmpty()) {
+            for (const char* f : {"huiswerk.gif", "ladder3.gif"})
+                QVERIFY(QFile::copy(QString(TALLIMO_SOURCE_DIR "/assets/Beeld/") + f, dir.filePath(f)));
+            QFile cut(dir.filePath("huiswerk.gif"));
+            if (damage == "huiswerk.gif")
+                QVERIFY(cut.resize(cut.size() / 2));
+            setPictureFolder(dir.path());
+        }
+        meldOntbrekendePrentjes();
+        frmStart& start = startUp();
+        click(start, "cmdVerder");
+        QVERIFY(start.eenForm->isShown());
+        click(*start.eenForm, "cmdEinde");
+        click(start, "cmdVerder"); // a second menu: its pictures fail again, silently
+        QStringList shown;
+        for (const MessageBox& b : env.boxes().shown) {
+            shown << b.text;
+            QCOMPARE(b.title, QString("Oeps ! Een foutje !"));
+        }
+        QCOMPARE(shown, told);
     }
 
     void longLivedScreenKeepsMembersButReloadsControls()

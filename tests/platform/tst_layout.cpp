@@ -45,6 +45,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include "generator/frmGenerator.h"
+
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +99,7 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmKwabo7>("frmKwabo7"),   scherm<frmKwabo7b>("frmKwabo7b"), scherm<frmKwabo7c>("frmKwabo7c"),
         scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
         scherm<frmKwabo4>("frmKwabo4"),   scherm<frmKwabo4b>("frmKwabo4b"), scherm<frmKwabo4c>("frmKwabo4c"),
+        scherm<frmGenerator>("frmGenerator"),
     };
     return s;
 }
@@ -223,6 +226,20 @@ QStringList bedekkingen(QWidget* canvas, bool alleenZichtbaar)
                 for (const QRect& y : b.vlakken)
                     if (x.intersects(y))
                         gevonden << a.w->objectName() + " / " + b.w->objectName();
+        }
+    }
+    // A picture stacked above a text hides what it covers of it.
+    for (QWidget* beeld : canvas->findChildren<QLabel*>()) {
+        if (!static_cast<QLabel*>(beeld)->hasScaledContents() || beeld->isHidden())
+            continue;
+        const QObjectList broers = beeld->parentWidget()->children();
+        for (qsizetype k = 0; k < broers.indexOf(beeld); ++k) {
+            auto* w = qobject_cast<QWidget*>(broers[k]);
+            if (!w || w->isHidden() || !(isTekstLabel(w) || qobject_cast<QAbstractButton*>(w)))
+                continue;
+            for (const QRect& x : inkt(w, canvas))
+                if (x.intersects(plaats(beeld, canvas)))
+                    gevonden << beeld->objectName() + " over " + w->objectName();
         }
     }
     gevonden.removeDuplicates();

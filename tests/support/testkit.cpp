@@ -89,6 +89,7 @@ TestEnv::~TestEnv()
     installPrinter(std::make_unique<SystemPrinter>());
     setMediaPlayerFactory(nullptr);
     setPictureFolder({});
+    setPictureFailureHandler({});
 }
 
 FakeMediaPlayer& TestEnv::player()
