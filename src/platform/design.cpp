@@ -7,13 +7,16 @@
 #include "platform/textlines.h"
 #include "platform/timer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -322,6 +325,44 @@ void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fa
 
 // ---- canvas ----
 
+namespace {
+
+// The program's own style, with the marks of option buttons and check boxes (and the room
+// beside them) grown with the design scale the control carries in "markScale", so a mark
+// keeps its size beside its text as fonts scale. Everything else is the style itself.
+class ScaledMarks : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        const int base = QProxyStyle::pixelMetric(m, o, w);
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            if (const double scale = w ? w->property("markScale").toDouble() : 0.0; scale > 0.0)
+                return std::max(1, static_cast<int>(base * scale + 0.5));
+            return base;
+        default:
+            return base;
+        }
+    }
+};
+
+QStyle* scaledMarks()
+{
+    static QPointer<ScaledMarks> style;
+    if (!style) {
+        style = new ScaledMarks;
+        style->setParent(qApp); // lives as long as the program
+    }
+    return style;
+}
+
+} // namespace
+
 DesignCanvas::DesignCanvas(QSize designTwips, bool fixedScale, QWidget* parent)
     : QWidget(parent), design_(designTwips), fixed_(fixedScale)
 {
@@ -363,6 +404,12 @@ void DesignCanvas::placeControl(QWidget* w) const
     QFont f = w->font();
     f.setPixelSize(std::max(1, static_cast<int>(w->property("fontPt").toDouble() * 4.0 / 3.0 * scale_ + 1e-6)));
     w->setFont(f);
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        w->setProperty("markScale", scale_);
+        if (w->style() != scaledMarks())
+            w->setStyle(scaledMarks());
+        w->update();
+    }
 
     if (w->property("isLine").toBool()) {
         // place holds the two end points: (left, top) and (right, bottom).

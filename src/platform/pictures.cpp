@@ -129,7 +129,7 @@ PictureFailureHandler& failureHandler()
 
 void setPictureFailureHandler(PictureFailureHandler handler) { failureHandler() = std::move(handler); }
 
-QPixmap laadPicture(const QString& fileName)
+QPixmap laadPicture(const QString& fileName, Ontbreken ontbreken)
 {
     QFile file(pictureFolder() + QLatin1Char('/') + fileName);
     QPixmap picture;
@@ -138,7 +138,7 @@ QPixmap laadPicture(const QString& fileName)
         if (wholePicture(data))
             picture.loadFromData(data);
     }
-    if (picture.isNull() && failureHandler())
+    if (picture.isNull() && ontbreken == Ontbreken::Melden && failureHandler())
         failureHandler()(fileName);
     return picture;
 }

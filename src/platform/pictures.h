@@ -12,8 +12,10 @@ QString pictureFolder();
 void setPictureFolder(const QString& folder); // empty: back to the default
 
 // Loads Beeld/<fileName>; a missing, unreadable or cut-off file gives a null pixmap and is
-// reported to the handler below.
-QPixmap laadPicture(const QString& fileName);
+// reported to the handler below, unless the caller loads it quietly (a picture whose absence
+// the screen takes in its stride without telling anyone, such as a hidden photo).
+enum class Ontbreken { Melden, Stil };
+QPixmap laadPicture(const QString& fileName, Ontbreken ontbreken = Ontbreken::Melden);
 
 // Told of every picture file that laadPicture could not load; none at first.
 using PictureFailureHandler = std::function<void(const QString& fileName)>;

@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -385,6 +387,24 @@ private slots:
         QCOMPARE(open(a), QList<int>{1});
         QCOMPARE(getoond(env.boxes()), QStringList{});
         setPictureFolder({});
+    }
+
+    // The program tells once when a picture of Beeld is missing, but a missing photo is not
+    // among them: its level simply shows no photo.
+    void missingPhotoIsNotReported()
+    {
+        TestEnv env;
+        QStringList gemeld;
+        setPictureFailureHandler([&](const QString& naam) { gemeld << naam; });
+        QTemporaryDir map;
+        for (const QString& f : QDir(QStringLiteral(TALLIMO_SOURCE_DIR "/assets/Beeld")).entryList({"knop*"}))
+            QFile::copy(QStringLiteral(TALLIMO_SOURCE_DIR "/assets/Beeld/") + f, map.filePath(f));
+        setPictureFolder(map.path());
+        Fotoniveau& a = toon("a");
+        QVERIFY(a.lbl("imgBeeld")->pixmap().isNull());
+        QCOMPARE(gemeld, QStringList{});
+        setPictureFolder({});
+        setPictureFailureHandler({});
     }
 
     // Level a is one screen object for the whole run: a second visit through the menu

@@ -10,6 +10,9 @@
 #include "exercises/figures/frmKwabo4.h"
 #include "exercises/figures/frmKwabo4b.h"
 #include "exercises/figures/frmKwabo4c.h"
+#include "exercises/five_numbers/frmKwabo9.h"
+#include "exercises/five_numbers/frmKwabo9b.h"
+#include "exercises/five_numbers/frmKwabo9c.h"
 #include "exercises/four_choice/frmKwabo10.h"
 #include "exercises/four_choice/frmKwabo10b.h"
 #include "exercises/four_choice/frmKwabo10c.h"
@@ -22,6 +25,9 @@
 #include "exercises/missing/frmKwabo5.h"
 #include "exercises/missing/frmKwabo5b.h"
 #include "exercises/missing/frmKwabo5c.h"
+#include "exercises/photo/frmKwabo8.h"
+#include "exercises/photo/frmKwabo8b.h"
+#include "exercises/photo/frmKwabo8c.h"
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/rows/frmKwabo6b.h"
 #include "exercises/rows/frmKwabo6c.h"
@@ -31,6 +37,7 @@
 #include "exercises/word_problems/frmKwabo12.h"
 #include "exercises/word_problems/frmKwabo12b.h"
 #include "exercises/word_problems/frmKwabo12c.h"
+#include "exercises/word_problems/vraagje.h"
 #include "frame/frmEinde.h"
 #include "frame/frmGebruik.h"
 #include "frame/frmInfo.h"
@@ -105,6 +112,8 @@ const std::vector<Scherm>& alleSchermen()
         scherm<frmGeneratorB>("frmGeneratorB"), scherm<frmGeneratorC>("frmGeneratorC"), scherm<frmPrint>("frmPrint"),
         scherm<frmKwabo6>("frmKwabo6"),   scherm<frmKwabo6b>("frmKwabo6b"), scherm<frmKwabo6c>("frmKwabo6c"),
         scherm<frmKwabo7>("frmKwabo7"),   scherm<frmKwabo7b>("frmKwabo7b"), scherm<frmKwabo7c>("frmKwabo7c"),
+        scherm<frmKwabo8>("frmKwabo8"),   scherm<frmKwabo8b>("frmKwabo8b"), scherm<frmKwabo8c>("frmKwabo8c"),
+        scherm<frmKwabo9>("frmKwabo9"),   scherm<frmKwabo9b>("frmKwabo9b"), scherm<frmKwabo9c>("frmKwabo9c"),
         scherm<frmKwabo12>("frmKwabo12"), scherm<frmKwabo12b>("frmKwabo12b"), scherm<frmKwabo12c>("frmKwabo12c"),
         scherm<frmKwabo4>("frmKwabo4"),   scherm<frmKwabo4b>("frmKwabo4b"), scherm<frmKwabo4c>("frmKwabo4c"),
     };
@@ -121,6 +130,8 @@ void startReeks(Form& f)
         click(f, "cmdPlus");
     if (f.zoek("cmdGenereer")) // a level whose series starts at load has none
         click(f, "cmdGenereer");
+    else if (f.zoek("opt10")) // nor one whose length click starts it
+        click(f, "opt10");
 }
 
 // Every row of a sheet or of the worksheet maker with the widest numbers it can show.
@@ -567,6 +578,40 @@ private slots:
                 QVERIFY2(weg.isEmpty(), qPrintable(waar + "cut off: " + weg.join(", ")));
             }
             f->unload();
+        }
+    }
+
+    // Every question of the shipped files shows whole in the question label of its level
+    // at every size, as it does at the design's own scale.
+    void shippedQuestionsFitAtEverySize()
+    {
+        TestEnv env;
+        const struct {
+            const char* scherm;
+            const char* bestand;
+        } niveaus[] = {{"frmKwabo12", "vraagjes1.txt"}, {"frmKwabo12b", "vraagjes2.txt"}, {"frmKwabo12c", "vraagjes3.txt"}};
+        for (const auto& n : niveaus) {
+            const auto s = std::find_if(alleSchermen().begin(), alleSchermen().end(),
+                                        [&](const Scherm& x) { return QByteArray(x.naam) == n.scherm; });
+            const auto [tabel, look] = s->ontwerp();
+            Ontwerp bij1(tabel, look), ontwerp(tabel, look);
+            bij1.maat(look.designTwips / 15);
+            auto* label1 = bij1.canvas->findChild<QLabel*>("lblOpgave");
+            auto* label = ontwerp.canvas->findChild<QLabel*>("lblOpgave");
+            const QString pad = QStringLiteral(TALLIMO_SOURCE_DIR "/assets/Data/") + n.bestand;
+            int nr = 0;
+            while (const auto velden = vraagje::leesVraag(pad, ++nr)) {
+                const QString& tekst = (*velden)[vraagje::Opgave];
+                label1->setText(tekst);
+                QVERIFY2(tekstPast(label1), qPrintable(QString("%1 line %2 at the design's scale").arg(n.bestand).arg(nr)));
+                label->setText(tekst);
+                for (const QSize maat : schermen) {
+                    ontwerp.maat(maat);
+                    QVERIFY2(tekstPast(label), qPrintable(QString("%1 line %2 at %3 x %4: %5")
+                                                              .arg(n.bestand).arg(nr).arg(maat.width()).arg(maat.height()).arg(tekst)));
+                }
+            }
+            QVERIFY(nr > 20);
         }
     }
 

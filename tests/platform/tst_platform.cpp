@@ -11,11 +11,14 @@
 #include "platform/timer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 using namespace tallimo;
@@ -37,6 +40,7 @@ protected:
             Ctl::timer("Timer1", 500, false),
             Ctl::option("optA", "A").at(6000, 1500, 735, 375).ticked(),
             Ctl::option("optB", "B").at(6840, 1500, 735, 375),
+            Ctl::check("chkC", "C").at(6000, 2100, 735, 375),
         };
         return t;
     }
@@ -156,6 +160,37 @@ private slots:
                 QVERIFY2(beeld.pixelColor(p) == Qt::red,
                          qPrintable(QString("%1 x %2: no picture at %3, %4").arg(maat.width()).arg(maat.height())
                                         .arg(p.x()).arg(p.y())));
+        }
+    }
+
+    // The mark of an option button or check box grows with the design, as its text does.
+    void indicatorsGrowWithTheScreen()
+    {
+        tallimo::test::TestEnv env;
+        Sample s;
+        s.show();
+        const auto mark = [&s](const QString& name, QStyle::SubElement element) {
+            auto* b = s.ctl<QAbstractButton>(name);
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            return b->style()->subElementRect(element, &opt, b).size();
+        };
+        QSize radio[2], check[2];
+        int font[2];
+        for (int i : {0, 1}) {
+            s.window()->resize(i == 0 ? QSize(800, 600) : QSize(2400, 1800));
+            QApplication::processEvents();
+            radio[i] = mark("optA", QStyle::SE_RadioButtonIndicator);
+            check[i] = mark("chkC", QStyle::SE_CheckBoxIndicator);
+            font[i] = s.control("chkC")->font().pixelSize();
+        }
+        const double grown = double(font[1]) / font[0];
+        QVERIFY2(grown > 2.5, qPrintable(QString::number(grown)));
+        for (const QSize* m : {radio, check}) {
+            QVERIFY(!m[0].isEmpty());
+            QVERIFY2(m[1].width() >= m[0].width() * grown * 0.8 && m[1].height() >= m[0].height() * grown * 0.8,
+                     qPrintable(QString("%1 -> %2").arg(m[0].width()).arg(m[1].width())));
         }
     }
 
