@@ -1,9 +1,6 @@
 #include "generator/rijen.h"
 
-#include "platform/numbers.h"
-
-#include <cstdint>
-#include <limits>
+#include "exercises/common/rekenen.h"
 
 namespace tallimo {
 
@@ -24,22 +21,7 @@ std::optional<int> rijUitkomst(int code, const QString& eerste, const QString& t
     const int a = eerste.toInt(&okA), b = tweede.toInt(&okB);
     if (!okA || !okB)
         return std::nullopt;
-    double z = 0;
-    switch (code) {
-    case 1: z = double(a) + b; break;
-    case 2: z = double(a) - b; break;
-    case 3: z = double(a) * b; break;
-    case 4:
-        if (b == 0)
-            return std::nullopt;
-        z = double(a) / b;
-        break;
-    default: return std::nullopt;
-    }
-    const long long r = roundHalfEven(z);
-    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
-    return static_cast<int>(r);
+    return heleUitkomst(a, b, code);
 }
 
 } // namespace tallimo

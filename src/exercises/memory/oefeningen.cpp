@@ -1,10 +1,6 @@
 #include "exercises/memory/oefeningen.h"
 
-#include "platform/numbers.h"
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include "exercises/common/rekenen.h"
 
 namespace tallimo {
 
@@ -30,25 +26,7 @@ double val(const QString& tekst)
 
 std::optional<int> uitkomst(const QString& a, const QString& b, int bewerking)
 {
-    const double x = val(a), y = val(b);
-    double r = 0;
-    switch (bewerking) {
-    case 1: r = x + y; break;
-    case 2: r = x - y; break;
-    case 3: r = x * y; break;
-    case 4:
-        if (y == 0)
-            return std::nullopt;
-        r = x / y;
-        break;
-    default: return std::nullopt;
-    }
-    if (!std::isfinite(r))
-        return std::nullopt;
-    const double n = std::nearbyint(r);
-    if (n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
-    return static_cast<int>(roundHalfEven(r));
+    return heleUitkomst(val(a), val(b), bewerking);
 }
 
 } // namespace tallimo
