@@ -6,6 +6,7 @@
 #include "exercises/common/vertrek.h"
 #include "frame/muziek.h"
 #include "platform/messages.h"
+#include "platform/numbers.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
 
@@ -50,6 +51,20 @@ bool Niveaubasis::gevinkt(const QString& name)
     auto* b = ctl<QAbstractButton>(name);
     return b && b->isChecked();
 }
+
+void Niveaubasis::wisTellers()
+{
+    aantalJuist = 0;
+    aantalGemaakt = 0;
+}
+
+void Niveaubasis::leesReekslengte()
+{
+    maxAantalOefeningen = static_cast<std::int16_t>(text(QStringLiteral("txtAantal")).toShort());
+    setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
+}
+
+void Niveaubasis::toonScore() { setText(QStringLiteral("lblScore"), str(aantalJuist)); }
 
 void Niveaubasis::toonTeken(bool goed)
 {

@@ -7,10 +7,19 @@
 #include "exercises/common/reeksklok.h"
 #include "platform/form.h"
 
+#include <cstdint>
+
 namespace tallimo {
 
 class Niveaubasis : public Form {
     Q_OBJECT
+public:
+    // The running series, whatever the cycle.
+    std::int16_t maxAantalOefeningen = 0; // its length (a level that counts points: their ceiling)
+    std::int16_t randomOperator = 0;      // its operation: 1 "+", 2 "-", 3 "x", 4 ":"
+    std::int16_t aantalJuist = 0;         // the score: right answers, or points
+    std::int16_t aantalGemaakt = 0;       // the exercises judged
+
 protected:
     virtual const Niveau& niveau() const = 0;
 
@@ -31,6 +40,13 @@ protected:
     bool melding(const QString& tekst, const QString& titel = {});
     // A check box or option button that is ticked.
     bool gevinkt(const QString& name);
+
+    // A new series: the score and the judged exercises back to 0 (length and operation stay).
+    void wisTellers();
+    // The series length from txtAantal, shown in lblMaxScore.
+    void leesReekslengte();
+    // lblScore shows the score.
+    void toonScore();
 
     // The face after a check: imgImage shows the picture of imgGoed or imgFout.
     void toonTeken(bool goed);

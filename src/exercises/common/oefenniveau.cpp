@@ -119,23 +119,20 @@ void Oefenniveau::laadVasteReeks()
         toonBewerkingsknoppen(*this);
     }
     laadExtra();
-    aantalJuist = 0;
+    wisTellers();
     setText(QStringLiteral("lblScore"), {});
     control(QStringLiteral("cmdGenereer"))->setEnabled(true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     setText(QStringLiteral("cmdGenereer"), startTekst());
-    aantalGemaakt = 0;
     setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
     maxAantalOefeningen = static_cast<std::int16_t>(n.vasteReeks);
 }
 
 void Oefenniveau::initialiseerForm()
 {
-    maxAantalOefeningen = static_cast<std::int16_t>(text(QStringLiteral("txtAantal")).toShort());
+    leesReekslengte();
     setText(antwoordvak(), {});
-    aantalJuist = 0;
-    aantalGemaakt = 0;
-    setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
+    wisTellers();
     if (metBewerking()) {
         setText(QStringLiteral("lblOperand1"), {});
         setText(QStringLiteral("lblOperand2"), {});
@@ -435,7 +432,7 @@ void Oefenniveau::cmdControle_Click()
     telGemaakt();
     toonTeken(true);
     aantalJuist = static_cast<std::int16_t>(aantalJuist + punten());
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    toonScore();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
     naOordeel(true);
@@ -466,7 +463,7 @@ void Oefenniveau::foutAntwoord()
     toonTeken(false);
     if (!meldFout())
         return;
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    toonScore();
     leegOpgave();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);

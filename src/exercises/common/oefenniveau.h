@@ -16,9 +16,6 @@ namespace tallimo {
 class Oefenniveau : public Niveaubasis {
     Q_OBJECT
 public:
-    std::int16_t maxAantalOefeningen = 0; // series length
-    std::int16_t randomOperator = 0;      // 1 "+", 2 "-", 3 "x", 4 ":"
-
     // The series reset: length from txtAantal, counts 0, operands, sign and answer
     // emptied, txtMaximum written, "Starten !"/"Volgende" on the spot.
     void initialiseerForm();
@@ -120,9 +117,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Series state.
-    std::int16_t aantalJuist = 0;
-    std::int16_t aantalGemaakt = 0;
+    // The attempts and the expected result of the exercise.
     std::int16_t maxPogingen = 1;
     std::int16_t aantalPogingen = 0;
     std::int32_t oplossing = 0;

@@ -175,9 +175,7 @@ void Vijfniveau::wire()
 
 void Vijfniveau::formLoad()
 {
-    aantalJuist = 0;
-    setText(QStringLiteral("lblScore"), QStringLiteral("0"));
-    aantalGemaakt = 0;
+    nulScore();
     if (opmaak().klok)
         lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the countdown in a box
 }
@@ -201,8 +199,7 @@ void Vijfniveau::startReeks()
     setVisible(QStringLiteral("lblCijfer2"), true);
     setVisible(QStringLiteral("txtTotaal"), true);
     lengteKeuze(false);
-    maxAantalOefeningen = static_cast<std::int16_t>(text(QStringLiteral("txtAantal")).toShort());
-    setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
+    leesReekslengte();
     maakOefening();
     setVisible(QStringLiteral("cmdControle"), true);
     setFocusTo(QStringLiteral("txtTotaal"));
@@ -229,7 +226,7 @@ void Vijfniveau::cmdControle_Click()
     if (goed)
         ++aantalJuist;
     toonTeken(goed);
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    toonScore();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdVolgende"), true);
 }
@@ -264,11 +261,15 @@ void Vijfniveau::cmdNogEens_Click()
     setVisible(QStringLiteral("txtTotaal"), false);
     lengteKeuze(true);
     ctl<QAbstractButton>(QStringLiteral("opt0"))->setChecked(true); // no length marked: each one starts a series
-    aantalJuist = 0;
-    setText(QStringLiteral("lblScore"), QStringLiteral("0"));
-    aantalGemaakt = 0;
+    nulScore();
     if (opmaak().klok)
         klok().vraagStop();
+}
+
+void Vijfniveau::nulScore()
+{
+    wisTellers();
+    toonScore();
 }
 
 void Vijfniveau::startKlok()

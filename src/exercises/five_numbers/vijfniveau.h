@@ -51,8 +51,6 @@ class Vijfniveau : public Niveaubasis {
 public:
     Vijfniveau();
 
-    std::int16_t maxAantalOefeningen = 0; // the length of the running series
-
 protected:
     virtual const Vijfopmaak& opmaak() const = 0;
 
@@ -72,9 +70,8 @@ private:
     void lengteKeuze(bool zichtbaar);
     void startKlok();
     void toonTijd(bool zichtbaar);
-
-    std::int16_t aantalJuist = 0;
-    std::int16_t aantalGemaakt = 0;
+    // A new series' score: 0 and 0, lblScore "0".
+    void nulScore();
 };
 
 } // namespace tallimo

@@ -281,7 +281,7 @@ void Kwaboniveau::foutAntwoord()
         return;
     }
     toonTeken(false);
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    toonScore();
     controleerPogingen();
 }
 

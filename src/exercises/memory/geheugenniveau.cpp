@@ -1,6 +1,7 @@
 #include "exercises/memory/geheugenniveau.h"
 
 #include "exercises/common/bereik.h"
+#include "exercises/common/keuzes.h"
 #include "exercises/common/generatoren.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
@@ -104,10 +105,7 @@ void Geheugenniveau::formLoad()
     wisRijen();
     blokkeerVlakken();
     setText(QStringLiteral("txtKnop"), {});
-    for (const QString& k : bewerkingsknoppen) {
-        setVisible(k, true);
-        control(k)->setEnabled(true);
-    }
+    toonBewerkingsknoppen(*this);
     laadBewerkingsprenten(bewerkingsprenten);
     if (g.maximumSchuif)
         zetBereikSchuif(*this, ctl<Slider>(maximumSchuif)->minimum(), maximumSchuif);
@@ -119,7 +117,7 @@ void Geheugenniveau::formLoad()
     if (g.klok && !g.klok->resterend.isEmpty())
         setText(g.klok->resterend, str(g.klok->basis));
     setText(QStringLiteral("lblScore"), {});
-    score = 0;
+    aantalJuist = 0;
     control(QStringLiteral("cmdGenereer"))->setEnabled(true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     // As at the first load, nothing that the choice and the game showed stays in view.
@@ -206,24 +204,13 @@ void Geheugenniveau::Timer1_Timer()
 
 // ---------------------------------------------------------------- the choice
 
-void Geheugenniveau::verbergBewerkingen()
-{
-    setText(QStringLiteral("txtKnop"), {});
-    for (const QString& k : bewerkingsknoppen)
-        setVisible(k, false);
-    for (const QString& k : bewerkingsknoppen)
-        control(k)->setEnabled(true);
-    for (const QString& naam : geheugen().instellingen)
-        setVisible(naam, true);
-}
-
+// The choice stays in view, disabled; only the reset brings the others back.
 void Geheugenniveau::bewerkingsknop(int code)
 {
-    verbergBewerkingen();
-    setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
-    const QString& knop = bewerkingsknoppen[code - 1];
-    setVisible(knop, true);
-    control(knop)->setEnabled(false); // the choice stays in view; only the reset brings the others back
+    verbergBewerkingsknoppen(*this);
+    for (const QString& naam : geheugen().instellingen)
+        setVisible(naam, true);
+    toonGekozenBewerking(*this, code);
     randomOperator = static_cast<std::int16_t>(code);
 }
 
@@ -259,13 +246,8 @@ void Geheugenniveau::cmdGenereer_Click()
         const Oefening o = trekOefening(M, randomOperator, Herstel::Eenmaal);
         schrijfOefening(i, o.a, o.b, QString::fromLatin1(o.teken));
     }
-    switch (randomOperator) {
-    case 1: berekenSommen(); break;
-    case 2: berekenVerschillen(); break;
-    case 3: berekenProducten(); break;
-    case 4: berekenQuotienten(); break;
-    default: break;
-    }
+    if (randomOperator >= 1 && randomOperator <= 4)
+        bereken(randomOperator);
     setVisible(QStringLiteral("cmdGenereer"), false);
     control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     control(QStringLiteral("cmdControle"))->setEnabled(true);
@@ -283,11 +265,6 @@ void Geheugenniveau::schrijfOefening(int i, int a, int b, const QString& teken)
     setText(QStringLiteral("lblOperatorA"), teken, i);
     setText(QStringLiteral("lblOperatorB"), teken, i);
 }
-
-void Geheugenniveau::berekenSommen() { bereken(1); }
-void Geheugenniveau::berekenVerschillen() { bereken(2); }
-void Geheugenniveau::berekenProducten() { bereken(3); }
-void Geheugenniveau::berekenQuotienten() { bereken(4); }
 
 // The results from the operand texts as written; a step that fails leaves its boxes.
 void Geheugenniveau::bereken(int bewerking)
@@ -316,9 +293,9 @@ void Geheugenniveau::cmdControle_Click()
         klok().vraagStop();
     for (int i = 0; i < aantalParen; ++i) {
         if (text(QStringLiteral("txtAntwoord"), i) == text(QStringLiteral("txtResultaatA"), i))
-            score = static_cast<std::int16_t>(score + 2);
-        setText(QStringLiteral("lblScore"), str(score));
+            aantalJuist = static_cast<std::int16_t>(aantalJuist + 2);
     }
+    toonScore();
 }
 
 void Geheugenniveau::cmdNogEens_Click()
@@ -332,7 +309,7 @@ void Geheugenniveau::cmdNogEens_Click()
         setText(QStringLiteral("txtAntwoord"), {}, i);
         setVisible(QStringLiteral("txtAntwoord"), false, i);
     }
-    score = 0;
+    aantalJuist = 0;
 }
 
 } // namespace tallimo

@@ -32,9 +32,6 @@ DesignTable geheugenOntwerp(const Geheugen& g);
 
 class Geheugenniveau : public Niveaubasis {
     Q_OBJECT
-public:
-    std::int16_t randomOperator = 0; // 1 "+", 2 "-", 3 "x", 4 ":"
-
 protected:
     virtual const Geheugen& geheugen() const = 0;
     const Niveau& niveau() const override { return geheugen().niveau; }
@@ -48,15 +45,6 @@ protected:
     void wisRijen();
     void toonKeuze();
 
-    // The choice of an operation.
-    void verbergBewerkingen();
-
-    // The results of the fifteen exercises, one routine per operation.
-    void berekenSommen();
-    void berekenVerschillen();
-    void berekenProducten();
-    void berekenQuotienten();
-
 private:
     void cmdBeeldB_Click(int k);
     void cmdBeeldA_Click(int k);
@@ -69,7 +57,6 @@ private:
     void cmdNogEens_Click();
     bool gevonden(int k);
 
-    std::int16_t score = 0;
     std::array<std::int16_t, aantalParen> uitkomsten{};
 };
 

@@ -175,7 +175,7 @@ void Rijenniveau::cmdControle_Click()
             bord[i].antwoord[g] = text(QStringLiteral("txtAntwoord%1").arg(1 + g), i);
         }
     aantalJuist = static_cast<std::int16_t>(aantalJuist + telJuist(bord, text(txtAantal)));
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    toonScore();
 }
 
 void Rijenniveau::cmdNogEens_Click()

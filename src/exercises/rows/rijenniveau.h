@@ -16,7 +16,6 @@ class Rijenniveau : public Niveaubasis {
 public:
     Rijenniveau();
 
-    std::int16_t aantalJuist = 0; // right gaps of the current series
     bool naarRechts = false;      // the picture swings right
     std::int16_t animatieStap = 0;
 

@@ -74,8 +74,8 @@ void Rekenvraagjes::startReeks()
     const Vraagjesniveau& v = vraagjes();
     setText(QStringLiteral("txtAantalOef"), v.plafond);
     setText(QStringLiteral("lblMaxScore"), QStringLiteral("0"));
-    score = 0;
-    setText(QStringLiteral("lblScore"), QStringLiteral("0"));
+    aantalJuist = 0;
+    toonScore();
     maxScore = 0;
     vraagjesBestand = vraagje::vraagjesPad(v.bestand);
     vraagNummer = 1;
@@ -165,8 +165,8 @@ void Rekenvraagjes::cmdControle_Click()
     for (const Vak& vak : vakken())
         juist = juist && vraagje::zelfdeAntwoord(text(vak.spiegel), text(vak.verwacht));
     if (juist)
-        score = static_cast<std::int16_t>(score + v.punten);
-    setText(QStringLiteral("lblScore"), str(score));
+        aantalJuist = static_cast<std::int16_t>(aantalJuist + v.punten);
+    toonScore();
     lbl(QStringLiteral("imgImage"))->setPixmap(lbl(juist ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"))->pixmap());
     setVisible(QStringLiteral("imgImage"), true);
     for (const char* naam : {"lblAntwoord", "lblAntwoord1", "lblAntwoord2", "lblAntwoord3"})

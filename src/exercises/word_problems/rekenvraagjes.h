@@ -43,9 +43,6 @@ DesignTable vraagjesOntwerp(const Vraagjesniveau& v);
 
 class Rekenvraagjes : public Niveaubasis {
     Q_OBJECT
-public:
-    std::int16_t maxAantalOefeningen = 0;
-
 protected:
     virtual const Vraagjesniveau& vraagjes() const = 0;
 
@@ -75,8 +72,7 @@ private:
     QList<Vak> vakken() const;
     void toonKnop(const QString& naam, bool aan);
 
-    std::int16_t score = 0;
-    std::int16_t maxScore = 0;
+    std::int16_t maxScore = 0; // the points asked so far
     std::int32_t vraagNummer = 1;
     QString vraagjesBestand;
     QStringList velden;
