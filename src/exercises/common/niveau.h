@@ -29,6 +29,8 @@ enum class Antwoordvorm {
     Getal, // a whole number up to 100, read strictly (empty, other text and too big are
            // refused with their boxes); the box takes digits only
     Tekst, // the text exactly as it stands ("07" is not "7"); no key filter, no refusal
+    GetalAlsGetypt, // read and refused as Getal, with its key filter, but compared as typed:
+                    // "07" is a number, and it is not "7"
 };
 
 // The series clock of the one-exercise cycle: none; or started by the start/next click

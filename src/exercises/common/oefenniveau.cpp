@@ -71,7 +71,7 @@ void Oefenniveau::wire()
         klok().koppel();
     }
     // The digit filter, on a typed answer read as a number (exact text has none).
-    if (n.antwoordvorm == Antwoordvorm::Getal)
+    if (n.antwoordvorm != Antwoordvorm::Tekst)
         if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
             vak->installEventFilter(this);
             connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
@@ -372,7 +372,8 @@ std::optional<QString> Oefenniveau::leesAntwoord()
         return text(vak);
     const ParsedAnswer antwoord = parseAnswer(text(vak));
     switch (antwoord.kind) {
-    case ParsedAnswer::Number: return str(antwoord.value);
+    case ParsedAnswer::Number:
+        return n.antwoordvorm == Antwoordvorm::GetalAlsGetypt ? text(vak) : str(antwoord.value);
     case ParsedAnswer::Empty:
         if (melding(n.leegAntwoord.isEmpty() ? T::geefOplossing : n.leegAntwoord,
                     n.leegAntwoord.isEmpty() ? T::oepsPunt : n.leegTitel))
@@ -395,8 +396,6 @@ std::optional<QString> Oefenniveau::leesAntwoord()
 }
 
 QString Oefenniveau::verwachtAntwoord() { return str(oplossing); }
-
-bool Oefenniveau::isJuist(const QString& antwoord) { return antwoord == verwachtAntwoord(); }
 
 void Oefenniveau::nieuweKans()
 {
@@ -421,7 +420,7 @@ void Oefenniveau::cmdControle_Click()
     const std::optional<QString> antwoord = leesAntwoord();
     if (!antwoord)
         return;
-    if (!isJuist(*antwoord)) {
+    if (*antwoord != verwachtAntwoord()) {
         const int tijdOps = klok().tijdOps();
         foutAntwoord();
         // A box of the wrong path that the time-up (or leaving) overtook stopped it there.
@@ -431,7 +430,7 @@ void Oefenniveau::cmdControle_Click()
     }
     telGemaakt();
     toonTeken(true);
-    aantalJuist = static_cast<std::int16_t>(aantalJuist + punten());
+    ++aantalJuist;
     toonScore();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);

@@ -69,15 +69,12 @@ protected:
     virtual void trekOpgave();
     // The check: reads the answer as text, or refuses it with its message and returns
     // nothing (default: by niveau().antwoordvorm; a number comes back as plain decimal
-    // text, so "007" reads "7").
+    // text, so "007" reads "7", unless it is compared as typed). The answer is right
+    // when it equals verwachtAntwoord.
     virtual std::optional<QString> leesAntwoord();
     // The text a right answer equals (default oplossing), and how the wrong-answer
     // message names it after "HELAAS fout ! Het juiste antwoord was " (default " 42  .").
     virtual QString verwachtAntwoord();
-    // Whether the answer read by leesAntwoord is right (default: it equals verwachtAntwoord).
-    virtual bool isJuist(const QString& antwoord);
-    // The points a right answer earns, once aantalGemaakt counts it (default 1).
-    virtual int punten() { return 1; }
     // After a first wrong try with "2e poging": ready for the next try (default: empty
     // the answer box and focus it).
     virtual void nieuweKans();

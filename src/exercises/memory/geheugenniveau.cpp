@@ -291,10 +291,9 @@ void Geheugenniveau::cmdControle_Click()
     setVisible(QStringLiteral("cmdNogEens"), true);
     if (geheugen().klok)
         klok().vraagStop();
-    for (int i = 0; i < aantalParen; ++i) {
+    for (int i = 0; i < aantalParen; ++i)
         if (text(QStringLiteral("txtAntwoord"), i) == text(QStringLiteral("txtResultaatA"), i))
             aantalJuist = static_cast<std::int16_t>(aantalJuist + 2);
-    }
     toonScore();
 }
 

@@ -15,6 +15,7 @@ const Niveau& frmKwabo8b::niveau() const
         .starttesten = {{QStringLiteral("txtKnop"), oefentekst::kiesEerst, oefentekst::oeps, NaStarttest::Laden}},
         .eindeVooraan = true,
         .starten = T::starten,
+        .antwoordvorm = Antwoordvorm::GetalAlsGetypt, // "07" is not "7"
         .antwoordvak = QStringLiteral("txtAntwoord"),
         .klok = Klokstart::NaOpgave,
         .klokregels = {.interval = vastInterval(1500), .resterend = QStringLiteral("lblTijd"), .basis = 60},

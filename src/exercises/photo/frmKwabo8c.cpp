@@ -15,6 +15,7 @@ const Niveau& frmKwabo8c::niveau() const
         .bron = Bewerkingsbron::Getrokken,
         .eindeVooraan = true,
         .starten = T::starten,
+        .antwoordvorm = Antwoordvorm::GetalAlsGetypt, // "07" is not "7"
         .antwoordvak = QStringLiteral("txtAntwoord"),
         .klok = Klokstart::NaOpgave,
         .klokregels = {.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
