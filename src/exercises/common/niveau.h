@@ -21,7 +21,7 @@ enum class Pogingregel { TweePogingen, EenControle };
 
 // Where the operation of an exercise comes from: the child's choice of one of the four
 // operation buttons for the whole series, or a draw for every exercise; or nowhere, on a
-// level whose exercises have no operation (it draws its exercise in voorEindtest()).
+// level whose exercises have no operation (it draws its exercise in trekOpgave()).
 enum class Bewerkingsbron { Knoppen, Getrokken, Geen };
 
 // How the check reads the answer box and compares it with the expected answer.

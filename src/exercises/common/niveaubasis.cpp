@@ -1,5 +1,6 @@
 #include "exercises/common/niveaubasis.h"
 
+#include "exercises/common/bereik.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
@@ -44,6 +45,15 @@ bool Niveaubasis::melding(const QString& tekst, const QString& titel)
     const int voor = klok_.tijdOps();
     msgBox(tekst, titel);
     return klok_.tijdOps() == voor && isLoaded();
+}
+
+bool Niveaubasis::bereikIngevuld(int laagste)
+{
+    if (leesBereik(text(QStringLiteral("txtMaximum")), laagste))
+        return true;
+    if (melding(T::hoogsteGetal, T::eindeTitel))
+        setFocusTo(QStringLiteral("txtMaximum"));
+    return false;
 }
 
 bool Niveaubasis::gevinkt(const QString& name)

@@ -38,6 +38,10 @@ protected:
     // A message box; false when the series timed out while it stood open, or the screen
     // was left meanwhile (the handler that showed it then stops: the time-up wins).
     bool melding(const QString& tekst, const QString& titel = {});
+    // The start test of a level with the range slider: true when txtMaximum holds a range
+    // from `laagste` to 100 (leesBereik); else the end box asks for the highest number
+    // and txtMaximum gets the focus.
+    bool bereikIngevuld(int laagste);
     // A check box or option button that is ticked.
     bool gevinkt(const QString& name);
 

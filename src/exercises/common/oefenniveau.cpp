@@ -1,6 +1,5 @@
 #include "exercises/common/oefenniveau.h"
 
-#include "exercises/common/bereik.h"
 #include "exercises/common/keuzes.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
@@ -242,7 +241,6 @@ void Oefenniveau::cmdGenereer_Click()
         return;
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);
-    voorEindtest();
     if (!n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
         reeksTenEinde();
         return;
@@ -304,15 +302,6 @@ void Oefenniveau::cmdNogEens_Click()
     formLoad();
     if (heeftKlok())
         klok().vraagStop();
-}
-
-bool Oefenniveau::bereikIngevuld(int laagste)
-{
-    if (leesBereik(text(QStringLiteral("txtMaximum")), laagste))
-        return true;
-    if (melding(T::hoogsteGetal, T::eindeTitel))
-        setFocusTo(QStringLiteral("txtMaximum"));
-    return false;
 }
 
 // ---------------------------------------------------------------- generators
@@ -460,15 +449,13 @@ void Oefenniveau::foutAntwoord()
     }
     telGemaakt();
     toonTeken(false);
-    if (!meldFout())
+    if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende))
         return;
     toonScore();
     leegOpgave();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
 }
-
-bool Oefenniveau::meldFout() { return melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende); }
 
 void Oefenniveau::controleerPogingen()
 {

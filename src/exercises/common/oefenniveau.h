@@ -54,9 +54,6 @@ protected:
     virtual bool klaarVoorOpgave() { return true; }
     // Series end: before the end box (default nothing) and after it (default: empty operands).
     virtual void voorEindbericht() {}
-    // Start/next, once "Volgende" stands on the button and the face is hidden, before the
-    // test for the end of the series, so also on the click that ends it (default nothing).
-    virtual void voorEindtest() {}
     virtual void naEindbericht();
     // A click on one of the four operation buttons (code 1..4); default: choose that
     // operation for the series.
@@ -79,15 +76,6 @@ protected:
     // the answer box and focus it).
     virtual void nieuweKans();
     virtual QString juistAntwoordTekst();
-    // The check, first step: count the attempt (default: on two-attempt levels, every
-    // check, mirrored in txtPoging).
-    virtual void telPoging();
-    // The check after a wrong answer (default: with "2e poging" ticked controleerPogingen,
-    // else the exercise is decided: sad face, meldFout, score, leegOpgave, "Volgende").
-    virtual void foutAntwoord();
-    // Tells the child about a decided wrong answer; false when the series timed out
-    // meanwhile (default: the no-title box "HELAAS fout ! ..." with juistAntwoordTekst).
-    virtual bool meldFout();
     // After a decided wrong answer and used-up attempts: empty the exercise
     // (default: both operands and the answer box).
     virtual void leegOpgave();
@@ -104,11 +92,7 @@ protected:
     void maakAftrekking();
     void maakVermenigvuldiging();
     void maakDeling();
-    virtual void controleerPogingen();
-    // The start test of a level with the range slider: true when txtMaximum holds a range
-    // from `laagste` to 100 (leesBereik); else the end box asks for the highest number
-    // and txtMaximum gets the focus.
-    bool bereikIngevuld(int laagste);
+    void controleerPogingen();
 
     QString antwoordvak() const { return niveau().antwoordvak; }
 
@@ -130,6 +114,11 @@ private:
     bool starttestenGeslaagd();
     QString startTekst() const; // cmdGenereer's caption before the first exercise
     void telGemaakt();
+    // The check, first step: on two-attempt levels every check counts, mirrored in txtPoging.
+    void telPoging();
+    // The check after a wrong answer: with "2e poging" ticked controleerPogingen, else the
+    // exercise is decided (sad face, the "HELAAS fout ! ..." box, score, leegOpgave, "Volgende").
+    void foutAntwoord();
     void keuzesVrijgeven(bool vrij);
     void maakOpgave();
     void toonOpgave(int code, const Opgave& opgave);

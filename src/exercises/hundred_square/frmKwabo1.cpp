@@ -13,8 +13,6 @@ const Niveau& frmKwabo1::niveau() const
         .aantallen = aantallen10_20_50,
         .maximum = QStringLiteral("10"),
         .pogingen = Pogingregel::TweePogingen,
-        .bron = Bewerkingsbron::Geen,
-        .antwoordvak = {}, // answered on the square
         .scorePaar = 1, // txt1 and txt1b on the score board
         .volgende = nieuw<frmKwabo1b>,
         .vertrek = oefentekst::verder,

@@ -13,8 +13,6 @@ const Niveau& frmKwabo1b::niveau() const
         .aantallen = aantallen10_20_50,
         .maximum = QStringLiteral("10"),
         .pogingen = Pogingregel::TweePogingen,
-        .bron = Bewerkingsbron::Geen,
-        .antwoordvak = {}, // answered on the square
         .scorePaar = 2, // txt2 and txt2b on the score board
         .volgende = nieuw<frmKwabo1c>,
         .vertrek = oefentekst::verder,

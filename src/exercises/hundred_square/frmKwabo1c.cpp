@@ -14,8 +14,6 @@ const Niveau& frmKwabo1c::niveau() const
         .telkeuzeVrij = true, // a count option starts the series over, also in its middle
         .maximum = QStringLiteral("10"),
         .pogingen = Pogingregel::EenControle,
-        .bron = Bewerkingsbron::Geen,
-        .antwoordvak = {}, // answered on the square
         .scorePaar = 3, // txt3 and txt3b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,

@@ -5,10 +5,11 @@
 // find in `lblVraag`. Level a shows a button's number while the pointer is over it,
 // levels a and b have help numbers along two edges, level c has neither.
 //
-// The three levels are levels of the exercise machinery without operations: the number
-// to find is drawn by `maakOefening` from 1 to the range in `txtMaximum` (the range
-// slider), and the check has this module's own attempt rule (see controleerPogingen).
-#include "exercises/common/oefenniveau.h"
+// The three levels have no operands, no operation and no typed answer, so they run their
+// own short cycle on the lean base: the number to find is drawn by `maakOefening` from 1
+// to the range in `txtMaximum` (the range slider), and the check has this module's own
+// attempt rule (see controleerPogingen).
+#include "exercises/common/niveaubasis.h"
 
 namespace tallimo {
 
@@ -27,27 +28,16 @@ struct Kwabovorm {
 // panel on the right. Level c's panel (no help numbers) stands higher.
 DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm);
 
-class Kwaboniveau : public Oefenniveau {
+class Kwaboniveau : public Niveaubasis {
     Q_OBJECT
 protected:
     virtual const Kwabovorm& vorm() const = 0;
 
     void wire() override;
+    void formLoad() override; // the load handler; "&Nog eens" runs it again
+    // A count option: its length and the series reset.
+    void telkeuze(const Telkeuze& keuze) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    void laadAfbeeldingen() override {}
-    void laadExtra() override;
-    void keuzesVrij(bool vrij) override;
-    void openAntwoord() override;
-    bool klaarVoorOpgave() override;
-    void voorEindtest() override;
-    void naEindbericht() override {}
-    std::optional<QString> leesAntwoord() override;
-    QString verwachtAntwoord() override;
-    void telPoging() override;
-    void foutAntwoord() override;
-    bool meldFout() override { return true; }
-    void controleerPogingen() override;
 
     // The board.
     void herstelKleuren();
@@ -57,6 +47,21 @@ protected:
 
     // Draws the number to find from 1 to the range and shows it in lblVraag.
     void maakOefening();
+
+private:
+    void initialiseerForm();
+    void keuzesVrij(bool vrij);
+    void chkPoging_Click();
+    void cmdGenereer_Click();
+    void cmdControle_Click();
+    void cmdNogEens_Click();
+    void reeksTenEinde();
+    void foutAntwoord();
+    void controleerPogingen();
+    void naarVolgende();
+    bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
+
+    std::int16_t aantalPogingen = 0;
 };
 
 } // namespace tallimo
