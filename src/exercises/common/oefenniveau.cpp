@@ -136,7 +136,7 @@ void Oefenniveau::initialiseerForm()
         setText(QStringLiteral("lblOperand1"), {});
         setText(QStringLiteral("lblOperand2"), {});
     }
-    setText(QStringLiteral("txtMaximum"), maximumTekst());
+    setText(QStringLiteral("txtMaximum"), niveau().maximum);
     if (metBewerking())
         setText(QStringLiteral("lblOperator"), {});
     setVisible(QStringLiteral("cmdControle"), false);
@@ -146,16 +146,6 @@ void Oefenniveau::initialiseerForm()
         for (const QString& k : bewerkingsknoppen)
             setVisible(k, true);
     initialiseerExtra();
-}
-
-QString Oefenniveau::maximumTekst() { return niveau().maximum; }
-
-int Oefenniveau::leesMaximum() { return text(QStringLiteral("txtMaximum")).toInt(); }
-
-int Oefenniveau::ondergrens(int M) const
-{
-    Q_UNUSED(M);
-    return 2;
 }
 
 void Oefenniveau::keuzesVrijgeven(bool vrij)
@@ -306,41 +296,17 @@ void Oefenniveau::cmdNogEens_Click()
 
 // ---------------------------------------------------------------- generators
 
-void Oefenniveau::trekOpgave() { maakOpgave(); }
+void Oefenniveau::trekOpgave() { maakOpgave(text(QStringLiteral("txtMaximum")).toInt(), 2); }
 
-void Oefenniveau::maakOpgave()
+void Oefenniveau::maakOpgave(int M, int lo)
 {
     switch (randomOperator) {
-    case 1: maakOptelling(); break;
-    case 2: maakAftrekking(); break;
-    case 3: maakVermenigvuldiging(); break;
-    case 4: maakDeling(); break;
+    case 1: toonOpgave(1, trekOptelling(M, lo, niveau().optelherstel)); break;
+    case 2: toonOpgave(2, trekAftrekking(M, lo)); break;
+    case 3: toonOpgave(3, trekVermenigvuldiging(M, lo)); break;
+    case 4: toonOpgave(4, trekDeling(M, lo)); break;
     default: break;
     }
-}
-
-void Oefenniveau::maakOptelling()
-{
-    const int M = leesMaximum();
-    toonOpgave(1, trekOptelling(M, ondergrens(M), niveau().optelherstel));
-}
-
-void Oefenniveau::maakAftrekking()
-{
-    const int M = leesMaximum();
-    toonOpgave(2, trekAftrekking(M, ondergrens(M)));
-}
-
-void Oefenniveau::maakVermenigvuldiging()
-{
-    const int M = leesMaximum();
-    toonOpgave(3, trekVermenigvuldiging(M, ondergrens(M)));
-}
-
-void Oefenniveau::maakDeling()
-{
-    const int M = leesMaximum();
-    toonOpgave(4, trekDeling(M, ondergrens(M)));
 }
 
 void Oefenniveau::toonOpgave(int code, const Opgave& opgave)

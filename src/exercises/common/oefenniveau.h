@@ -38,12 +38,6 @@ protected:
     virtual void naTelkeuze() {}
     // Last step of initialiseerForm.
     virtual void initialiseerExtra() {}
-    // The text initialiseerForm writes into txtMaximum (default: the parameter).
-    virtual QString maximumTekst();
-    // M of the generators, read afresh for every exercise (default: txtMaximum as a number).
-    virtual int leesMaximum();
-    // The lower bound lo of the operands for maximum M (default 2).
-    virtual int ondergrens(int M) const;
     // Start/next, before the test for a chosen operation (default: focus the answer box).
     virtual void voorKeuzetest();
     // Start/next, after the choices are locked: make the answer place ready
@@ -61,8 +55,8 @@ protected:
     // After a generator wrote the operands and oplossing (code of the operation).
     virtual void naOpgave(int code) { Q_UNUSED(code); }
     // Start/next, once the series goes on (after the end test, randomOperator drawn on a
-    // level that draws it): the exercise of the click (default: the generator of
-    // randomOperator, maakOptelling .. maakDeling).
+    // level that draws it): the exercise of the click (default: maakOpgave with M from
+    // txtMaximum and operands from 2).
     virtual void trekOpgave();
     // The check: reads the answer as text, or refuses it with its message and returns
     // nothing (default: by niveau().antwoordvorm; a number comes back as plain decimal
@@ -75,7 +69,6 @@ protected:
     // After a first wrong try with "2e poging": ready for the next try (default: empty
     // the answer box and focus it).
     virtual void nieuweKans();
-    virtual QString juistAntwoordTekst();
     // After a decided wrong answer and used-up attempts: empty the exercise
     // (default: both operands and the answer box).
     virtual void leegOpgave();
@@ -88,10 +81,9 @@ protected:
     // ---- the shared steps, for levels and their hooks ----
 
     void verbergBewerkingen();
-    void maakOptelling();
-    void maakAftrekking();
-    void maakVermenigvuldiging();
-    void maakDeling();
+    // The exercise of randomOperator for maximum M with operands from lo (trekOptelling ..
+    // trekDeling): the operands shown, oplossing kept, then naOpgave.
+    void maakOpgave(int M, int lo);
     void controleerPogingen();
 
     QString antwoordvak() const { return niveau().antwoordvak; }
@@ -120,7 +112,8 @@ private:
     // exercise is decided (sad face, the "HELAAS fout ! ..." box, score, leegOpgave, "Volgende").
     void foutAntwoord();
     void keuzesVrijgeven(bool vrij);
-    void maakOpgave();
+    // How the wrong-answer messages name the right answer, after "...was ": " 42  .".
+    QString juistAntwoordTekst();
     void toonOpgave(int code, const Opgave& opgave);
     void reeksTenEinde();
     bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }

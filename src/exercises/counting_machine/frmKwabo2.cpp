@@ -69,12 +69,11 @@ void frmKwabo2::keuzesVrij(bool vrij)
 
 bool frmKwabo2::klaarVoorOpgave() { return bereikIngevuld(laagsteBereik); }
 
-int frmKwabo2::leesMaximum()
+void frmKwabo2::trekOpgave()
 {
     // The start click has just accepted the box, so the fallback is never needed.
-    return leesBereik(text(QStringLiteral("txtMaximum")), laagsteBereik).value_or(laagsteBereik);
+    const int M = leesBereik(text(QStringLiteral("txtMaximum")), laagsteBereik).value_or(laagsteBereik);
+    maakOpgave(M, M == 10 ? 1 : 2);
 }
-
-int frmKwabo2::ondergrens(int M) const { return M == 10 ? 1 : 2; }
 
 } // namespace tallimo

@@ -16,6 +16,14 @@ namespace T = ontbrekendtekst;
 
 namespace {
 const QString tijdlabels[3] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTijd"), QStringLiteral("lblTijd3")};
+
+// The answer and the right answer are the operations named by the codes "1" .. "4" that
+// this screen writes into txtKnop and lblOperator; the wrong-answer box shows the name.
+QString bewerkingswoord(const QString& code)
+{
+    const int n = code.toInt();
+    return n >= 1 && n <= 4 ? T::woordenBewerking[n - 1] : QString();
+}
 } // namespace
 
 frmKwabo5c::frmKwabo5c()
@@ -136,17 +144,10 @@ std::optional<QString> frmKwabo5c::leesAntwoord()
         melding(T::kiesBewerking, oefentekst::oepsPunt);
         return std::nullopt;
     }
-    return knop;
+    return bewerkingswoord(knop);
 }
 
-// The codes in txtKnop and lblOperator are both written by this screen as "1" .. "4".
-QString frmKwabo5c::verwachtAntwoord() { return text(QStringLiteral("lblOperator")); }
-
-QString frmKwabo5c::juistAntwoordTekst()
-{
-    const int code = verwachtAntwoord().toInt();
-    return code >= 1 && code <= 4 ? T::woordenBewerking[code - 1] : QString();
-}
+QString frmKwabo5c::verwachtAntwoord() { return bewerkingswoord(text(QStringLiteral("lblOperator"))); }
 
 void frmKwabo5c::leegOpgave()
 {

@@ -93,7 +93,7 @@ void Fotoniveau::openAntwoord()
 
 void Fotoniveau::trekOpgave()
 {
-    const Oefening o = trekOefening(leesMaximum(), randomOperator, Herstel::VanEersteA);
+    const Oefening o = trekOefening(text(QStringLiteral("txtMaximum")).toInt(), randomOperator, Herstel::VanEersteA);
     setText(QStringLiteral("txtWaarde1"), str(o.a));
     setText(QStringLiteral("lblOperator"), QString::fromLatin1(o.teken));
     setText(QStringLiteral("txtWaarde2"), str(o.b));

@@ -105,9 +105,9 @@ void frmKwabo3c::keuzesVrij(bool vrij)
 
 void frmKwabo3c::naTelkeuze() { HScroll1_Change(); }
 
-QString frmKwabo3c::maximumTekst()
+void frmKwabo3c::initialiseerExtra()
 {
-    return gevinkt(QStringLiteral("chkAantal")) ? QStringLiteral("10") : QStringLiteral("100");
+    setText(QStringLiteral("txtMaximum"), gevinkt(QStringLiteral("chkAantal")) ? QStringLiteral("10") : QStringLiteral("100"));
 }
 
 void frmKwabo3c::chkAantal_Click()
