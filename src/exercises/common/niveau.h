@@ -94,6 +94,9 @@ struct Niveau {
     // design text. 0: the series length comes from the count options.
     int vasteReeks = 0;
     QString maximum = QStringLiteral("100"); // M, written into txtMaximum
+    // A level with the range slider: once the answer place is ready, the start/next click
+    // goes on only when txtMaximum holds a range from this to 100 (bereikIngevuld). 0: no test.
+    int bereikVanaf = 0;
     Pogingregel pogingen = Pogingregel::EenControle;
     Bewerkingsbron bron = Bewerkingsbron::Knoppen;
     // The operation mark: the hidden box that holds "1" once the child picked an operation

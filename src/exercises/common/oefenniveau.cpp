@@ -227,7 +227,7 @@ void Oefenniveau::cmdGenereer_Click()
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
     openAntwoord();
-    if (!klaarVoorOpgave())
+    if (n.bereikVanaf > 0 && !bereikIngevuld(n.bereikVanaf))
         return;
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);

@@ -43,9 +43,6 @@ protected:
     // Start/next, after the choices are locked: make the answer place ready
     // (default: empty the answer box).
     virtual void openAntwoord();
-    // Start/next, after the answer place is ready and before "Volgende": the level's own
-    // test of its choices; false ends the click there (default: nothing to test).
-    virtual bool klaarVoorOpgave() { return true; }
     // Series end: before the end box (default nothing) and after it (default: empty operands).
     virtual void voorEindbericht() {}
     virtual void naEindbericht();

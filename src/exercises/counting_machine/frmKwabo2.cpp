@@ -20,6 +20,7 @@ const Niveau& frmKwabo2::niveau() const
         .titel = teltekst::titel,
         .aantallen = aantallen10_20_50,
         .maximum = QStringLiteral("10"),
+        .bereikVanaf = laagsteBereik,
         .pogingen = Pogingregel::TweePogingen,
         .antwoordvak = {}, // answered on the digit pad
         .scorePaar = 4,    // txt4 and txt4b on the score board
@@ -67,7 +68,6 @@ void frmKwabo2::keuzesVrij(bool vrij)
     setVisible(QStringLiteral("HScroll1"), vrij);
 }
 
-bool frmKwabo2::klaarVoorOpgave() { return bereikIngevuld(laagsteBereik); }
 
 void frmKwabo2::trekOpgave()
 {

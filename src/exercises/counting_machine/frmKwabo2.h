@@ -15,7 +15,6 @@ protected:
 
     void laadExtra() override;
     void keuzesVrij(bool vrij) override;
-    bool klaarVoorOpgave() override;
     // The generators read the range accepted by the start click; at 10 operands go from 1.
     void trekOpgave() override;
 };
