@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tallimo {
@@ -33,9 +34,9 @@ enum class Antwoordvorm {
                     // "07" is a number, and it is not "7"
 };
 
-// The series clock of the one-exercise cycle: none; or started by the start/next click
-// after the exercise is drawn; or started first thing in that click.
-enum class Klokstart { Geen, NaOpgave, Vooraan };
+// When the one-exercise cycle starts its series clock: in the start/next click after the
+// exercise is drawn, or first thing in that click.
+enum class Klokstart { NaOpgave, Vooraan };
 
 // A test of the start/next click that must pass before the series goes on: an empty
 // mark box gives the message with its title; then the click stops, or the level is
@@ -110,8 +111,10 @@ struct Niveau {
     QString starten = {};              // cmdGenereer's caption before the first exercise; empty: "Starten !"
     Antwoordvorm antwoordvorm = Antwoordvorm::Getal;
     QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none
-    Klokstart klok = Klokstart::Geen;
-    Klokregels klokregels = {};        // the series clock, when klok is not Geen
+    Klokstart klokstart = Klokstart::NaOpgave; // on a level with a clock
+    // The series clock's rules on a level that has one: the lean base gives them to the
+    // clock and connects it after every load.
+    std::optional<Klokregels> klok = {};
     int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
     std::function<Form*()> volgende = {}; // the screen the leave step opens
     QString vertrek = {};              // caption of cmdEinde: "&Verder" or "&Sluiten"

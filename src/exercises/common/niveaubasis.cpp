@@ -26,6 +26,10 @@ void Niveaubasis::wire()
     onClick(QStringLiteral("cmdEinde"), [this] { cmdEinde_Click(); });
     onClick(QStringLiteral("cmdHelp"), [this] { cmdHelp_Click(); });
     onClick(QStringLiteral("cmdMediaPlayer"), [] { muziekAanUit(); });
+    if (const std::optional<Klokregels>& regels = niveau().klok) {
+        klok_.stel(*regels);
+        klok_.koppel();
+    }
 }
 
 void Niveaubasis::telkeuze(const Telkeuze& keuze) { setText(QStringLiteral("txtAantal"), keuze.tekst); }

@@ -26,8 +26,8 @@ protected:
     // Caption "TALLIMO - " + titel on the exercises' background.
     FormLook look() const override;
     // cmdEinde (the leave step with niveau's score pair, next screen and its focus), cmdHelp (the
-    // box of hulp()), cmdMediaPlayer, and every count option (telkeuze). A level that
-    // wires more calls this first.
+    // box of hulp()), cmdMediaPlayer, every count option (telkeuze), and the series clock
+    // with niveau's rules when the level has one. A level that wires more calls this first.
     void wire() override;
 
     // A click on count option `keuze` (default: its text into txtAantal).
@@ -60,8 +60,8 @@ protected:
     // order; a button whose picture is missing shows its sign as text.
     void laadBewerkingsprenten(const QString (&prenten)[4]);
 
-    // The series clock of the screen. A level with one gives it its rules (stel) and
-    // connects it after every load (koppel); melding sees its time-ups.
+    // The series clock of the screen, set up by wire() from niveau().klok; melding sees
+    // its time-ups.
     Reeksklok& klok() { return klok_; }
     // A timer of the screen's own beside the series clock (the clock then runs on Timer2):
     // designed on with its interval, it ticks from load to unload; `handler` runs at each

@@ -65,10 +65,6 @@ void Oefenniveau::wire()
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
-    if (heeftKlok()) {
-        klok().stel(n.klokregels);
-        klok().koppel();
-    }
     // The digit filter, on a typed answer read as a number (exact text has none).
     if (n.antwoordvorm != Antwoordvorm::Tekst)
         if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
@@ -211,7 +207,7 @@ void Oefenniveau::cmdGenereer_Click()
     const Niveau& n = niveau();
     if (heeftKlok()) {
         klok().wisStopverzoek();
-        if (n.klok == Klokstart::Vooraan)
+        if (n.klokstart == Klokstart::Vooraan)
             klok().start();
     }
     voorKeuzetest();
@@ -240,7 +236,7 @@ void Oefenniveau::cmdGenereer_Click()
     if (n.bron == Bewerkingsbron::Getrokken)
         randomOperator = static_cast<std::int16_t>(trekBewerking());
     trekOpgave();
-    if (n.klok == Klokstart::NaOpgave)
+    if (heeftKlok() && n.klokstart == Klokstart::NaOpgave)
         klok().start();
 }
 

@@ -114,7 +114,7 @@ private:
     void toonOpgave(int code, const Opgave& opgave);
     void reeksTenEinde();
     bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
-    bool heeftKlok() const { return niveau().klok != Klokstart::Geen; }
+    bool heeftKlok() const { return niveau().klok.has_value(); }
     // A level without operations has no exercise display (lblOperand1, lblOperator,
     // lblOperand2), no operation buttons and no txtKnop.
     bool metBewerking() const { return niveau().bron != Bewerkingsbron::Geen; }

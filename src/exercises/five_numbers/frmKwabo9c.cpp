@@ -11,6 +11,7 @@ const Niveau& frmKwabo9c::niveau() const
     static const Niveau n = {
         .titel = vijftekst::titel,
         .aantallen = aantallen10_20, // opt50 stands hidden
+        .klok = vijfklok(),
         .scorePaar = 27, // txt27 and txt27b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
@@ -27,7 +28,6 @@ const Vijfopmaak& frmKwabo9c::opmaak() const
         .sterren = QStringLiteral("sterren3.png"),
         .indeling = trapIndeling(120),
         .zakking = 120,
-        .klok = true, // 60 ticks for the series: 500 ms each for 10 exercises, 1000 ms for 20
     };
     return o;
 }

@@ -30,9 +30,9 @@ constexpr QRgb blauwVol = 0x0000FF;
 constexpr QRgb lichtgeel = 0xFFFFC0;
 constexpr QRgb bleekgeel = 0xFFFF80;
 
-// The level's clock: 60 ticks for the whole series, 500 ms each for 10 exercises and
-// 1000 ms for 20, counted from 0 at every start, the ticks left in lblTijd.
-Klokregels klokregels()
+} // namespace
+
+Klokregels vijfklok()
 {
     return {.limiet = 60,
             .interval = intervalPerAantal(500, 1000),
@@ -41,8 +41,6 @@ Klokregels klokregels()
             .basis = 60,
             .naTijdOpVerborgen = {QStringLiteral("cmdControle"), QStringLiteral("cmdVolgende")}};
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- the board
 
@@ -139,7 +137,7 @@ DesignTable vijfOntwerp(const Niveau& niveau, const Vijfopmaak& opmaak)
         Ctl::hiddenText("txtOpdracht"),
     };
     t.insert(t.end(), rest.begin(), rest.end());
-    if (opmaak.klok) {
+    if (niveau.klok) {
         const DesignTable klok = {
             Ctl::label("lblTijd2", V::jeHebtNog).at(360, 6480, 2175, 495).fore(blauw).font(18, Bold).clear().hidden(),
             Ctl::label("lblTijd", V::tijdOntwerp).at(2640, 6360, 615, 495).fore(blauw).back(lichtgeel).font(18, Bold)
@@ -167,16 +165,12 @@ void Vijfniveau::wire()
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdVolgende"), [this] { cmdVolgende_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
-    if (opmaak().klok) {
-        klok().stel(klokregels());
-        klok().koppel();
-    }
 }
 
 void Vijfniveau::formLoad()
 {
     nulScore();
-    if (opmaak().klok)
+    if (niveau().klok)
         lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the countdown in a box
 }
 
@@ -203,7 +197,7 @@ void Vijfniveau::startReeks()
     maakOefening();
     setVisible(QStringLiteral("cmdControle"), true);
     setFocusTo(QStringLiteral("txtTotaal"));
-    if (opmaak().klok)
+    if (niveau().klok)
         startKlok();
 }
 
@@ -241,7 +235,7 @@ void Vijfniveau::cmdVolgende_Click()
         setVisible(QStringLiteral("cmdVolgende"), false);
         return;
     }
-    if (opmaak().klok) {
+    if (niveau().klok) {
         klok().vraagStop();
         toonTijd(false);
         setText(QStringLiteral("lblTijd"), V::tijdOntwerp);
@@ -262,7 +256,7 @@ void Vijfniveau::cmdNogEens_Click()
     lengteKeuze(true);
     ctl<QAbstractButton>(QStringLiteral("opt0"))->setChecked(true); // no length marked: each one starts a series
     nulScore();
-    if (opmaak().klok)
+    if (niveau().klok)
         klok().vraagStop();
 }
 

@@ -37,8 +37,12 @@ struct Vijfopmaak {
     QString sterren = {}; // the level mark
     Vijfindeling indeling = {};
     int zakking = 0;      // how much lower the answer line stands
-    bool klok = false;    // the series runs against the clock
 };
+
+// The clock of a level that runs its series against it: 60 ticks for the whole series,
+// 500 ms each for 10 exercises and 1000 ms for 20, counted from 0 at every start, the
+// ticks left in lblTijd.
+Klokregels vijfklok();
 
 // The screen of a level: the board with the expression, the answer line, the length
 // options (those the level does not offer stand hidden), the hidden opt0, the shared spot

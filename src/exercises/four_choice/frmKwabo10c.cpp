@@ -19,8 +19,8 @@ const Niveau& frmKwabo10c::niveau() const
         .bron = Bewerkingsbron::Getrokken,
         .optelherstel = Herstel::VanEersteA,
         .antwoordvak = {},
-        .klok = Klokstart::NaOpgave,
-        .klokregels = {.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
+        .klokstart = Klokstart::NaOpgave,
+        .klok = Klokregels{.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
         .scorePaar = 30, // txt30 and txt30b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,

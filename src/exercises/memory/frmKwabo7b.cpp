@@ -18,6 +18,7 @@ const Geheugen& frmKwabo7b::geheugen() const
 {
     static const Geheugen g = {
         .niveau = {.titel = geheugentekst::titel,
+                   .klok = Klokregels{.timer = "Timer2", .interval = tijdKeuze, .teller = Tellerregel::NulBijStart},
                    .scorePaar = 20, // txt20 and txt20b on the score board
                    .volgende = nieuw<frmKwabo7c>,
                    .vertrek = oefentekst::verder},
@@ -32,7 +33,6 @@ const Geheugen& frmKwabo7b::geheugen() const
         .sterren = QStringLiteral("sterren2grijs.png"),
         .maximumSchuif = true,
         .tijdSchuif = true,
-        .klok = Klokregels{.timer = "Timer2", .interval = tijdKeuze, .teller = Tellerregel::NulBijStart},
         .instellingen = {"HScroll1", "lblMaximum", "txtMaximum", "HScroll2", "lblTijd", "lblTijd2"},
         .hulp = geheugentekst::hulpB,
     };

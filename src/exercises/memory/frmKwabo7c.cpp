@@ -12,6 +12,9 @@ const Geheugen& frmKwabo7c::geheugen() const
 {
     static const Geheugen g = {
         .niveau = {.titel = geheugentekst::titel,
+                   // lblTijd counts the ticks of 2 s down from 90: 30 when the bar is full.
+                   .klok = Klokregels{.timer = "Timer2", .interval = vastInterval(2000),
+                                      .teller = Tellerregel::NulBijStart, .resterend = "lblTijd", .basis = 90},
                    .scorePaar = 21, // txt21 and txt21b on the score board
                    .volgende = nieuw<frmMenu>,
                    .vertrek = oefentekst::sluiten},
@@ -22,9 +25,6 @@ const Geheugen& frmKwabo7c::geheugen() const
                  .kleur = 0x808080},
         .opdracht = geheugentekst::opdrachtGrijs,
         .sterren = QStringLiteral("sterren3.png"),
-        // lblTijd counts the ticks of 2 s down from 90: 30 when the bar is full.
-        .klok = Klokregels{.timer = "Timer2", .interval = vastInterval(2000), .teller = Tellerregel::NulBijStart,
-                           .resterend = "lblTijd", .basis = 90},
         .instellingen = {"lblTijd", "lblTijd2", "lblTijd3"},
         .hulp = geheugentekst::hulpC,
     };

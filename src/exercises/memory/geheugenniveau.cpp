@@ -65,9 +65,9 @@ DesignTable geheugenOntwerp(const Geheugen& g)
         Ctl::hiddenText("txtKnop"),
     };
     t.insert(t.end(), rest.begin(), rest.end());
-    if (g.klok) {
-        t.push_back(Ctl::hiddenText(g.klok->stopverzoek));
-        t.push_back(Ctl::timer(g.klok->timer, 0, false));
+    if (g.niveau.klok) {
+        t.push_back(Ctl::hiddenText(g.niveau.klok->stopverzoek));
+        t.push_back(Ctl::timer(g.niveau.klok->timer, 0, false));
     }
     return t;
 }
@@ -78,10 +78,6 @@ void Geheugenniveau::wire()
 {
     Niveaubasis::wire();
     const Geheugen& g = geheugen();
-    if (g.klok) {
-        klok().stel(*g.klok);
-        klok().koppel();
-    }
     koppelSchermtimer(QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     for (int k = 1; k <= aantalParen; ++k) {
         onClick(vlakNaam('B', k), [this, k] { cmdBeeldB_Click(k); });
@@ -114,8 +110,8 @@ void Geheugenniveau::formLoad()
         s->setValue(s->minimum());
         setText(QStringLiteral("lblTijd"), str(s->minimum()));
     }
-    if (g.klok && !g.klok->resterend.isEmpty())
-        setText(g.klok->resterend, str(g.klok->basis));
+    if (g.niveau.klok && !g.niveau.klok->resterend.isEmpty())
+        setText(g.niveau.klok->resterend, str(g.niveau.klok->basis));
     setText(QStringLiteral("lblScore"), {});
     aantalJuist = 0;
     control(QStringLiteral("cmdGenereer"))->setEnabled(true);
@@ -125,8 +121,8 @@ void Geheugenniveau::formLoad()
         setVisible(naam, false);
     for (const QString& naam : bewerkingOpdracht)
         setVisible(naam, false);
-    if (g.klok)
-        setVisible(g.klok->balk, false);
+    if (g.niveau.klok)
+        setVisible(g.niveau.klok->balk, false);
 }
 
 QString Geheugenniveau::hulp() const { return hulpRegels(geheugen().hulp); }
@@ -219,7 +215,7 @@ void Geheugenniveau::bewerkingsknop(int code)
 void Geheugenniveau::cmdGenereer_Click()
 {
     const Geheugen& g = geheugen();
-    if (g.klok)
+    if (g.niveau.klok)
         klok().wisStopverzoek();
     if (g.maximumSchuif)
         setText(QStringLiteral("txtMaximum"), str(ctl<Slider>(maximumSchuif)->value()));
@@ -236,8 +232,8 @@ void Geheugenniveau::cmdGenereer_Click()
         setVisible(tijdSchuif, false);
         setVisible(QStringLiteral("lblTijd"), false);
     }
-    if (g.klok)
-        setVisible(g.klok->balk, true);
+    if (g.niveau.klok)
+        setVisible(g.niveau.klok->balk, true);
     for (const QString& naam : bewerkingOpdracht)
         setVisible(naam, true);
 
@@ -252,7 +248,7 @@ void Geheugenniveau::cmdGenereer_Click()
     control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     control(QStringLiteral("cmdControle"))->setEnabled(true);
     setVisible(QStringLiteral("cmdControle"), true);
-    if (g.klok)
+    if (g.niveau.klok)
         klok().start();
 }
 
@@ -289,7 +285,7 @@ void Geheugenniveau::cmdControle_Click()
     control(QStringLiteral("cmdControle"))->setEnabled(false);
     control(QStringLiteral("cmdNogEens"))->setEnabled(true);
     setVisible(QStringLiteral("cmdNogEens"), true);
-    if (geheugen().klok)
+    if (niveau().klok)
         klok().vraagStop();
     for (int i = 0; i < aantalParen; ++i)
         if (text(QStringLiteral("txtAntwoord"), i) == text(QStringLiteral("txtResultaatA"), i))
@@ -300,7 +296,7 @@ void Geheugenniveau::cmdControle_Click()
 void Geheugenniveau::cmdNogEens_Click()
 {
     formLoad();
-    if (geheugen().klok)
+    if (niveau().klok)
         klok().vraagStop();
     setVisible(QStringLiteral("cmdNogEens"), false);
     control(QStringLiteral("cmdNogEens"))->setEnabled(false);

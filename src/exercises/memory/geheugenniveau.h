@@ -13,13 +13,12 @@
 namespace tallimo {
 
 struct Geheugen {
-    Niveau niveau;                    // title, score pair, next screen, leave caption
+    Niveau niveau;                    // title, score pair, next screen, leave caption, clock (on Timer2)
     Bordindeling bord;
     QString opdracht = {};                // the caption of lblOpdracht
     QString sterren = {};                 // the stored picture of Image2
     bool maximumSchuif = false;       // the maximum slider HScroll2 with txtMaximum
     bool tijdSchuif = false;          // the time slider HScroll1 with lblTijd
-    std::optional<Klokregels> klok = {};  // the series clock on Timer2
     QStringList instellingen = {};        // shown by the choice of an operation
     QStringList hulp = {};                // the help box, line by line
 };

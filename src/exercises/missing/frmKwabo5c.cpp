@@ -40,8 +40,8 @@ const Niveau& frmKwabo5c::niveau() const
         .pogingen = Pogingregel::EenControle,
         .bron = Bewerkingsbron::Getrokken,
         .antwoordvak = {}, // answered by button: no answer box, no digit filter
-        .klok = Klokstart::Vooraan,
-        .klokregels = {.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
+        .klokstart = Klokstart::Vooraan,
+        .klok = Klokregels{.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
         .scorePaar = 15, // txt15 and txt15b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,

@@ -17,8 +17,8 @@ const Niveau& frmKwabo8c::niveau() const
         .starten = T::starten,
         .antwoordvorm = Antwoordvorm::GetalAlsGetypt, // "07" is not "7"
         .antwoordvak = QStringLiteral("txtAntwoord"),
-        .klok = Klokstart::NaOpgave,
-        .klokregels = {.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
+        .klokstart = Klokstart::NaOpgave,
+        .klok = Klokregels{.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
         .scorePaar = 24, // txt24 and txt24b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,

@@ -19,6 +19,7 @@ const Niveau& frmKwabo6::niveau() const
     static const Niveau n = {
         .titel = T::titel,
         .aantallen = T::aantallen20_30,
+        .klok = rijenklok(),
         .scorePaar = 16, // txt16 and txt16b on the score board
         .volgende = nieuw<frmKwabo6b>,
         .vertrek = oefentekst::verder,

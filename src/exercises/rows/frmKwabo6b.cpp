@@ -13,6 +13,7 @@ const Niveau& frmKwabo6b::niveau() const
     static const Niveau n = {
         .titel = T::titel,
         .aantallen = T::aantallen20_30,
+        .klok = rijenklok(),
         .scorePaar = 17, // txt17 and txt17b on the score board
         .volgende = nieuw<frmKwabo6c>,
         .vertrek = oefentekst::verder,

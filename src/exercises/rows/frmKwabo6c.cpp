@@ -13,6 +13,7 @@ const Niveau& frmKwabo6c::niveau() const
     static const Niveau n = {
         .titel = T::titel,
         .aantallen = T::aantallen20_30,
+        .klok = rijenklok(),
         .scorePaar = 18, // txt18 and txt18b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,

@@ -26,16 +26,14 @@ std::optional<int> rijenInterval(Form& f)
 
 } // namespace
 
-Rijenniveau::Rijenniveau()
+Klokregels rijenklok()
 {
-    klok().stel({.timer = QStringLiteral("Timer2"), .limiet = 60, .interval = rijenInterval,
-                 .teller = Tellerregel::NulBijStart});
+    return {.timer = QStringLiteral("Timer2"), .limiet = 60, .interval = rijenInterval, .teller = Tellerregel::NulBijStart};
 }
 
 void Rijenniveau::wire()
 {
     Niveaubasis::wire();
-    klok().koppel();
     koppelSchermtimer(QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });

@@ -11,11 +11,13 @@
 
 namespace tallimo {
 
+// The series clock of every level: 60 ticks on Timer2, counted from 0 at every start, at
+// the interval the gaps and the time choice give.
+Klokregels rijenklok();
+
 class Rijenniveau : public Niveaubasis {
     Q_OBJECT
 public:
-    Rijenniveau();
-
     bool naarRechts = false;      // the picture swings right
     std::int16_t animatieStap = 0;
 

@@ -45,8 +45,8 @@ const Niveau& frmKwabo3c::niveau() const
         .titel = bladtekst::titel,
         .aantallen = aantallen10_20,
         .pogingen = Pogingregel::EenControle,
-        .klok = Klokstart::NaOpgave,
-        .klokregels = {.interval = tijdVoorDeReeks},
+        .klokstart = Klokstart::NaOpgave,
+        .klok = Klokregels{.interval = tijdVoorDeReeks},
         .scorePaar = 9, // txt9 and txt9b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,

@@ -13,23 +13,21 @@ namespace tallimo {
 
 namespace T = vraagjestekst;
 
-namespace {
-Klokregels klokregels(const Vraagjesklok& k)
+Klokregels vraagjesKlokregels(int interval, int basis)
 {
     return {
         .timer = QStringLiteral("Timer1"),
         .limiet = 120,
-        .interval = vastInterval(k.interval),
+        .interval = vastInterval(interval),
         .teller = Tellerregel::NulBijStart,
         .stopverzoek = {}, // the 20th check stops the clock at once: no tick may follow
         .balk = QStringLiteral("ProgressBar1"),
         .resterend = QStringLiteral("lblTijd"),
-        .basis = k.basis,
+        .basis = basis,
         .naTijdOpVerborgen = {QStringLiteral("cmdControle"), QStringLiteral("cmdVolgende")},
         .naTijdOpGetoond = QStringLiteral("cmdNogEens"),
     };
 }
-} // namespace
 
 const DesignTable& Rekenvraagjes::design() const
 {
@@ -58,11 +56,8 @@ void Rekenvraagjes::wire()
         connect(txt(v.antwoord), &QLineEdit::textChanged, this, [this, spiegel = v.spiegel](const QString& tekst) {
             setText(spiegel, tekst);
         });
-    if (const auto& k = vraagjes().klok) {
+    if (niveau().klok)
         lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain);
-        klok().stel(klokregels(*k));
-        klok().koppel();
-    }
 }
 
 void Rekenvraagjes::formLoad() { startReeks(); }
@@ -81,7 +76,7 @@ void Rekenvraagjes::startReeks()
     vraagNummer = 1;
     if (!leesVraagje())
         return; // no clock for a series that cannot start
-    if (v.klok) {
+    if (niveau().klok) {
         klok().teller = 0;
         klok().leegTijdbalk();
         klok().toonResterend();
@@ -120,7 +115,7 @@ bool Rekenvraagjes::leesVraagje()
 // time-up can follow, and only "&Nog eens", the answer boxes, leave, help and music remain.
 void Rekenvraagjes::leesfout()
 {
-    if (vraagjes().klok)
+    if (niveau().klok)
         klok().stop();
     velden.clear();
     if (!melding(T::nietGelezen(vraagNummer, vraagjes().bestand), oefentekst::oeps))
@@ -174,7 +169,7 @@ void Rekenvraagjes::cmdControle_Click()
     if (maxScore == maxAantalOefeningen) {
         toonKnop(QStringLiteral("cmdVolgende"), false);
         toonKnop(QStringLiteral("cmdNogEens"), true);
-        if (v.klok)
+        if (niveau().klok)
             klok().stop(); // the bar and the countdown keep what they show
     } else {
         toonKnop(QStringLiteral("cmdVolgende"), true);
