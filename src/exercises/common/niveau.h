@@ -119,8 +119,9 @@ struct Niveau {
     std::function<Form*()> volgende = {}; // the screen the leave step opens
     QString vertrek = {};              // caption of cmdEinde: "&Verder" or "&Sluiten"
     QString vertrekFocus = {};         // the control of the next screen that the leave step focuses; empty: none
-    HulpItems hulp = {};
-    QStringList hulpNoten = {};        // notes after the numbered help items
+    // The text of the help box: hulpTekst(items, notes), or hulpRegels(lines) for help
+    // written out line by line.
+    QString hulp = {};
     QString leegAntwoord = {}, leegTitel = {}; // refusal of an empty answer; empty: the standard one
     QString teGroot = {}, teGrootTitel = {}; // refusal of an answer above 100; empty: the standard one
     QString nogEensTitel = {};         // title of the try-again box; empty: the standard one

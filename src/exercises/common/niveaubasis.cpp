@@ -34,15 +34,13 @@ void Niveaubasis::wire()
 
 void Niveaubasis::telkeuze(const Telkeuze& keuze) { setText(QStringLiteral("txtAantal"), keuze.tekst); }
 
-QString Niveaubasis::hulp() const { return hulpTekst(niveau().hulp, niveau().hulpNoten); }
-
 void Niveaubasis::cmdEinde_Click()
 {
     const Niveau& n = niveau();
     verlaat(*this, n.scorePaar, *n.volgende(), n.vertrekFocus);
 }
 
-void Niveaubasis::cmdHelp_Click() { melding(hulp(), T::hulpTitel); }
+void Niveaubasis::cmdHelp_Click() { melding(niveau().hulp, T::hulpTitel); }
 
 bool Niveaubasis::melding(const QString& tekst, const QString& titel)
 {

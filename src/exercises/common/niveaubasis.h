@@ -26,14 +26,12 @@ protected:
     // Caption "TALLIMO - " + titel on the exercises' background.
     FormLook look() const override;
     // cmdEinde (the leave step with niveau's score pair, next screen and its focus), cmdHelp (the
-    // box of hulp()), cmdMediaPlayer, every count option (telkeuze), and the series clock
+    // box of niveau's help), cmdMediaPlayer, every count option (telkeuze), and the series clock
     // with niveau's rules when the level has one. A level that wires more calls this first.
     void wire() override;
 
     // A click on count option `keuze` (default: its text into txtAantal).
     virtual void telkeuze(const Telkeuze& keuze);
-    // The text of the help box (default: niveau's items and notes, by hulpTekst).
-    virtual QString hulp() const;
 
     // A message box; false when the series timed out while it stood open, or the screen
     // was left meanwhile (the handler that showed it then stops: the time-up wins).

@@ -26,7 +26,7 @@ const Niveau& frmKwabo2::niveau() const
         .scorePaar = 4,    // txt4 and txt4b on the score board
         .volgende = nieuw<frmKwabo2b>,
         .vertrek = oefentekst::verder,
-        .hulp = teltekst::hulpA(),
+        .hulp = hulpTekst(teltekst::hulpA()),
         .nogEensTitel = teltekst::nogEensTitel,
     };
     return n;

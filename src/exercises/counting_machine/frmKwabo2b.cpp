@@ -17,7 +17,7 @@ const Niveau& frmKwabo2b::niveau() const
         .scorePaar = 5,    // txt5 and txt5b on the score board
         .volgende = nieuw<frmKwabo2c>,
         .vertrek = oefentekst::verder,
-        .hulp = teltekst::hulpB(),
+        .hulp = hulpTekst(teltekst::hulpB()),
         .nogEensTitel = teltekst::nogEensTitel,
     };
     return n;

@@ -17,7 +17,7 @@ const Niveau& frmKwabo2c::niveau() const
         .scorePaar = 6,    // txt6 and txt6b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
-        .hulp = teltekst::hulpC(),
+        .hulp = hulpTekst(teltekst::hulpC()),
     };
     return n;
 }

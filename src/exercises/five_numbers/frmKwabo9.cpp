@@ -14,7 +14,7 @@ const Niveau& frmKwabo9::niveau() const
         .scorePaar = 25, // txt25 and txt25b on the score board
         .volgende = nieuw<frmKwabo9b>,
         .vertrek = oefentekst::verder,
-        .hulp = vijftekst::hulp(),
+        .hulp = hulpTekst(vijftekst::hulp()),
     };
     return n;
 }

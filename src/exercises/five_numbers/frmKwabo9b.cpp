@@ -14,7 +14,7 @@ const Niveau& frmKwabo9b::niveau() const
         .scorePaar = 26, // txt26 and txt26b on the score board
         .volgende = nieuw<frmKwabo9c>,
         .vertrek = oefentekst::verder,
-        .hulp = vijftekst::hulp(),
+        .hulp = hulpTekst(vijftekst::hulp()),
     };
     return n;
 }

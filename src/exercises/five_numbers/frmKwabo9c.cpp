@@ -15,7 +15,7 @@ const Niveau& frmKwabo9c::niveau() const
         .scorePaar = 27, // txt27 and txt27b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
-        .hulp = vijftekst::hulpMetKlok(),
+        .hulp = hulpTekst(vijftekst::hulpMetKlok()),
     };
     return n;
 }

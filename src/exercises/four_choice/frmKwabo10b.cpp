@@ -24,7 +24,7 @@ const Niveau& frmKwabo10b::niveau() const
         .scorePaar = 29, // txt29 and txt29b on the score board
         .volgende = nieuw<frmKwabo10c>,
         .vertrek = oefentekst::verder,
-        .hulp = T::hulpB(),
+        .hulp = hulpTekst(T::hulpB()),
     };
     return n;
 }

@@ -24,7 +24,7 @@ const Niveau& frmKwabo10c::niveau() const
         .scorePaar = 30, // txt30 and txt30b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
-        .hulp = T::hulpC(),
+        .hulp = hulpTekst(T::hulpC()),
     };
     return n;
 }

@@ -16,8 +16,7 @@ const Niveau& frmKwabo1::niveau() const
         .scorePaar = 1, // txt1 and txt1b on the score board
         .volgende = nieuw<frmKwabo1b>,
         .vertrek = oefentekst::verder,
-        .hulp = kwabotekst::hulpMetPoging(),
-        .hulpNoten = {kwabotekst::notaMuis, kwabotekst::notaRand},
+        .hulp = hulpTekst(kwabotekst::hulpMetPoging(), {kwabotekst::notaMuis, kwabotekst::notaRand}),
     };
     return n;
 }

@@ -16,8 +16,7 @@ const Niveau& frmKwabo1b::niveau() const
         .scorePaar = 2, // txt2 and txt2b on the score board
         .volgende = nieuw<frmKwabo1c>,
         .vertrek = oefentekst::verder,
-        .hulp = kwabotekst::hulpMetPoging(),
-        .hulpNoten = {kwabotekst::notaRand},
+        .hulp = hulpTekst(kwabotekst::hulpMetPoging(), {kwabotekst::notaRand}),
     };
     return n;
 }

@@ -17,7 +17,7 @@ const Niveau& frmKwabo1c::niveau() const
         .scorePaar = 3, // txt3 and txt3b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
-        .hulp = kwabotekst::hulpC(),
+        .hulp = hulpTekst(kwabotekst::hulpC()),
     };
     return n;
 }

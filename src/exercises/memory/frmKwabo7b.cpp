@@ -21,7 +21,8 @@ const Geheugen& frmKwabo7b::geheugen() const
                    .klok = Klokregels{.timer = "Timer2", .interval = tijdKeuze, .teller = Tellerregel::NulBijStart},
                    .scorePaar = 20, // txt20 and txt20b on the score board
                    .volgende = nieuw<frmKwabo7c>,
-                   .vertrek = oefentekst::verder},
+                   .vertrek = oefentekst::verder,
+                   .hulp = hulpRegels(geheugentekst::hulpB)},
         .bord = {.rijen = {"B13 A11 B5  A10 B12 A5  B15 A7  A8",
                            "B7  A1  B2  A12 B9  A13 B8  A4  B3",
                            "B1  A15 B4  A3  B10 A14",
@@ -34,7 +35,6 @@ const Geheugen& frmKwabo7b::geheugen() const
         .maximumSchuif = true,
         .tijdSchuif = true,
         .instellingen = {"HScroll1", "lblMaximum", "txtMaximum", "HScroll2", "lblTijd", "lblTijd2"},
-        .hulp = geheugentekst::hulpB,
     };
     return g;
 }

@@ -17,7 +17,8 @@ const Geheugen& frmKwabo7c::geheugen() const
                                       .teller = Tellerregel::NulBijStart, .resterend = "lblTijd", .basis = 90},
                    .scorePaar = 21, // txt21 and txt21b on the score board
                    .volgende = nieuw<frmMenu>,
-                   .vertrek = oefentekst::sluiten},
+                   .vertrek = oefentekst::sluiten,
+                   .hulp = hulpRegels(geheugentekst::hulpC)},
         .bord = {.rijen = {"B11 A9  B15 A7  B8  A4  B5  A10 A15",
                            "B2  A12 B3  A8  B14 A6  B7  A1  B1",
                            "B13 A11 B10 A14 B12 A5",
@@ -26,7 +27,6 @@ const Geheugen& frmKwabo7c::geheugen() const
         .opdracht = geheugentekst::opdrachtGrijs,
         .sterren = QStringLiteral("sterren3.png"),
         .instellingen = {"lblTijd", "lblTijd2", "lblTijd3"},
-        .hulp = geheugentekst::hulpC,
     };
     return g;
 }

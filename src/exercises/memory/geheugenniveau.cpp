@@ -125,8 +125,6 @@ void Geheugenniveau::formLoad()
         setVisible(g.niveau.klok->balk, false);
 }
 
-QString Geheugenniveau::hulp() const { return hulpRegels(geheugen().hulp); }
-
 // ---------------------------------------------------------------- the board
 
 void Geheugenniveau::activeerVlakken()

@@ -20,7 +20,6 @@ struct Geheugen {
     bool maximumSchuif = false;       // the maximum slider HScroll2 with txtMaximum
     bool tijdSchuif = false;          // the time slider HScroll1 with lblTijd
     QStringList instellingen = {};        // shown by the choice of an operation
-    QStringList hulp = {};                // the help box, line by line
 };
 
 // The design of a level: its board, the instructions, the operation buttons, the shared
@@ -36,7 +35,6 @@ protected:
     const Niveau& niveau() const override { return geheugen().niveau; }
     void wire() override;
     void formLoad() override;
-    QString hulp() const override;
 
     // The board.
     void activeerVlakken();

@@ -45,7 +45,7 @@ const Niveau& frmKwabo5c::niveau() const
         .scorePaar = 15, // txt15 and txt15b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
-        .hulp = T::hulpC(),
+        .hulp = hulpTekst(T::hulpC()),
     };
     return n;
 }

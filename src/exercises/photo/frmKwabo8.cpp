@@ -20,7 +20,7 @@ const Niveau& frmKwabo8::niveau() const
         .scorePaar = 22, // txt22 and txt22b on the score board
         .volgende = nieuw<frmKwabo8b>,
         .vertrek = oefentekst::verder,
-        .hulp = T::hulpA(),
+        .hulp = hulpTekst(T::hulpA()),
     };
     return n;
 }

@@ -22,7 +22,7 @@ const Niveau& frmKwabo8b::niveau() const
         .scorePaar = 23, // txt23 and txt23b on the score board
         .volgende = nieuw<frmKwabo8c>,
         .vertrek = oefentekst::verder,
-        .hulp = T::hulpB(),
+        .hulp = hulpTekst(T::hulpB()),
     };
     return n;
 }

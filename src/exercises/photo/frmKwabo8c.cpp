@@ -22,7 +22,7 @@ const Niveau& frmKwabo8c::niveau() const
         .scorePaar = 24, // txt24 and txt24b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
-        .hulp = T::hulpC(),
+        .hulp = hulpTekst(T::hulpC()),
     };
     return n;
 }

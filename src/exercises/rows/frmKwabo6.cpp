@@ -23,8 +23,8 @@ const Niveau& frmKwabo6::niveau() const
         .scorePaar = 16, // txt16 and txt16b on the score board
         .volgende = nieuw<frmKwabo6b>,
         .vertrek = oefentekst::verder,
-        .hulp = {oefentekst::hulpKlikBewerking, T::hulpAantalA, T::hulpBegingetalA, T::hulpTijd, oefentekst::hulpStarten,
-                 oefentekst::hulpGeleVakjes, T::hulpJuist},
+        .hulp = hulpTekst({oefentekst::hulpKlikBewerking, T::hulpAantalA, T::hulpBegingetalA, T::hulpTijd, oefentekst::hulpStarten,
+                 oefentekst::hulpGeleVakjes, T::hulpJuist}),
     };
     return n;
 }

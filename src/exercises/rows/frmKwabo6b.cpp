@@ -17,8 +17,8 @@ const Niveau& frmKwabo6b::niveau() const
         .scorePaar = 17, // txt17 and txt17b on the score board
         .volgende = nieuw<frmKwabo6c>,
         .vertrek = oefentekst::verder,
-        .hulp = {oefentekst::hulpAantal, T::hulpBegingetalB, T::hulpTijd, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes,
-                 T::hulpJuist},
+        .hulp = hulpTekst({oefentekst::hulpAantal, T::hulpBegingetalB, T::hulpTijd, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes,
+                 T::hulpJuist}),
     };
     return n;
 }

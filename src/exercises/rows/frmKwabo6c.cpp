@@ -17,7 +17,7 @@ const Niveau& frmKwabo6c::niveau() const
         .scorePaar = 18, // txt18 and txt18b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
-        .hulp = {oefentekst::hulpAantal, T::hulpTijdC, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes, T::hulpJuist},
+        .hulp = hulpTekst({oefentekst::hulpAantal, T::hulpTijdC, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes, T::hulpJuist}),
     };
     return n;
 }

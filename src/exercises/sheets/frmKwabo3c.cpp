@@ -50,7 +50,7 @@ const Niveau& frmKwabo3c::niveau() const
         .scorePaar = 9, // txt9 and txt9b on the score board
         .volgende = nieuw<frmMenu>,
         .vertrek = oefentekst::sluiten,
-        .hulp = bladtekst::hulpC(),
+        .hulp = hulpTekst(bladtekst::hulpC()),
         .teGroot = bladtekst::teGroot,
         .teGrootTitel = bladtekst::teGrootTitel,
     };

@@ -13,7 +13,8 @@ const Vraagjesniveau& frmKwabo12b::vraagjes() const
                    .scorePaar = 32, // txt32 and txt32b on the score board
                    .volgende = nieuw<frmKwabo12c>,
                    .vertrek = oefentekst::verder,
-                   .vertrekFocus = QStringLiteral("txtAntwoord1")},
+                   .vertrekFocus = QStringLiteral("txtAntwoord1"),
+                   .hulp = hulpRegels(vraagjestekst::hulp(false))},
         .bestand = vraagjestekst::bestandB,
         .uitleg = vraagjestekst::uitlegAB,
         .punten = 2,

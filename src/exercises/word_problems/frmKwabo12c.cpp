@@ -12,7 +12,8 @@ const Vraagjesniveau& frmKwabo12c::vraagjes() const
                    .klok = vraagjesKlokregels(2000, 240),
                    .scorePaar = 33, // txt33 and txt33b on the score board
                    .volgende = nieuw<frmMenu>,
-                   .vertrek = oefentekst::sluiten},
+                   .vertrek = oefentekst::sluiten,
+                   .hulp = hulpRegels(vraagjestekst::hulp(true))},
         .bestand = vraagjestekst::bestandC,
         .uitleg = vraagjestekst::uitlegC,
         .tweedeGetal = true,

@@ -62,8 +62,6 @@ void Rekenvraagjes::wire()
 
 void Rekenvraagjes::formLoad() { startReeks(); }
 
-QString Rekenvraagjes::hulp() const { return hulpRegels(T::hulp(vraagjes().tweedeGetal)); }
-
 void Rekenvraagjes::startReeks()
 {
     const Vraagjesniveau& v = vraagjes();

@@ -51,7 +51,6 @@ protected:
     const DesignTable& design() const override;
     void wire() override;
     void formLoad() override;
-    QString hulp() const override;
 
 private:
     // The start of a series: the load, and again with "&Nog eens".
