@@ -9,9 +9,8 @@ namespace tallimo {
 class frmKwabo6 : public Rijenniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Rijenopzet& opzet() const override;
     const DesignTable& design() const override;
-    Rijniveau rijniveau() const override { return Rijniveau::A; }
     RijRegel regel() const override;
 
     void wire() override;

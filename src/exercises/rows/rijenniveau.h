@@ -22,7 +22,9 @@ public:
     std::int16_t animatieStap = 0;
 
 protected:
-    virtual Rijniveau rijniveau() const = 0;
+    virtual const Rijenopzet& opzet() const = 0;
+    const Niveau& niveau() const override { return opzet().niveau; }
+    Rijniveau rijniveau() const { return opzet().rij; }
     // The rule that fills the rows of the series about to start.
     virtual RijRegel regel() const = 0;
     // Load handler, the operation buttons' step (level a).
