@@ -6,23 +6,18 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo9c::niveau() const
-{
-    static const Niveau n = {
-        .titel = vijftekst::titel,
-        .aantallen = aantallen10_20, // opt50 stands hidden
-        .klok = vijfklok(),
-        .scorePaar = 27, // txt27 and txt27b on the score board
-        .volgende = nieuw<frmMenu>,
-        .vertrek = oefentekst::sluiten,
-        .hulp = hulpTekst(vijftekst::hulpMetKlok()),
-    };
-    return n;
-}
-
 const Vijfopmaak& frmKwabo9c::opmaak() const
 {
     static const Vijfopmaak o = {
+        .niveau = {
+            .titel = vijftekst::titel,
+            .aantallen = aantallen10_20, // opt50 stands hidden
+            .klok = vijfklok(),
+            .scorePaar = 27, // txt27 and txt27b on the score board
+            .volgende = nieuw<frmMenu>,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst(vijftekst::hulpMetKlok()),
+        },
         .vorm = Vijfvorm::Trap,
         .bord = QStringLiteral("bord9c.png"),
         .sterren = QStringLiteral("sterren3.png"),

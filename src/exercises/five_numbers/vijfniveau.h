@@ -5,7 +5,7 @@
 // expression until the series is over, "&Nog eens" goes back to the choice of a length.
 // On a level with the clock the whole series runs against one budget of ticks.
 //
-// The three levels are this class with their parameters (niveau(), opmaak()) and their
+// The three levels are this class with their parameters (opmaak(): its Niveau and the rest) and their
 // design, made by vijfOntwerp().
 #include "exercises/common/niveaubasis.h"
 #include "exercises/five_numbers/vijfregels.h"
@@ -32,6 +32,7 @@ const Vijfindeling& rijIndeling();
 Vijfindeling trapIndeling(int zakking);
 
 struct Vijfopmaak {
+    Niveau niveau = {};   // title, lengths, clock, score pair, next screen, leave caption, help
     Vijfvorm vorm = Vijfvorm::Som;
     QString bord = {};    // the blackboard, a picture stored with the screen
     QString sterren = {}; // the level mark
@@ -57,6 +58,7 @@ public:
 
 protected:
     virtual const Vijfopmaak& opmaak() const = 0;
+    const Niveau& niveau() const override { return opmaak().niveau; }
 
     void wire() override;
     void formLoad() override;
