@@ -56,8 +56,9 @@ void zetKleur(QWidget* w, QRgb kleur)
 
 } // namespace
 
-DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm)
+DesignTable kwaboOntwerp(const Kwabovorm& vorm)
 {
+    const Niveau& niveau = vorm.niveau;
     const bool c = !vorm.randGetallen; // level c: no help numbers, the panel stands higher
     const int hoger = c ? 600 : 0;
     DesignTable t = {

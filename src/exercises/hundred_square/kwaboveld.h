@@ -13,8 +13,10 @@
 
 namespace tallimo {
 
-// What sets the three screens apart, beyond their parameters.
+// A level's parameters: those of every level (and its count options, maximum and
+// attempt rule), and what sets the three screens apart.
 struct Kwabovorm {
+    Niveau niveau = {};
     bool muisGetallen = false;    // a button shows its number under the pointer
     bool randGetallen = true;     // help numbers along the edges and the two lines
     QRgb kolomKleur = 0x008080;   // the column numbers "1" .. "10"
@@ -26,12 +28,13 @@ struct Kwabovorm {
 
 // The screen: the square, its help numbers and lines (when the level has them) and the
 // panel on the right. Level c's panel (no help numbers) stands higher.
-DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm);
+DesignTable kwaboOntwerp(const Kwabovorm& vorm);
 
 class Kwaboniveau : public Niveaubasis {
     Q_OBJECT
 protected:
     virtual const Kwabovorm& vorm() const = 0;
+    const Niveau& niveau() const override { return vorm().niveau; }
 
     void wire() override;
     void formLoad() override; // the load handler; "&Nog eens" runs it again
