@@ -53,6 +53,9 @@ public:
     void show();   // loads first when needed, then shows the window
     void hide();
     void unload(); // destroys the window; a screen created anew is deleted afterwards
+    // Switches every timer of the screen off: no tick reaches the screen any more, also
+    // while it is still loaded (the leave step does this before the next screen comes).
+    void stopTimers();
 
     bool isLoaded() const { return window_ != nullptr; }
     bool isShown() const;
@@ -84,6 +87,7 @@ public:
     QString text(const QString& name, int index = -1);
     void setText(const QString& name, const QString& value, int index = -1);
     void setVisible(const QString& name, bool on, int index = -1);
+    void setEnabled(const QString& name, bool on, int index = -1);
     void setFocusTo(const QString& name, int index = -1);
     // A control's place in twips, and a move of its top-left corner (its size stays).
     QRect place(const QString& name, int index = -1);
