@@ -65,7 +65,9 @@ public:
     // programFault, and so is a control of a screen that is not loaded (as shipped, the
     // screen is then loaded hidden, as the platform's own rule has it; a screen that needs
     // that loads itself on purpose). An empty name is no control (nullptr), so setText
-    // and setFocusTo on it do nothing.
+    // and setFocusTo on it do nothing. The program as shipped goes on after a fault, so
+    // code never uses the result unchecked: it calls setText, setVisible, setEnabled,
+    // setFocusTo (which do nothing without the control) or tests the pointer.
     QWidget* control(const QString& name, int index = -1);
     // The same, asked deliberately of a control the screen may lack: nullptr then.
     QWidget* zoek(const QString& name, int index = -1);
