@@ -34,7 +34,6 @@ struct ControlDef {
     bool transparent = false;  // label drawn without its own background
     bool framed = false;       // label or image with a thin single border
     bool isDefault = false;    // the screen's default button (Enter)
-    int maxLength = 0;
     QString picture;           // a picture of the folder Beeld
     QString stored;            // a picture stored with the screen (resource name)
     QString container;         // the frame that holds this control
@@ -60,7 +59,6 @@ struct ControlDef {
     ControlDef& clear() { transparent = true; return *this; }
     ControlDef& boxed() { framed = true; return *this; }
     ControlDef& defaultButton() { isDefault = true; return *this; }
-    ControlDef& maxLen(int n) { maxLength = n; return *this; }
     ControlDef& pic(const QString& file) { picture = file; return *this; }
     ControlDef& storedPic(const QString& resource) { stored = resource; return *this; }
     ControlDef& in(const QString& frame) { container = frame; return *this; }
