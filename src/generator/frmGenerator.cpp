@@ -4,7 +4,7 @@
 #include "exercises/common/generatoren.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
-#include "frame/frmMenu.h"
+#include "exercises/common/vertrek.h"
 #include "frame/frmStart.h"
 #include "frame/muziek.h"
 #include "generator/frmPrint.h"
@@ -112,7 +112,7 @@ const Niveau& frmGenerator::niveau() const
         .titel = T::titel,
         .aantallen = {{"opt10", "10"}, {"opt20", "20"}, {"opt50", "40"}},
         .antwoordvak = {},
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = O::sluiten,
         .hulp = T::hulp(),
     };
