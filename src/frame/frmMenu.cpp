@@ -50,8 +50,8 @@ void frmMenu::wire()
 
 void frmMenu::formLoad()
 {
-    lbl("img1")->setPixmap(laadPicture(QStringLiteral("ladder3.gif")));
-    lbl("img2")->setPixmap(laadPicture(QStringLiteral("ladder3b.gif")));
+    setPicture("img1", laadPicture(QStringLiteral("ladder3.gif")));
+    setPicture("img2", laadPicture(QStringLiteral("ladder3b.gif")));
     setFocusTo("cmdMediaPlayer");
 }
 

@@ -140,7 +140,7 @@ void frmScore::toonScores()
     setVisible("img1", false);
     for (int n = 1; n <= 33; ++n)
         setVisible(scoreBox(n), box(scoreBox(n)) > 0);
-    cmd("cmdTotaal")->setEnabled(false);
+    setEnabled("cmdTotaal", false);
     setVisible("cmdTotaal", false);
 }
 

@@ -73,7 +73,8 @@ const DesignTable& frmStart::design() const
 
 void frmStart::wire()
 {
-    txt("txtNaam")->setValidator(new NaamLengte(txt("txtNaam")));
+    if (QLineEdit* naam = txt("txtNaam"))
+        naam->setValidator(new NaamLengte(naam));
     onClick("cmdVerder", [this] { cmdVerder_Click(); });
     onClick("cmdInfo", [this] { cmdInfo_Click(); });
     onClick("cmdMolvex", [this] { cmdMolvex_Click(); });
@@ -83,7 +84,7 @@ void frmStart::wire()
 void frmStart::formLoad()
 {
     startMuziek();
-    lbl("pic1")->setPixmap(laadPicture(QStringLiteral("huiswerk.gif")));
+    setPicture("pic1", laadPicture(QStringLiteral("huiswerk.gif")));
     setFocusTo("txtNaam");
 }
 

@@ -294,6 +294,12 @@ void Form::setEnabled(const QString& name, bool on, int index)
         w->setEnabled(on);
 }
 
+void Form::setPicture(const QString& name, const QPixmap& picture)
+{
+    if (QLabel* l = lbl(name))
+        l->setPixmap(picture);
+}
+
 QRect Form::place(const QString& name, int index)
 {
     QWidget* w = control(name, index);

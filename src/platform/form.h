@@ -90,6 +90,8 @@ public:
     void setText(const QString& name, const QString& value, int index = -1);
     void setVisible(const QString& name, bool on, int index = -1);
     void setEnabled(const QString& name, bool on, int index = -1);
+    // The picture of a label or image.
+    void setPicture(const QString& name, const QPixmap& picture);
     void setFocusTo(const QString& name, int index = -1);
     // A control's place in twips, and a move of its top-left corner (its size stays).
     QRect place(const QString& name, int index = -1);

@@ -122,7 +122,7 @@ void Oefenniveau::laadVasteReeks()
     laadExtra();
     aantalJuist = 0;
     setText(QStringLiteral("lblScore"), {});
-    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     setText(QStringLiteral("cmdGenereer"), startTekst());
     aantalGemaakt = 0;
@@ -291,7 +291,7 @@ void Oefenniveau::reeksTenEinde()
         return;
     setVisible(QStringLiteral("cmdGenereer"), false);
     setVisible(QStringLiteral("cmdNogEens"), true);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdNogEens"), true);
     naEindbericht();
     if (heeftKlok())
         klok().leegTijdbalk();

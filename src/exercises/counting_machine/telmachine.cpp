@@ -97,7 +97,8 @@ void Telmachine::wire()
     for (int i = 0; i <= 9; ++i)
         onClick(cijferknop, [this, i] { cmdCijfer_Click(i); }, i);
     onClick(QStringLiteral("cmdWissen"), [this] { cmdWissen_Click(); });
-    lbl(QStringLiteral("lblCijfer"))->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (QLabel* vak = lbl(QStringLiteral("lblCijfer")))
+        vak->setFrameStyle(QFrame::Box | QFrame::Plain);
     // A box (a refused number, a wrong answer) leaves the sum on the board in view.
     for (const char* deel : {"lblOperand1", "lblOperator", "lblOperand2", "Line1", "Label4", "lblResultaat"})
         keepClearOfBoxes(control(QString::fromLatin1(deel)));

@@ -89,14 +89,15 @@ const DesignTable& frmKwabo5c::design() const
 void frmKwabo5c::wire()
 {
     Oefenniveau::wire();
-    lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the countdown in a box
+    if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the countdown in a box
+        vak->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 // ---------------------------------------------------------------- load, reset, start
 
 void frmKwabo5c::laadAfbeeldingen()
 {
-    lbl(QStringLiteral("pic1"))->setPixmap(laadPicture(QStringLiteral("schoolbord4b.gif")));
+    setPicture(QStringLiteral("pic1"), laadPicture(QStringLiteral("schoolbord4b.gif")));
     Oefenniveau::laadAfbeeldingen();
     setText(QStringLiteral("lblVraagteken"), T::vraagteken);
 }

@@ -90,7 +90,8 @@ void frmKwabo3c::wire()
     Oefenniveau::wire();
     onClick(QStringLiteral("chkAantal"), [this] { chkAantal_Click(); });
     connect(ctl<Slider>(QStringLiteral("HScroll1")), &Slider::changed, this, [this] { HScroll1_Change(); });
-    lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the chosen minutes in a box
+    if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the chosen minutes in a box
+        vak->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 void frmKwabo3c::laadExtra()
@@ -103,9 +104,9 @@ void frmKwabo3c::laadExtra()
 
 void frmKwabo3c::keuzesVrij(bool vrij)
 {
-    control(QStringLiteral("HScroll1"))->setEnabled(vrij);
+    setEnabled(QStringLiteral("HScroll1"), vrij);
     setVisible(QStringLiteral("HScroll1"), vrij);
-    control(QStringLiteral("chkAantal"))->setEnabled(vrij);
+    setEnabled(QStringLiteral("chkAantal"), vrij);
 }
 
 void frmKwabo3c::naTelkeuze() { HScroll1_Change(); }
@@ -120,7 +121,8 @@ void frmKwabo3c::chkAantal_Click()
     if (gevinkt(QStringLiteral("chkAantal"))) {
         setText(QStringLiteral("txtMaximum"), QStringLiteral("10"));
     } else {
-        ctl<QAbstractButton>(QStringLiteral("chkAantal"))->setChecked(false);
+        if (auto* tien = ctl<QAbstractButton>(QStringLiteral("chkAantal")))
+            tien->setChecked(false);
         setText(QStringLiteral("txtMaximum"), QStringLiteral("100"));
     }
 }
