@@ -34,13 +34,12 @@ const Niveau& parameters()
 DesignTable ontwerp()
 {
     using kleur::blauw;
-    DesignTable t = telmachineOntwerp(parameters(), QStringLiteral("telbord_a.png"), QStringLiteral("sterren1.png"));
+    DesignTable t =
+        telmachineOntwerp(parameters(), QStringLiteral("telbord_a.png"), QStringLiteral("sterren1.png"), {7920, 6840}, {8400, 6840});
     deel(t, "lblHoeveel").at(360, 4680, 4935, 495);
     for (int i = 0; i < 3; ++i)
         deel(t, parameters().aantallen[i].naam).at(360 + 840 * i, 5160, 735, 375);
     deel(t, "chkPoging").at(360, 5760, 2175, 435);
-    deel(t, "imgGoed").at(7920, 6840, 480, 480);
-    deel(t, "imgFout").at(8400, 6840, 480, 480);
     ControlDef& maximum = deel(t, "txtMaximum").at(3240, 6360, 735, 465).fore(blauw).back(0xFFE0C0).centred().font(18, Bold);
     maximum.visible = true;
     maximum.text = parameters().maximum;

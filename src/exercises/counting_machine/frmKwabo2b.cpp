@@ -26,21 +26,14 @@ const Niveau& parameters()
     return n;
 }
 
-DesignTable ontwerp()
-{
-    DesignTable t = telmachineOntwerp(parameters(), QStringLiteral("telbord_b.png"), QStringLiteral("sterren2.png"));
-    deel(t, "imgGoed").at(7920, 6600, 480, 480);
-    deel(t, "imgFout").at(8400, 6600, 480, 480);
-    return t;
-}
-
 } // namespace
 
 const Niveau& frmKwabo2b::niveau() const { return parameters(); }
 
 const DesignTable& frmKwabo2b::design() const
 {
-    static const DesignTable t = ontwerp();
+    static const DesignTable t =
+        telmachineOntwerp(parameters(), QStringLiteral("telbord_b.png"), QStringLiteral("sterren2.png"), {7920, 6600}, {8400, 6600});
     return t;
 }
 

@@ -25,21 +25,14 @@ const Niveau& parameters()
     return n;
 }
 
-DesignTable ontwerp()
-{
-    DesignTable t = telmachineOntwerp(parameters(), QStringLiteral("telbord_c.png"), QStringLiteral("sterren3.png"));
-    deel(t, "imgGoed").at(8160, 6480, 480, 480);
-    deel(t, "imgFout").at(7680, 6480, 480, 480);
-    return t;
-}
-
 } // namespace
 
 const Niveau& frmKwabo2c::niveau() const { return parameters(); }
 
 const DesignTable& frmKwabo2c::design() const
 {
-    static const DesignTable t = ontwerp();
+    static const DesignTable t =
+        telmachineOntwerp(parameters(), QStringLiteral("telbord_c.png"), QStringLiteral("sterren3.png"), {8160, 6480}, {7680, 6480});
     return t;
 }
 

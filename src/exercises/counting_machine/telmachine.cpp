@@ -32,7 +32,7 @@ QString cijferPrent(int cijfer, bool ingedrukt)
 
 } // namespace
 
-DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren)
+DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren, QPoint goed, QPoint fout)
 {
     using kleur::blauw, kleur::geel;
     constexpr QRgb wit = 0xFFFFFF;
@@ -51,6 +51,8 @@ DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const Q
     DesignTable t = samen(som, standaardBediening(niveau, sterren));
 
     deel(t, "lblReken").at(360, 0, 11295, 615);
+    deel(t, "imgGoed").at(goed.x(), goed.y(), 480, 480);
+    deel(t, "imgFout").at(fout.x(), fout.y(), 480, 480);
     deel(t, "lblHoeveel").at(360, 4920, 4935, 495);
     for (std::size_t i = 0; i < niveau.aantallen.size(); ++i)
         deel(t, niveau.aantallen[i].naam).at(360 + 840 * int(i), 5520, 735, 375).fore(0xC00000).font(14.25, Bold);
