@@ -212,7 +212,8 @@ void paintForm(QPainter& painter, Form& form)
         if (d.kind != Kind::Label)
             continue;
         if (auto* label = qobject_cast<QLabel*>(shownControl(form, d))) {
-            const int flags = alignmentOf(d.alignment) | Qt::AlignTop | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
+            const int flags = alignmentOf(d.alignment) | (d.middle ? Qt::AlignVCenter : Qt::AlignTop)
+                              | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
             QRectF box = d.place;
             if (d.autoSize) {
                 painter.setFont(fontOf(d));
