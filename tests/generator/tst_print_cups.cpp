@@ -1,8 +1,8 @@
 // Printing a sheet for real: through the system's default printer, a CUPS queue that
 // writes PDF files. tools/print-e2e sets up that queue and runs each test with
 // TALLIMO_CUPS_PDF_OUT naming the queue's output folder, the queue set as the test's name
-// says (taking jobs on its first paper, refusing them, on Letter paper); without it the
-// tests are skipped.
+// says (taking jobs on its first paper, refusing them, stopped, on Letter paper); without
+// it the tests are skipped.
 #include "generatorhulp.h"
 
 #include <QDir>
@@ -107,6 +107,21 @@ private slots:
                  QStringList{"Oeps ! Een foutje !|Het afdrukken is mislukt.\r\nHet blad is niet afgedrukt !"});
         QTest::qWait(2000); // time for a page that should not come
         QCOMPARE(gedrukt(out), QStringList());
+    }
+
+    // The queue is stopped (cupsdisable) but takes jobs: the job waits to be printed when
+    // the queue starts again, and that is no failure.
+    void aJobWaitingInAStoppedQueueIsNoFailure()
+    {
+        const QString out = uitvoer();
+        if (out.isEmpty())
+            QSKIP("no CUPS queue set up (run tools/print-e2e)");
+        QVERIFY2(run("lpstat", {"-p"}).contains("disabled"), "the default queue must be stopped here");
+        TestEnv env;
+        installPrinter(std::make_unique<SystemPrinter>());
+        drukProducten();
+        QCOMPARE(getoond(env.boxes()), QStringList());
+        QVERIFY2(!run("lpstat", {"-o"}).trimmed().isEmpty(), "the job waits in the queue");
     }
 
     // The queue's paper is Letter: the sheet comes out on Letter.
