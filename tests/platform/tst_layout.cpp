@@ -1,7 +1,8 @@
 // Every screen of the frame and of the modules listed below at screen sizes from 800 x 600
 // to 2560 x 1440, as designed and set to work: no text covers another or is covered by a
 // control or a picture, a text that fits its place in the design fits it at every size,
-// and captions and message lines break only at blanks.
+// no letter of a label is cut by the bottom of its box, and captions and message lines
+// break only at blanks.
 #include "testkit.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
@@ -169,9 +170,6 @@ std::function<void(Form&)> starter(const QByteArray& naam)
     return {};
 }
 
-// The pixels a control paints itself (its text, a label's frame, an option's mark),
-// without its own background: one rectangle per band of rows with ink, in canvas
-// coordinates.
 // A control drawn without its own background, on a transparent image of its size; only
 // `deel` of it when given.
 QImage zonderGrond(QWidget* w, const QRegion& deel = {})
@@ -194,6 +192,9 @@ QImage zonderGrond(QWidget* w, const QRegion& deel = {})
 
 bool isInkt(QRgb p) { return qAlpha(p) > 96; }
 
+// The pixels a control paints itself (its text, a label's frame, an option's mark),
+// without its own background: one rectangle per band of rows with ink, in canvas
+// coordinates.
 QList<QRect> inkt(QWidget* w, QWidget* canvas)
 {
     const QImage beeld = zonderGrond(w);
