@@ -44,8 +44,6 @@ void Rijenniveau::wire()
     spiegelSchuif(*this, HScroll1, QStringLiteral("lblTijd"));
     if (heeftBegingetal())
         spiegelSchuif(*this, HScroll2, QStringLiteral("txtMaximum"));
-    if (QLabel* tijd = lbl(QStringLiteral("lblTijd")))
-        tijd->setAlignment(Qt::AlignCenter); // the digit in the middle of its box
     // The picture swings beneath every control and never takes a click.
     if (QWidget* prent = control(QStringLiteral("img1"))) {
         prent->setAttribute(Qt::WA_TransparentForMouseEvents);
