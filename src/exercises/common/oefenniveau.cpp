@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <stdexcept>
 
 namespace tallimo {
 
@@ -116,7 +117,7 @@ void Oefenniveau::laadVasteReeks()
     laadExtra();
     wisTellers();
     setText(QStringLiteral("lblScore"), {});
-    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     setText(QStringLiteral("cmdGenereer"), startTekst());
     setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
@@ -271,7 +272,7 @@ void Oefenniveau::reeksTenEinde()
         return;
     setVisible(QStringLiteral("cmdGenereer"), false);
     setVisible(QStringLiteral("cmdNogEens"), true);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdNogEens"), true);
     naEindbericht();
     if (heeftKlok())
         klok().leegTijdbalk();
@@ -297,12 +298,26 @@ void Oefenniveau::trekOpgave() { maakOpgave(text(QStringLiteral("txtMaximum")).t
 void Oefenniveau::maakOpgave(int M, int lo)
 {
     switch (randomOperator) {
-    case 1: toonOpgave(1, trekOptelling(M, lo, niveau().optelherstel)); break;
+    case 1: maakOptelling(M, lo); break;
     case 2: toonOpgave(2, trekAftrekking(M, lo)); break;
     case 3: toonOpgave(3, trekVermenigvuldiging(M, lo)); break;
     case 4: toonOpgave(4, trekDeling(M, lo)); break;
     default: break;
     }
+}
+
+void Oefenniveau::maakOptelling(int M, int lo)
+{
+    Opgave opgave;
+    try {
+        opgave = trekOptelling(M, lo, niveau().optelherstel);
+    } catch (const std::invalid_argument& fout) {
+        // A slip of the level's parameters, never of the child: told as a program fault
+        // (as shipped: a log line), and no exercise is drawn.
+        programFault(QStringLiteral("%1 (M %2, lo %3)").arg(QString::fromUtf8(fout.what())).arg(M).arg(lo));
+        return;
+    }
+    toonOpgave(1, opgave);
 }
 
 void Oefenniveau::toonOpgave(int code, const Opgave& opgave)

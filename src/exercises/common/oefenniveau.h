@@ -109,6 +109,7 @@ private:
     // exercise is decided (sad face, the "HELAAS fout ! ..." box, score, leegOpgave, "Volgende").
     void foutAntwoord();
     void keuzesVrijgeven(bool vrij);
+    void maakOptelling(int M, int lo);
     // How the wrong-answer messages name the right answer, after "...was ": " 42  .".
     QString juistAntwoordTekst();
     void toonOpgave(int code, const Opgave& opgave);

@@ -171,7 +171,8 @@ void Vijfniveau::formLoad()
 {
     nulScore();
     if (niveau().klok)
-        lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the countdown in a box
+        if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the countdown in a box
+            vak->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 void Vijfniveau::telkeuze(const Telkeuze& keuze)
@@ -254,7 +255,8 @@ void Vijfniveau::cmdNogEens_Click()
     setVisible(QStringLiteral("lblCijfer2"), false);
     setVisible(QStringLiteral("txtTotaal"), false);
     lengteKeuze(true);
-    ctl<QAbstractButton>(QStringLiteral("opt0"))->setChecked(true); // no length marked: each one starts a series
+    if (auto* geen = ctl<QAbstractButton>(QStringLiteral("opt0")))
+        geen->setChecked(true); // no length marked: each one starts a series
     nulScore();
     if (niveau().klok)
         klok().vraagStop();

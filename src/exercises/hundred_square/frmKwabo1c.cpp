@@ -1,8 +1,8 @@
 #include "exercises/hundred_square/frmKwabo1c.h"
 
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/hundred_square/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -16,7 +16,7 @@ const Kwabovorm& frmKwabo1c::vorm() const
             .maximum = QStringLiteral("10"),
             .pogingen = Pogingregel::EenControle,
             .scorePaar = 3, // txt3 and txt3b on the score board
-            .volgende = nieuw<frmMenu>,
+            .volgende = terugNaarMenu,
             .vertrek = oefentekst::sluiten,
             .hulp = hulpTekst(kwabotekst::hulpC()),
         },

@@ -3,8 +3,8 @@
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/memory/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -16,7 +16,7 @@ const Geheugen& frmKwabo7c::geheugen() const
                    .klok = Klokregels{.timer = "Timer2", .interval = vastInterval(2000),
                                       .teller = Tellerregel::NulBijStart, .resterend = "lblTijd", .basis = 90},
                    .scorePaar = 21, // txt21 and txt21b on the score board
-                   .volgende = nieuw<frmMenu>,
+                   .volgende = terugNaarMenu,
                    .vertrek = oefentekst::sluiten,
                    .hulp = hulpRegels(geheugentekst::hulpC)},
         .bord = {.rijen = {"B11 A9  B15 A7  B8  A4  B5  A10 A15",

@@ -104,9 +104,9 @@ void Geheugenniveau::formLoad()
     toonBewerkingsknoppen(*this);
     laadBewerkingsprenten(bewerkingsprenten);
     if (g.maximumSchuif)
-        zetBereikSchuif(*this, ctl<Slider>(maximumSchuif)->minimum(), maximumSchuif);
-    if (g.tijdSchuif) {
-        Slider* s = ctl<Slider>(tijdSchuif);
+        if (auto* schuif = ctl<Slider>(maximumSchuif))
+            zetBereikSchuif(*this, schuif->minimum(), maximumSchuif);
+    if (Slider* s = g.tijdSchuif ? ctl<Slider>(tijdSchuif) : nullptr) {
         s->setValue(s->minimum());
         setText(QStringLiteral("lblTijd"), str(s->minimum()));
     }
@@ -114,7 +114,7 @@ void Geheugenniveau::formLoad()
         setText(g.niveau.klok->resterend, str(g.niveau.klok->basis));
     setText(QStringLiteral("lblScore"), {});
     aantalJuist = 0;
-    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     // As at the first load, nothing that the choice and the game showed stays in view.
     for (const QString& naam : g.instellingen)
@@ -131,14 +131,14 @@ void Geheugenniveau::activeerVlakken()
 {
     for (const char kant : {'A', 'B'})
         for (int k = 1; k <= aantalParen; ++k)
-            control(vlakNaam(kant, k))->setEnabled(true);
+            setEnabled(vlakNaam(kant, k), true);
 }
 
 void Geheugenniveau::blokkeerVlakken()
 {
     for (const char kant : {'A', 'B'})
         for (int k = 1; k <= aantalParen; ++k)
-            control(vlakNaam(kant, k))->setEnabled(false);
+            setEnabled(vlakNaam(kant, k), false);
     setText(QStringLiteral("txtBeeldA"), {});
     setText(QStringLiteral("txtBeeldB"), {});
     for (int k = 1; k <= aantalParen; ++k)
@@ -216,7 +216,7 @@ void Geheugenniveau::cmdGenereer_Click()
     if (g.niveau.klok)
         klok().wisStopverzoek();
     if (g.maximumSchuif)
-        setText(QStringLiteral("txtMaximum"), str(ctl<Slider>(maximumSchuif)->value()));
+        setText(QStringLiteral("txtMaximum"), str(bereikSchuifWaarde(*this, maximumSchuif)));
     wisRijen();
     if (text(QStringLiteral("txtKnop")).isEmpty()) {
         if (melding(T::kiesEerst, T::oeps))
@@ -243,8 +243,8 @@ void Geheugenniveau::cmdGenereer_Click()
     if (randomOperator >= 1 && randomOperator <= 4)
         bereken(randomOperator);
     setVisible(QStringLiteral("cmdGenereer"), false);
-    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
-    control(QStringLiteral("cmdControle"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), false);
+    setEnabled(QStringLiteral("cmdControle"), true);
     setVisible(QStringLiteral("cmdControle"), true);
     if (g.niveau.klok)
         klok().start();
@@ -280,8 +280,8 @@ void Geheugenniveau::bereken(int bewerking)
 void Geheugenniveau::cmdControle_Click()
 {
     setVisible(QStringLiteral("cmdControle"), false); // hidden first: its focus goes on to the spot's next button
-    control(QStringLiteral("cmdControle"))->setEnabled(false);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdControle"), false);
+    setEnabled(QStringLiteral("cmdNogEens"), true);
     setVisible(QStringLiteral("cmdNogEens"), true);
     if (niveau().klok)
         klok().vraagStop();
@@ -297,7 +297,7 @@ void Geheugenniveau::cmdNogEens_Click()
     if (niveau().klok)
         klok().vraagStop();
     setVisible(QStringLiteral("cmdNogEens"), false);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
+    setEnabled(QStringLiteral("cmdNogEens"), false);
     for (int i = 0; i < aantalParen; ++i) {
         setText(QStringLiteral("txtAntwoord"), {}, i);
         setVisible(QStringLiteral("txtAntwoord"), false, i);

@@ -1,7 +1,7 @@
 #include "exercises/photo/frmKwabo8c.h"
 
+#include "exercises/common/vertrek.h"
 #include "exercises/photo/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -20,7 +20,7 @@ const Niveau& frmKwabo8c::niveau() const
         .klokstart = Klokstart::NaOpgave,
         .klok = Klokregels{.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
         .scorePaar = 24, // txt24 and txt24b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = hulpTekst(T::hulpC()),
     };

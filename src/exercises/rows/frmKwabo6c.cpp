@@ -1,8 +1,8 @@
 #include "exercises/rows/frmKwabo6c.h"
 
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/rows/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -16,7 +16,7 @@ const Rijenopzet& frmKwabo6c::opzet() const
             .aantallen = T::aantallen20_30,
             .klok = rijenklok(),
             .scorePaar = 18, // txt18 and txt18b on the score board
-            .volgende = nieuw<frmMenu>,
+            .volgende = terugNaarMenu,
             .vertrek = oefentekst::sluiten,
             .hulp = hulpTekst({oefentekst::hulpAantal, T::hulpTijdC, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes, T::hulpJuist}),
         },

@@ -1,7 +1,7 @@
 #include "exercises/word_problems/frmKwabo12c.h"
 
+#include "exercises/common/vertrek.h"
 #include "exercises/word_problems/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -11,7 +11,7 @@ const Vraagjesniveau& frmKwabo12c::vraagjes() const
         .niveau = {.titel = vraagjestekst::titel,
                    .klok = vraagjesKlokregels(2000, 240),
                    .scorePaar = 33, // txt33 and txt33b on the score board
-                   .volgende = nieuw<frmMenu>,
+                   .volgende = terugNaarMenu,
                    .vertrek = oefentekst::sluiten,
                    .hulp = hulpRegels(vraagjestekst::hulp(true))},
         .bestand = vraagjestekst::bestandC,

@@ -57,7 +57,8 @@ void Rekenvraagjes::wire()
             setText(spiegel, tekst);
         });
     if (niveau().klok)
-        lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (QLabel* tijd = lbl(QStringLiteral("lblTijd")))
+            tijd->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 void Rekenvraagjes::formLoad() { startReeks(); }
@@ -146,7 +147,7 @@ void Rekenvraagjes::wisAntwoord()
 void Rekenvraagjes::toonKnop(const QString& naam, bool aan)
 {
     setVisible(naam, aan);
-    control(naam)->setEnabled(aan);
+    setEnabled(naam, aan);
 }
 
 void Rekenvraagjes::cmdControle_Click()
@@ -160,8 +161,7 @@ void Rekenvraagjes::cmdControle_Click()
     if (juist)
         aantalJuist = static_cast<std::int16_t>(aantalJuist + v.punten);
     toonScore();
-    lbl(QStringLiteral("imgImage"))->setPixmap(lbl(juist ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"))->pixmap());
-    setVisible(QStringLiteral("imgImage"), true);
+    toonTeken(juist);
     for (const char* naam : {"lblAntwoord", "lblAntwoord1", "lblAntwoord2", "lblAntwoord3"})
         setVisible(QString::fromLatin1(naam), true);
     if (maxScore == maxAantalOefeningen) {
