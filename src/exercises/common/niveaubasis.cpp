@@ -89,8 +89,12 @@ void Niveaubasis::toonTeken(bool goed)
 
 void Niveaubasis::telkeuzesVrij(bool vrij)
 {
-    for (const Telkeuze& k : niveau().aantallen)
+    const Niveau& n = niveau();
+    for (const Telkeuze& k : n.aantallen)
         if (QWidget* w = control(k.naam))
+            w->setEnabled(vrij || n.telkeuzeVrij);
+    if (n.pogingen == Pogingregel::TweePogingen)
+        if (QWidget* w = control(QStringLiteral("chkPoging")))
             w->setEnabled(vrij);
 }
 

@@ -147,10 +147,7 @@ void Oefenniveau::initialiseerForm()
 
 void Oefenniveau::keuzesVrijgeven(bool vrij)
 {
-    telkeuzesVrij(vrij || niveau().telkeuzeVrij);
-    if (tweePogingen())
-        if (QWidget* w = control(QStringLiteral("chkPoging")))
-            w->setEnabled(vrij);
+    telkeuzesVrij(vrij);
     keuzesVrij(vrij);
 }
 

@@ -261,10 +261,7 @@ void Kwaboniveau::telkeuze(const Telkeuze& keuze)
 
 void Kwaboniveau::keuzesVrij(bool vrij)
 {
-    telkeuzesVrij(vrij || niveau().telkeuzeVrij);
-    if (tweePogingen())
-        if (QWidget* w = control(QStringLiteral("chkPoging")))
-            w->setEnabled(vrij);
+    telkeuzesVrij(vrij);
     setVisible(QStringLiteral("HScroll1"), vrij);
 }
 
