@@ -77,4 +77,16 @@ inline bool toontPrent(Form& f, const QString& naam, const QString& file)
     return !shown.isNull() && shown.toImage() == laadPicture(file).toImage();
 }
 
+// Level c: what the series shows beside the board: the answer row and the countdown.
+inline const QStringList tijdlabels = {"lblTijd2", "lblTijd", "lblTijd3"};
+inline const QStringList antwoordrij = QStringList{"lblBewerking"} + bewerkingen + tijdlabels;
+
+// Draws the next exercise with operation `code` and operands a, b ("Starten !" or "Volgende").
+inline void volgende(Form& c, ScriptedRandom& random, int code, int a, int b)
+{
+    random.script.push_back(rVoor(code, 4, 1)); // the operation is drawn first
+    scriptOpgave(random, code, a, b);
+    click(c, "cmdGenereer");
+}
+
 } // namespace tallimo::test

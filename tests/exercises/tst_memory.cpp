@@ -1,6 +1,6 @@
 // The memory game: its board (pairs found by tile number, closed by the tick), the games
 // and their one check, and the three level screens with their clocks.
-#include "oefenhulp.h"
+#include "geheugenhulp.h"
 
 #include "exercises/memory/bord.h"
 #include "exercises/memory/frmKwabo7.h"
@@ -34,13 +34,6 @@ QString tegel(char kant, int k) { return QString("cmdBeeld%1%2").arg(kant).arg(k
 // Clicks a tile as the mouse does: a disabled tile takes no click.
 void klikTegel(Form& f, const QString& naam) { QTest::mouseClick(f.control(naam), Qt::LeftButton); }
 
-// The operation chosen (1 "+" .. 4 ":") and a game started with the scripted draws.
-void speel(Form& f, ScriptedRandom& random, int bewerking, const QList<float>& trekkingen)
-{
-    click(f, bewerkingen[bewerking - 1]);
-    random.script.insert(random.script.end(), trekkingen.begin(), trekkingen.end());
-    click(f, "cmdGenereer");
-}
 
 // Fifteen times the same scripted pair: "+" on level a at M = 10 gives a + b for the r values.
 QList<float> alleGelijk(float ra, float rb)

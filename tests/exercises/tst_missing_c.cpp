@@ -18,20 +18,10 @@ namespace {
 
 const QString kiesBewerking = "Oeps ! Een foutje !.|Je moet een bewerking kiezen.";
 
-const QStringList tijdlabels = {"lblTijd2", "lblTijd", "lblTijd3"};
-// What the series shows beside the board: the answer row and the countdown.
-const QStringList antwoordrij = QStringList{"lblBewerking"} + bewerkingen + tijdlabels;
 const QString leegBord = "||=";
 
 frmKwabo5c& nieuwC() { return toonNieuw<frmKwabo5c>(); }
 
-// Draws the next exercise with operation `code` and operands a, b ("Starten !" or "Volgende").
-void volgende(Form& c, ScriptedRandom& random, int code, int a, int b)
-{
-    random.script.push_back(rVoor(code, 4, 1)); // the operation is drawn first
-    scriptOpgave(random, code, a, b);
-    click(c, "cmdGenereer");
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The three number-rows levels driven through their widgets: the board laid out for 20
 // and 30 gaps, the check as exact text, level a's gaps, operations and start-number
 // slider, the series clock on Timer2, the swinging picture on Timer1, help and leaving.
-#include "oefenhulp.h"
+#include "rijenhulp.h"
 
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/rows/frmKwabo6b.h"
@@ -24,19 +24,6 @@ const QString kiesBewerking = "Oeps ! Een foutje !|Je moet eerst een bewerking k
 
 Rijenniveau& toon(const QString& level) { return toonNiveau<Rijenniveau, frmKwabo6, frmKwabo6b, frmKwabo6c>(level); }
 
-// Draws for ten rows, each taking `rij`.
-void scriptRijen(TestEnv& env, const QList<float>& rij)
-{
-    for (int i = 0; i < 10; ++i)
-        env.random().script.insert(env.random().script.end(), rij.begin(), rij.end());
-}
-
-// Level c's rows with every draw 0.5: 11 22 25 28 31 34 37 (gaps 28, 31 and 34).
-void startC(TestEnv& env, Form& c)
-{
-    scriptRijen(env, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
-    click(c, "cmdGenereer");
-}
 
 void typ(Form& f, int rij, int vak, const QString& tekst)
 {

@@ -1,6 +1,6 @@
 // "BEANTWOORD DE REKENVRAAGJES": the three levels driven through their widgets, with
 // question files written for each test in a working directory of its own.
-#include "oefenhulp.h"
+#include "vraagjeshulp.h"
 
 #include "exercises/word_problems/frmKwabo12.h"
 #include "exercises/word_problems/frmKwabo12b.h"
@@ -23,39 +23,8 @@ const QByteArray voorbeeld =
     "De meester verdeelde gisteren een pak prentjes onder 8 brave leerlingen, waarvan er 3 onlangs 11 jaar geworden "
     "waren. Ze kregen elk 7 prentjes. Hoeveel prentjes verdeelde de meester ?|8|7|3|56|8 x 7 = 56|vermenigvuldigen";
 
-// Question i of a plain fixture: "i + 2", expected "+" and i + 2 (level c: second number 2).
-QByteArray regel(int i)
-{
-    const QByteArray n = QByteArray::number(i), r = QByteArray::number(i + 2);
-    return "Vraag " + n + "|" + n + "|2|1|" + r + "|" + n + " + 2 = " + r + "|optellen";
-}
-QByteArray regels(int van, int tot)
-{
-    QByteArray b;
-    for (int i = van; i <= tot; ++i)
-        b += regel(i) + "\r\n";
-    return b;
-}
 
-// A working directory of the test's own; the level files are written under Data.
-struct Werkmap {
-    QTemporaryDir dir;
-    QString vorige = QDir::currentPath();
-    Werkmap() { QDir::setCurrent(dir.path()); }
-    ~Werkmap() { QDir::setCurrent(vorige); }
-    void schrijf(const QString& naam, const QByteArray& bytes)
-    {
-        QDir(dir.path()).mkpath(QStringLiteral("Data"));
-        QFile f(dir.filePath(QStringLiteral("Data/") + naam));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture");
-    }
-};
 
-const char* bestand(const QString& niveau)
-{
-    return niveau == "a" ? "vraagjes1.txt" : niveau == "b" ? "vraagjes2.txt" : "vraagjes3.txt";
-}
 
 Form& toon(const QString& niveau) { return toonNiveau<Form, frmKwabo12, frmKwabo12b, frmKwabo12c>(niveau); }
 
