@@ -294,7 +294,7 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
         if (d.kind == Kind::Button && (!d.picture.isEmpty() || !d.stored.isEmpty()))
             setButtonPicture(w, d.stored.isEmpty() ? laadPicture(d.picture) : storedPicture(d.stored), d.text);
     }
-    watchSharedSpots(canvas);
+    watchButtons(canvas);
     if (auto* c = qobject_cast<DesignCanvas*>(canvas))
         c->relayout();
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <csignal>
 #include <sys/wait.h>
@@ -51,8 +52,9 @@ PrintResult ScriptedPrinter::print(const PrintJob& job)
     return r;
 }
 
-TestEnv::TestEnv()
+TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mouseDoubleClickInterval())
 {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     // A program fault (a control name the screen lacks, a control of an unloaded screen)
     // stops the test at once, naming the control.
     setFaultHandler([](const QString& what) { qFatal("program fault: %s", qPrintable(what)); });
@@ -90,6 +92,7 @@ TestEnv::~TestEnv()
     setMediaPlayerFactory(nullptr);
     setPictureFolder({});
     setPictureFailureHandler({});
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(oldDoubleClickInterval_);
 }
 
 FakeMediaPlayer& TestEnv::player()
