@@ -7,9 +7,11 @@
 #include "frame/muziek.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
+#include "platform/sharedspot.h"
 #include "platform/timer.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace tallimo {
 
@@ -36,7 +38,16 @@ void Niveaubasis::cmdEinde_Click()
     verlaat(*this, n.scorePaar, *n.volgende(), n.vertrekFocus);
 }
 
-void Niveaubasis::cmdHelp_Click() { melding(hulp(), T::hulpTitel); }
+// Once the help box is closed the child goes on where it was: the focus goes back to the
+// control that had it before the help was asked for (unless a time-up came meanwhile).
+void Niveaubasis::cmdHelp_Click()
+{
+    QWidget* help = control(QStringLiteral("cmdHelp"));
+    QWidget* nu = window()->focusWidget();
+    const QPointer<QWidget> terug = nu == help ? focusBefore(help) : nu;
+    if (melding(hulp(), T::hulpTitel) && terug && terug->isVisible() && terug->isEnabled())
+        terug->setFocus(Qt::OtherFocusReason);
+}
 
 bool Niveaubasis::melding(const QString& tekst, const QString& titel)
 {

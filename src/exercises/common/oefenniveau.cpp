@@ -291,9 +291,8 @@ void Oefenniveau::reeksTenEinde()
     setVisible(QStringLiteral("cmdGenereer"), false);
     setVisible(QStringLiteral("cmdNogEens"), true);
     control(QStringLiteral("cmdNogEens"))->setEnabled(true);
+    setFocusTo(QStringLiteral("cmdNogEens")); // also from the answer box, where "Volgende" left it
     naEindbericht();
-    if (heeftKlok())
-        klok().leegTijdbalk();
 }
 
 void Oefenniveau::naEindbericht()

@@ -104,6 +104,7 @@ void Reeksklok::tik()
             scherm_.setVisible(naam, false);
         scherm_.setVisible(regels_.naTijdOpGetoond, true);
         scherm_.control(regels_.naTijdOpGetoond)->setEnabled(true);
+        scherm_.setFocusTo(regels_.naTijdOpGetoond); // alone on the spot: Enter starts again
         return;
     }
     ++teller;

@@ -269,6 +269,7 @@ void Vijfniveau::cmdNogEens_Click()
     aantalGemaakt = 0;
     if (opmaak().klok)
         klok().vraagStop();
+    setFocusTo(niveau().aantallen.front().naam); // a length starts the next series
 }
 
 void Vijfniveau::startKlok()

@@ -158,6 +158,7 @@ void Rijenniveau::cmdGenereer_Click()
     control(QStringLiteral("cmdControle"))->setEnabled(true);
     setVisible(QStringLiteral("cmdControle"), true);
     schikRijen();
+    setFocusTo(QStringLiteral("txtAntwoord1"), 0); // the child fills the board from the first gap
     klok().start();
 }
 

@@ -105,6 +105,12 @@ void frmKwabo3c::keuzesVrij(bool vrij)
 
 void frmKwabo3c::naTelkeuze() { HScroll1_Change(); }
 
+void frmKwabo3c::naEindbericht()
+{
+    Oefenniveau::naEindbericht();
+    klok().leegTijdbalk();
+}
+
 QString frmKwabo3c::maximumTekst()
 {
     return gevinkt(QStringLiteral("chkAantal")) ? QStringLiteral("10") : QStringLiteral("100");
