@@ -244,6 +244,28 @@ private slots:
         hulp(f);
         QCOMPARE(focus(f), QString("cmdNogEens"));
     }
+
+    // The worksheet maker: its steps are the sheet made ("Maak 10 oefeningen") and a new one
+    // ("Nieuwe reeks"), and the help box between them.
+    void worksheetMaker()
+    {
+        TestEnv env;
+        frmStart& begin = Screens::get<frmStart>();
+        begin.show();
+        click(begin, "cmdVerder");
+        click(*begin.eenForm, "cmdKwabo11");
+        Form& g = *begin.eenForm;
+        QVERIFY(QTest::qWaitForWindowActive(g.window()));
+        QCOMPARE(focus(g), QString("txtKlas"));
+        QVERIFY(druk(g, "cmdMaal"));
+        QCOMPARE(focus(g), QString("cmdGenereerA"));
+        QVERIFY(druk(g, "cmdGenereerA"));
+        QCOMPARE(focus(g), QString("cmdPrint"));
+        hulp(g);
+        QCOMPARE(focus(g), QString("cmdPrint"));
+        QVERIFY(druk(g, "cmdNogEens"));
+        QCOMPARE(focus(g), QString("cmdPlus"));
+    }
 };
 
 QTEST_MAIN(TestFocus)
