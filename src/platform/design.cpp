@@ -99,7 +99,7 @@ QWidget* makeLabel(const ControlDef& d, QWidget* parent)
     auto* l = new QLabel(d.text, parent);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(d.wrap && !d.autoSize);
-    l->setAlignment(alignmentOf(d) | Qt::AlignTop);
+    l->setAlignment(alignmentOf(d) | (d.middle ? Qt::AlignVCenter : Qt::AlignTop));
     setColours(l, d, QPalette::WindowText, QPalette::Window);
     if (d.framed)
         l->setFrameStyle(QFrame::Box | QFrame::Plain);

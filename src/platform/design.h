@@ -33,6 +33,7 @@ struct ControlDef {
     bool readOnly = false, border = true, multiLine = false, autoSize = false, wrap = true;
     bool transparent = false;  // label drawn without its own background
     bool framed = false;       // label or image with a thin single border
+    bool middle = false;       // label: its text in the middle of its height, not at the top
     bool isDefault = false;    // the screen's default button (Enter)
     int maxLength = 0;
     QString picture;           // a picture of the folder Beeld
@@ -59,6 +60,7 @@ struct ControlDef {
     ControlDef& noWrap() { wrap = false; return *this; }
     ControlDef& clear() { transparent = true; return *this; }
     ControlDef& boxed() { framed = true; return *this; }
+    ControlDef& midHeight() { middle = true; return *this; }
     ControlDef& defaultButton() { isDefault = true; return *this; }
     ControlDef& maxLen(int n) { maxLength = n; return *this; }
     ControlDef& pic(const QString& file) { picture = file; return *this; }

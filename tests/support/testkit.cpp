@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QStyleHints>
 #include <QTest>
 #include <csignal>
@@ -45,11 +46,22 @@ float ScriptedRandom::next()
 PrintResult ScriptedPrinter::print(const PrintJob& job)
 {
     jobs.push_back(job);
+    if (through)
+        return through->print(job);
     if (outcomes.empty())
         return PrintResult::Printed;
     const PrintResult r = outcomes.front();
     outcomes.pop_front();
     return r;
+}
+
+bool ScriptedSpooler::submit(const PrintQueue& q, const QString& pdfFile, const QString& title,
+                             QPageLayout::Orientation orientation)
+{
+    QFile f(pdfFile);
+    f.open(QIODevice::ReadOnly);
+    submitted.push_back({q.name, title, f.readAll(), orientation});
+    return !refuses;
 }
 
 TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mouseDoubleClickInterval())

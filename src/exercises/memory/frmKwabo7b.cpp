@@ -46,7 +46,9 @@ const DesignTable& frmKwabo7b::design() const
         DesignTable t = samen(geheugenOntwerp(geheugen()), {
             Ctl::label("lblTijd2", geheugentekst::hoeveelTijd).at(360, 6960, 2175, 375).fore(blauw).font(15.75, Bold).hidden(),
             Ctl::hscroll("HScroll1").at(2520, 6960, 2415, 375).range(1, 3, 1).steps(1, 1).hidden(),
-            Ctl::label("lblTijd").at(4920, 6960, 375, 375).fore(blauw).back(0xFFFFFF).centred().font(15.75, Bold).boxed().hidden(),
+            // The digit in the middle of its box: at the top it would sink into the bottom line.
+            Ctl::label("lblTijd").at(4920, 6960, 375, 375).fore(blauw).back(0xFFFFFF).centred().font(15.75, Bold).boxed()
+                .midHeight().hidden(),
             Ctl::progressBar("ProgressBar1").at(2520, 6960, 5055, 375).hidden(),
         });
         // Level b's board is lower, so the instructions and the choices stand higher.

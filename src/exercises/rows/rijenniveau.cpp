@@ -43,7 +43,6 @@ void Rijenniveau::wire()
     spiegelSchuif(*this, HScroll1, QStringLiteral("lblTijd"));
     if (heeftBegingetal())
         spiegelSchuif(*this, HScroll2, QStringLiteral("txtMaximum"));
-    lbl(QStringLiteral("lblTijd"))->setAlignment(Qt::AlignCenter); // the digit in the middle of its box
     // The picture swings beneath every control and never takes a click.
     control(QStringLiteral("img1"))->setAttribute(Qt::WA_TransparentForMouseEvents);
     control(QStringLiteral("img1"))->lower();
