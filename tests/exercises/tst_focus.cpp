@@ -137,7 +137,7 @@ const std::vector<Module>& modules()
         {"cmdKwabo6", {"frmKwabo6", "frmKwabo6b", "frmKwabo6c"}, {"txtAntwoord1(0)", "txtAntwoord1(0)", "txtAntwoord1(0)"}, {true, true, true},
          klik("cmdPlus"), "cmdGenereer", {"txtAntwoord1(0)", "txtAntwoord1(0)", "txtAntwoord1(0)"}, niets, ""},
         {"cmdKwabo7", {"frmKwabo7", "frmKwabo7b", "frmKwabo7c"}, {"cmdPlus", "cmdPlus", "cmdPlus"}, {false, true, true},
-         klik("cmdPlus"), "cmdGenereer", {"cmdBeeldA1", "cmdBeeldA1", "cmdBeeldA1"}, niets, ""},
+         klik("cmdPlus"), "cmdGenereer", {"cmdBeeldB1", "cmdBeeldB1", "cmdBeeldB1"}, niets, ""},
         {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {"cmdPlus", "cmdPlus", "cmdGenereer"}, {false, true, true},
          klik("cmdPlus"), "cmdGenereer", {"txtAntwoord", "txtAntwoord", "txtAntwoord"}, typ("txtAntwoord"), "cmdGenereer"},
         {"cmdKwabo9", {"frmKwabo9", "frmKwabo9b", "frmKwabo9c"}, {"opt10", "opt10", "opt10"}, {false, false, true},
@@ -212,6 +212,7 @@ private slots:
         hulp(f);
         QCOMPARE(focus(f), QString(m.invoer[niveau])); // back where the child was
         m.antwoord(f);
+        QCOMPARE(focus(f), QString(m.invoer[niveau])); // an answer clicked leaves it for the check
         QVERIFY(druk(f, "cmdControle"));
         QCOMPARE(focus(f), naCheck);
         if (!m.volgende.isEmpty()) {

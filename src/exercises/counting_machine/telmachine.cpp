@@ -94,8 +94,12 @@ DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const Q
 void Telmachine::wire()
 {
     Oefenniveau::wire();
-    for (int i = 0; i <= 9; ++i)
+    // A click on a digit leaves the focus where it was ("&Juist ?"), so Enter checks the
+    // number and never adds the digit again; Tab still reaches the pad.
+    for (int i = 0; i <= 9; ++i) {
         onClick(cijferknop, [this, i] { cmdCijfer_Click(i); }, i);
+        cmd(cijferknop, i)->setFocusPolicy(Qt::TabFocus);
+    }
     onClick(QStringLiteral("cmdWissen"), [this] { cmdWissen_Click(); });
     lbl(QStringLiteral("lblCijfer"))->setFrameStyle(QFrame::Box | QFrame::Plain);
     // A box (a refused number, a wrong answer) leaves the sum on the board in view.

@@ -127,8 +127,11 @@ Vierkeuzeniveau::Vierkeuzeniveau()
 void Vierkeuzeniveau::wire()
 {
     Oefenniveau::wire();
-    for (int k = 1; k <= 4; ++k)
+    // A click on an answer leaves the focus on "&Juist ?", so Enter checks the choice.
+    for (int k = 1; k <= 4; ++k) {
         onClick(antwoordknop(k), [this, k] { cmdAntwoord_Click(k); });
+        cmd(antwoordknop(k))->setFocusPolicy(Qt::TabFocus);
+    }
     if (getimed())
         lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the count in a box
 }

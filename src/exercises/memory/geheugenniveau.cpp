@@ -270,7 +270,7 @@ void Geheugenniveau::cmdGenereer_Click()
     control(QStringLiteral("cmdGenereer"))->setEnabled(false);
     control(QStringLiteral("cmdControle"))->setEnabled(true);
     setVisible(QStringLiteral("cmdControle"), true);
-    setFocusTo(vlakNaam('A', 1)); // on the board, where Enter or Space opens a tile and never ends the game
+    setFocusTo(vlakNaam('B', 1)); // a red tile, the first the child opens: Enter or Space never ends the game there
     if (g.klok)
         klok().start();
 }

@@ -84,6 +84,9 @@ void frmKwabo5c::wire()
 {
     Oefenniveau::wire();
     lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the countdown in a box
+    // The signs are the answer: a click on one leaves the focus on "&Juist ?", so Enter checks it.
+    for (const QString& k : bewerkingsknoppen)
+        cmd(k)->setFocusPolicy(Qt::TabFocus);
 }
 
 // ---------------------------------------------------------------- load, reset, start
