@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
+#include <QKeySequence>
 #include <QShortcutEvent>
 #include <map>
 #include <tuple>
@@ -135,13 +136,34 @@ protected:
         }
         if (!isPress(e))
             return false;
+        if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->isAmbiguous())
+            return pressSpotButtonFor(static_cast<QShortcutEvent*>(e)->key());
         if (justAppeared(button)) {
             if (isMousePress(e))
                 giveFocusBack(button);
             return true;
         }
-        if (spot && e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous())
+        if (spot && e->type() == QEvent::Shortcut)
             button->setFocus(Qt::ShortcutFocusReason);
+        return false;
+    }
+
+    // An access key that two captions share ("&Volgende", "&Verder") presses the button
+    // shown on a spot, the screen's next step, rather than putting the focus on one of them
+    // in turn. Without such a button the key goes its usual way.
+    bool pressSpotButtonFor(const QKeySequence& key)
+    {
+        for (const auto& spot : spots_)
+            for (const QPointer<QWidget>& w : spot->buttons) {
+                auto* b = qobject_cast<QAbstractButton*>(w.data());
+                if (!b || !b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != key)
+                    continue;
+                if (!justAppeared(b)) {
+                    b->setFocus(Qt::ShortcutFocusReason);
+                    b->animateClick();
+                }
+                return true;
+            }
         return false;
     }
 

@@ -9,7 +9,8 @@
 //   the keyboard focus is hidden and another one of the spot is shown in its place, the
 //   focus goes to the button now shown (never on to whatever control comes next in the
 //   tab order). A button of a spot pressed by its access key takes the focus first, as a
-//   click does, so that the same rule holds however it was pressed.
+//   click does, so that the same rule holds however it was pressed; an access key that
+//   it shares with another button presses it.
 class QWidget;
 
 namespace tallimo {

@@ -246,6 +246,23 @@ private slots:
         QCOMPARE(focus(f), QString("cmdNogEens"));
     }
 
+    // "&Volgende" and "&Verder" share their access key: Alt+V after a check goes on to the
+    // next question, and never puts the focus on the leave button.
+    void sharedAccessKey()
+    {
+        TestEnv env;
+        Vraagjesmap vraagjes;
+        Form& f = openViaMenu<Form>("cmdKwabo12");
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        typeInto(f, "txtAntwoord1", "+");
+        QVERIFY(druk(f, "cmdControle"));
+        QCOMPARE(focus(f), QString("cmdVolgende"));
+        toegangstoets(f, "cmdVolgende");
+        QVERIFY(f.isShown());
+        QCOMPARE(f.text("lblOpgave"), QString("Vraag 2"));
+        QCOMPARE(focus(f), QString("txtAntwoord1"));
+    }
+
     // The worksheet maker: its steps are the sheet made ("Maak 10 oefeningen") and a new one
     // ("Nieuwe reeks"), and the help box between them.
     void worksheetMaker()
