@@ -99,6 +99,9 @@ void typeInto(Form& form, const QString& name, const QString& text);
 // Runs `step` in a child process and tells whether it stopped the program there, as a
 // program fault does under the test kit; `output` gets what the child wrote.
 bool stopsTheProgram(const std::function<void()>& step, QString* output = nullptr);
+// Runs `step` in a child process and tells whether the child came to its end normally
+// (no crash, no stop); `output` gets what it wrote.
+bool goesOn(const std::function<void()>& step, QString* output = nullptr);
 
 // Set when the end screen ended the program.
 extern bool programEnded;
