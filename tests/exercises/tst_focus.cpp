@@ -5,12 +5,10 @@
 #include "kwabohulp.h"
 #include "oefenhulp.h"
 
-#include "frame/frmMenu.h"
 #include "platform/timer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,6 +103,7 @@ struct Vraagjesmap {
     ~Vraagjesmap() { QDir::setCurrent(vorige); }
 };
 
+// The figures: the first figure of the palette, and "+" where the level has operations.
 void kiesFiguur(Form& f)
 {
     QTest::mouseClick(f.control("img1"), Qt::LeftButton);
