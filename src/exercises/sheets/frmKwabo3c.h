@@ -15,8 +15,8 @@ protected:
     void laadExtra() override;
     void keuzesVrij(bool vrij) override;
     void naTelkeuze() override;
-    QString maximumTekst() override;
-    void naEindbericht() override; // also the time bar back to empty
+    void initialiseerExtra() override; // txtMaximum by chkAantal
+    void naEindbericht() override;     // also the time bar back to empty
 
 private:
     void chkAantal_Click();
