@@ -4,9 +4,12 @@
 // and the last; then the splash's time on screen over several runs of its own.
 // Run from the run folder so Beeld and Geluid are found (see README.md):
 //   cd build/run && ../bench/bench_sitting [walks] [splash runs]
+//   cd build/run && ../bench/bench_sitting shots <folder>   (one walk, every screen photographed)
 #include "exercises/onderdelen.h"
+#include "frame/frmEinde.h"
 #include "frame/frmIntro.h"
 #include "frame/frmMenu.h"
+#include "frame/frmScore.h"
 #include "frame/frmStart.h"
 #include "platform/media_player.h"
 #include "platform/messages.h"
@@ -22,10 +25,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace tallimo;
 
@@ -79,10 +84,46 @@ struct AnsweredBoxes : MessageBoxService {
 
 Form& current() { return *Screens::get<frmStart>().eenForm; }
 
-void press(Form& screen, const QString& button)
+// With a folder given, every screen on the way is photographed there (the whole display).
+QString shotFolder;
+
+void photograph(const QString& what)
+{
+    if (shotFolder.isEmpty())
+        return;
+    static int n = 0;
+    pause(400);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("%1/%2-%3.png").arg(shotFolder).arg(++n, 2, 10, QLatin1Char('0')).arg(what));
+}
+
+QString className(const Form& screen)
+{
+    return QString::fromLatin1(screen.metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+// Presses a button; the screen that then stands is the navigation's latest, or `shown`.
+void press(Form& screen, const QString& button, Form* shown = nullptr)
 {
     screen.cmd(button)->click();
     pause(60);
+    photograph(className(shown ? *shown : current()));
+}
+
+// The screens off the modules' way, for the photographs: info, agreement, score board, end.
+void tourTheFrame()
+{
+    frmStart& start = Screens::get<frmStart>();
+    press(current(), QStringLiteral("cmdEinde"));
+    press(start, QStringLiteral("cmdInfo"));
+    press(current(), QStringLiteral("cmdEinde"), &start);
+    press(start, QStringLiteral("cmdMolvex"));
+    press(current(), QStringLiteral("cmdSluit"), &start);
+    frmScore& board = Screens::get<frmScore>();
+    press(start, QStringLiteral("cmdEinde"), &board);
+    press(board, QStringLiteral("cmdTotaal"), &board); // with no scores yet its box leads to the end screen
+    if (board.isLoaded())
+        press(board, QStringLiteral("cmdEinde"), &Screens::get<frmEinde>());
 }
 
 // From the menu through every level of one module and back to a new menu.
@@ -113,6 +154,7 @@ bool startScreenShown() { return Screens::exists<frmStart>() && Screens::get<frm
 void sitting(int walks)
 {
     pause(1500);
+    photograph(QStringLiteral("frmIntro"));
     report("splash");
     while (!startScreenShown())
         pause(50);
@@ -120,6 +162,7 @@ void sitting(int walks)
     const int state = Screens::get<frmStart>().MediaPlayer1().playState();
     std::printf("music: player state %d (2 playing)\n", state);
     report("start screen");
+    photograph(QStringLiteral("frmStart"));
     AnsweredBoxes* boxes = new AnsweredBoxes;
     installMessageBoxes(std::unique_ptr<MessageBoxService>(boxes));
     press(Screens::get<frmStart>(), QStringLiteral("cmdVerder"));
@@ -132,6 +175,8 @@ void sitting(int walks)
         if (walk == 1 || walk == 4 || walk == walks)
             report(qPrintable(QStringLiteral("after walk %1").arg(walk)));
     }
+    if (!shotFolder.isEmpty())
+        tourTheFrame();
     if (boxes->shown)
         std::printf("(%d message boxes answered on the way)\n", boxes->shown);
 }
@@ -186,23 +231,28 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTranslator dutch;
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("splash")) {
-        SplashWatch watch;
+    SplashWatch watch;
+    std::function<void()> run;
+    if (args.value(1) == QLatin1String("splash")) { // one splash, timed (splashRuns starts these)
         watch.clock.start();
         app.installEventFilter(&watch);
-        startProgram(app, dutch);
-        const int rc = app.exec();
-        Screens::reset();
-        return rc;
+    } else if (args.value(1) == QLatin1String("shots")) { // one walk, photographed into the folder named
+        shotFolder = args.value(2);
+        run = [] { sitting(1); };
+    } else {
+        const int walks = args.size() > 1 ? args[1].toInt() : 20;
+        const int runs = args.size() > 2 ? args[2].toInt() : 10;
+        run = [walks, runs, self = app.applicationFilePath()] {
+            sitting(walks);
+            splashRuns(self, runs);
+        };
     }
-    const int walks = args.size() > 1 ? args[1].toInt() : 20;
-    const int runs = args.size() > 2 ? args[2].toInt() : 10;
     startProgram(app, dutch);
-    QTimer::singleShot(0, [&] {
-        sitting(walks);
-        splashRuns(app.applicationFilePath(), runs);
-        QCoreApplication::exit(0);
-    });
+    if (run)
+        QTimer::singleShot(0, [&run] {
+            run();
+            QCoreApplication::exit(0);
+        });
     const int rc = app.exec();
     Screens::reset();
     return rc;
