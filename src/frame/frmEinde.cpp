@@ -53,7 +53,7 @@ void frmEinde::wire() { connect(timer("Timer1"), &FormTimer::tick, this, &frmEin
 
 void frmEinde::formLoad()
 {
-    lbl("imgKind")->setPixmap(laadPicture(QStringLiteral("huiswerk.gif")));
+    setPicture("imgKind", laadPicture(QStringLiteral("huiswerk.gif")));
     // The long runs of blanks in Label1 are there to put its four phrases on four lines;
     // our fonts wrap differently, so the runs become the line breaks they stand for.
     QString regels = text(QStringLiteral("Label1"));
@@ -63,7 +63,7 @@ void frmEinde::formLoad()
 
 void frmEinde::Timer1_Timer()
 {
-    timer("Timer1")->setEnabled(false); // nothing further happens after this tick
+    stopTimers(); // nothing further happens after this tick
     programEnd()();
 }
 

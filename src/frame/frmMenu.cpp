@@ -1,8 +1,8 @@
 #include "frame/frmMenu.h"
 
-#include "exercises/onderdelen.h"
 #include "frame/frmStart.h"
 #include "frame/muziek.h"
+#include "frame/onderdeel.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
 
@@ -13,14 +13,6 @@ namespace tallimo {
 namespace {
 QString knop(const Onderdeel& o) { return QStringLiteral("cmdKwabo%1").arg(o.nummer); }
 } // namespace
-
-Form* onderdeelScherm(int part)
-{
-    for (const Onderdeel& o : onderdelen())
-        if (o.nummer == part)
-            return o.scherm ? o.scherm() : nullptr;
-    return nullptr;
-}
 
 FormLook frmMenu::look() const { return {QStringLiteral("TALLIMO"), 0xFFE0C0}; }
 
@@ -58,15 +50,13 @@ void frmMenu::wire()
 
 void frmMenu::formLoad()
 {
-    lbl("img1")->setPixmap(laadPicture(QStringLiteral("ladder3.gif")));
-    lbl("img2")->setPixmap(laadPicture(QStringLiteral("ladder3b.gif")));
+    setPicture("img1", laadPicture(QStringLiteral("ladder3.gif")));
+    setPicture("img2", laadPicture(QStringLiteral("ladder3b.gif")));
     setFocusTo("cmdMediaPlayer");
 }
 
 void frmMenu::cmdKwabo_Click(const Onderdeel& onderdeel)
 {
-    if (!onderdeel.scherm)
-        return; // not built yet: the button does nothing
     Form& shown = navigeer(*onderdeel.scherm());
     if (!onderdeel.focus.isEmpty())
         shown.setFocusTo(onderdeel.focus);

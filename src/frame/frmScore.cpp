@@ -1,6 +1,7 @@
 #include "frame/frmScore.h"
 
 #include "frame/frmEinde.h"
+#include "frame/teksten.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/screens.h"
@@ -139,7 +140,7 @@ void frmScore::toonScores()
     setVisible("img1", false);
     for (int n = 1; n <= 33; ++n)
         setVisible(scoreBox(n), box(scoreBox(n)) > 0);
-    cmd("cmdTotaal")->setEnabled(false);
+    setEnabled("cmdTotaal", false);
     setVisible("cmdTotaal", false);
 }
 
@@ -151,9 +152,7 @@ void frmScore::toonGemiddelde()
         m = static_cast<std::int16_t>(m + box(rowMaxBox(row)));
     }
     if (m <= 0) {
-        msgBox(QStringLiteral("Volgens mij heb je geen oefeningen gemaakt (of een oefening gemaakt maar geen punten "
-                              "behaald) en kunnen er dus ook geen resultaten getoond worden."),
-               QStringLiteral("Spijtig - berichtje"));
+        msgBox(kadertekst::geenResultaten, kadertekst::spijtigTitel);
         unload();
         frmEinde::openMetNaam();
         return;

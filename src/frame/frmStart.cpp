@@ -6,6 +6,7 @@
 #include "frame/frmMenu.h"
 #include "frame/frmScore.h"
 #include "frame/muziek.h"
+#include "frame/teksten.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
@@ -17,8 +18,6 @@
 namespace tallimo {
 
 namespace {
-const QString stopTitel = QStringLiteral("Spijtig - berichtje");
-
 // The name box holds at most 15 characters, counted as one sees them: an emoji or a letter
 // with its accent is one, never cut in half. What goes beyond is taken off just before the
 // cursor, where it was typed or pasted.
@@ -74,7 +73,8 @@ const DesignTable& frmStart::design() const
 
 void frmStart::wire()
 {
-    txt("txtNaam")->setValidator(new NaamLengte(txt("txtNaam")));
+    if (QLineEdit* naam = txt("txtNaam"))
+        naam->setValidator(new NaamLengte(naam));
     onClick("cmdVerder", [this] { cmdVerder_Click(); });
     onClick("cmdInfo", [this] { cmdInfo_Click(); });
     onClick("cmdMolvex", [this] { cmdMolvex_Click(); });
@@ -84,7 +84,7 @@ void frmStart::wire()
 void frmStart::formLoad()
 {
     startMuziek();
-    lbl("pic1")->setPixmap(laadPicture(QStringLiteral("huiswerk.gif")));
+    setPicture("pic1", laadPicture(QStringLiteral("huiswerk.gif")));
     setFocusTo("txtNaam");
 }
 
@@ -116,9 +116,9 @@ void frmStart::cmdMolvex_Click()
 
 void frmStart::cmdEinde_Click()
 {
-    if (!vraagJaNee(QStringLiteral("Ben je zeker dat je wil stoppen ?"), stopTitel))
+    if (!vraagJaNee(kadertekst::zekerStoppen, kadertekst::spijtigTitel))
         return;
-    if (vraagJaNee(QStringLiteral("Wil je de resultaten van de oefeningen zien ?"), stopTitel))
+    if (vraagJaNee(kadertekst::resultatenZien, kadertekst::spijtigTitel))
         Screens::get<frmScore>().show();
     else
         frmEinde::openMetNaam();

@@ -14,8 +14,7 @@ void meldOntbrekendePrentjes()
         if (gemeld)
             return;
         gemeld = true; // before the box: pictures of the screen behind it fail meanwhile
-        msgBox(QDir(pictureFolder()).exists() ? prentjeOntbreekt(bestand) : mapBeeldOntbreekt(),
-               QStringLiteral("Oeps ! Een foutje !"));
+        msgBox(QDir(pictureFolder()).exists() ? prentjeOntbreekt(bestand) : mapBeeldOntbreekt(), kadertekst::foutjeTitel);
     });
 }
 

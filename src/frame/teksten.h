@@ -27,4 +27,15 @@ inline QString prentjeOntbreekt(const QString& bestand)
         .arg(bestand);
 }
 
+// The frame's message boxes.
+namespace kadertekst {
+inline const QString spijtigTitel = QStringLiteral("Spijtig - berichtje");
+inline const QString foutjeTitel = QStringLiteral("Oeps ! Een foutje !");
+inline const QString zekerStoppen = QStringLiteral("Ben je zeker dat je wil stoppen ?");
+inline const QString resultatenZien = QStringLiteral("Wil je de resultaten van de oefeningen zien ?");
+inline const QString geenResultaten = QStringLiteral(
+    "Volgens mij heb je geen oefeningen gemaakt (of een oefening gemaakt maar geen punten "
+    "behaald) en kunnen er dus ook geen resultaten getoond worden.");
+} // namespace kadertekst
+
 } // namespace tallimo

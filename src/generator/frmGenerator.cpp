@@ -4,7 +4,7 @@
 #include "exercises/common/generatoren.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
-#include "frame/frmMenu.h"
+#include "exercises/common/vertrek.h"
 #include "frame/frmStart.h"
 #include "frame/muziek.h"
 #include "generator/frmPrint.h"
@@ -112,7 +112,7 @@ const Niveau& frmGenerator::niveau() const
         .titel = T::titel,
         .aantallen = {{"opt10", "10"}, {"opt20", "20"}, {"opt50", "40"}},
         .antwoordvak = {},
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = O::sluiten,
         .hulp = T::hulp(),
     };
@@ -140,12 +140,12 @@ void frmGenerator::wire()
 
 void frmGenerator::formLoad()
 {
-    lbl("pic1")->setPixmap(laadPicture(QStringLiteral("kwabokind.gif")));
+    setPicture("pic1", laadPicture(QStringLiteral("kwabokind.gif")));
     laadBewerkingsprenten(bewerkingsprenten);
     telkeuzesVrij(true);
     setText("txtAantal", QStringLiteral("10"));
     setVisible(schuif, true);
-    ctl<Slider>(schuif)->setValue(20); // its design value: no change, the box keeps "100"
+    zetBereikSchuif(*this, 20, schuif); // its design value: no change, the box keeps "100"
     Screens::get<frmStart>().setText("txtForm", QStringLiteral("1"));
 }
 
@@ -155,9 +155,10 @@ void frmGenerator::telkeuze(const Telkeuze& keuze)
     while (maat < 2 && keuze.naam != QLatin1String(maten[maat].optie))
         ++maat;
     setText("txtAantal", maten[maat].aantal);
-    ctl<Slider>(schuif)->setMinimum(maten[maat].minimum); // a value below moves onto it
+    if (auto* s = ctl<Slider>(schuif))
+        s->setMinimum(maten[maat].minimum); // a value below moves onto it
     for (int m = 0; m < 3; ++m) {
-        cmd(genereer[m])->setEnabled(m == maat);
+        setEnabled(genereer[m], m == maat);
         setVisible(genereer[m], m == maat);
     }
     Screens::get<frmStart>().setText("txtForm", maten[maat].code);
@@ -180,7 +181,7 @@ void frmGenerator::verbergBewerkingen()
     setText("txtKnop", QStringLiteral("1"));
     for (int m = 0; m < 3; ++m) {
         if (text("txtAantal") == QLatin1String(maten[m].aantal)) {
-            cmd(genereer[m])->setEnabled(true);
+            setEnabled(genereer[m], true);
             setVisible(genereer[m], true);
         }
     }
@@ -192,7 +193,7 @@ void frmGenerator::wisBewerking()
     for (const QString& knop : bewerkingsknoppen)
         setVisible(knop, true);
     for (const char* knop : {"cmdNogEens", "cmdPrint"}) {
-        cmd(knop)->setEnabled(false);
+        setEnabled(knop, false);
         setVisible(knop, false);
     }
 }
@@ -201,7 +202,7 @@ void frmGenerator::toonAfdrukKnoppen()
 {
     for (const char* knop : {"cmdPrint", "cmdNogEens"}) {
         setVisible(knop, true);
-        cmd(knop)->setEnabled(true);
+        setEnabled(knop, true);
     }
 }
 

@@ -33,8 +33,8 @@ struct ControlDef {
     bool readOnly = false, border = true, multiLine = false, autoSize = false, wrap = true;
     bool transparent = false;  // label drawn without its own background
     bool framed = false;       // label or image with a thin single border
+    bool middle = false;       // label: its text in the middle of its height, not at the top
     bool isDefault = false;    // the screen's default button (Enter)
-    int maxLength = 0;
     QString picture;           // a picture of the folder Beeld
     QString stored;            // a picture stored with the screen (resource name)
     QString container;         // the frame that holds this control
@@ -59,8 +59,8 @@ struct ControlDef {
     ControlDef& noWrap() { wrap = false; return *this; }
     ControlDef& clear() { transparent = true; return *this; }
     ControlDef& boxed() { framed = true; return *this; }
+    ControlDef& midHeight() { middle = true; return *this; }
     ControlDef& defaultButton() { isDefault = true; return *this; }
-    ControlDef& maxLen(int n) { maxLength = n; return *this; }
     ControlDef& pic(const QString& file) { picture = file; return *this; }
     ControlDef& storedPic(const QString& resource) { stored = resource; return *this; }
     ControlDef& in(const QString& frame) { container = frame; return *this; }

@@ -214,8 +214,7 @@ void Form::unload()
 {
     if (window_) {
         QWidget* w = window_;
-        for (FormTimer* t : w->findChildren<FormTimer*>())
-            t->setEnabled(false); // a timer acts only while its screen is loaded
+        stopTimers(); // a timer acts only while its screen is loaded
         w->hide();
         window_ = nullptr;
         canvas_ = nullptr;
@@ -227,6 +226,13 @@ void Form::unload()
     }
     if (createdAnew_)
         deleteLater();
+}
+
+void Form::stopTimers()
+{
+    if (window_)
+        for (FormTimer* t : window_->findChildren<FormTimer*>())
+            t->setEnabled(false);
 }
 
 QWidget* Form::control(const QString& name, int index) { return find(name, index, true); }
@@ -309,6 +315,18 @@ void Form::setVisible(const QString& name, bool on, int index)
 {
     if (QWidget* w = control(name, index))
         w->setVisible(on);
+}
+
+void Form::setEnabled(const QString& name, bool on, int index)
+{
+    if (QWidget* w = control(name, index))
+        w->setEnabled(on);
+}
+
+void Form::setPicture(const QString& name, const QPixmap& picture)
+{
+    if (QLabel* l = lbl(name))
+        l->setPixmap(picture);
 }
 
 QRect Form::place(const QString& name, int index)

@@ -53,6 +53,9 @@ public:
     void show();   // loads first when needed, then shows the window
     void hide();
     void unload(); // destroys the window; a screen created anew is deleted afterwards
+    // Switches every timer of the screen off: no tick reaches the screen any more, also
+    // while it is still loaded (the leave step does this before the next screen comes).
+    void stopTimers();
 
     bool isLoaded() const { return window_ != nullptr; }
     bool isShown() const;
@@ -62,7 +65,9 @@ public:
     // programFault, and so is a control of a screen that is not loaded (as shipped, the
     // screen is then loaded hidden, as the platform's own rule has it; a screen that needs
     // that loads itself on purpose). An empty name is no control (nullptr), so setText
-    // and setFocusTo on it do nothing.
+    // and setFocusTo on it do nothing. The program as shipped goes on after a fault, so
+    // code never uses the result unchecked: it calls setText, setVisible, setEnabled,
+    // setFocusTo (which do nothing without the control) or tests the pointer.
     QWidget* control(const QString& name, int index = -1);
     // The same, asked deliberately of a control the screen may lack: nullptr then.
     QWidget* zoek(const QString& name, int index = -1);
@@ -84,6 +89,9 @@ public:
     QString text(const QString& name, int index = -1);
     void setText(const QString& name, const QString& value, int index = -1);
     void setVisible(const QString& name, bool on, int index = -1);
+    void setEnabled(const QString& name, bool on, int index = -1);
+    // The picture of a label or image.
+    void setPicture(const QString& name, const QPixmap& picture);
     void setFocusTo(const QString& name, int index = -1);
     // A control's place in twips, and a move of its top-left corner (its size stays).
     QRect place(const QString& name, int index = -1);

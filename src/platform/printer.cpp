@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
+
+#include <cups/cups.h>
 
 namespace tallimo {
 
@@ -54,6 +57,31 @@ Qt::Alignment alignmentOf(Align a)
     return Qt::AlignLeft;
 }
 
+// A printer that writes the page into a PDF file at printing resolution.
+void writeInto(QPrinter& printer, const QString& file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+}
+
+// The options of a queue's instance ("queue/instance") as its user set them, as lp uses them.
+struct CupsOptions {
+    int count = 0;
+    cups_option_t* list = nullptr;
+    ~CupsOptions() { cupsFreeOptions(count, list); }
+    void add(const char* name, const char* value) { count = cupsAddOption(name, value, count, &list); }
+};
+
+void addQueueOptions(CupsOptions& options, const QByteArray& name, const QByteArray& instance)
+{
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest)
+        return;
+    for (int i = 0; i < dest->num_options; ++i)
+        options.add(dest->options[i].name, dest->options[i].value);
+    cupsFreeDests(1, dest);
+}
+
 QWidget* shownControl(Form& form, const ControlDef& d)
 {
     QWidget* w = form.window()->findChild<QWidget*>(controlName(d.name, d.index));
@@ -93,30 +121,68 @@ PrintResult printOnto(QPrinter& printer, const PrintJob& job)
     }
 }
 
-PrintResult SystemPrinter::print(const PrintJob& job)
+std::optional<PrintQueue> CupsSpooler::defaultQueue()
 {
     // Without a default printer a plain QPrinter quietly becomes a PDF writer without a
     // file: ask for the printer first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return PrintResult::NoPrinter;
+        return std::nullopt;
     QPrinter printer(info, QPrinter::HighResolution);
     if (printer.outputFormat() != QPrinter::NativeFormat)
-        return PrintResult::NoPrinter;
+        return std::nullopt;
     if (!printer.isValid())
+        return PrintQueue{info.printerName(), QPageLayout()};
+    // A printer starts on the paper it was made with, whatever the queue holds.
+    printer.setPageSize(info.defaultPageSize());
+    return PrintQueue{info.printerName(), printer.pageLayout()};
+}
+
+bool CupsSpooler::submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
+                         QPageLayout::Orientation orientation)
+{
+    const QByteArray name = queue.name.section(u'/', 0, 0).toLocal8Bit();
+    CupsOptions options;
+    addQueueOptions(options, name, queue.name.section(u'/', 1).toLocal8Bit());
+    options.add("media", queue.layout.pageSize().key().toLocal8Bit().constData());
+    if (orientation == QPageLayout::Landscape)
+        options.add("landscape", "");
+    // The job number, or 0 when the queue refused the job, the scheduler could not be
+    // reached or the document did not arrive whole (the job is then cancelled).
+    const int jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(pdfFile).constData(),
+                                     title.toUtf8().constData(), options.count, options.list);
+    return jobId > 0;
+}
+
+SystemPrinter::SystemPrinter(std::unique_ptr<PrintSpooler> spooler) : spooler_(std::move(spooler)) {}
+
+PrintResult SystemPrinter::print(const PrintJob& job)
+{
+    const std::optional<PrintQueue> queue = spooler_->defaultQueue();
+    if (!queue)
+        return PrintResult::NoPrinter;
+    const QTemporaryDir dir;
+    if (!queue->layout.isValid() || !dir.isValid())
         return PrintResult::Failed;
-    return printOnto(printer, job);
+    const QString file = dir.filePath(QStringLiteral("blad.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    writeInto(printer, file);
+    printer.setPageLayout(queue->layout);
+    const PrintResult made = printOnto(printer, job);
+    if (made != PrintResult::Printed)
+        return made;
+    return spooler_->submit(*queue, file, job.documentName, printer.pageLayout().orientation()) ? PrintResult::Printed
+                                                                                               : PrintResult::Failed;
 }
 
 PdfPrinter::PdfPrinter(QString folder, QPageSize pageSize) : folder_(std::move(folder)), pageSize_(std::move(pageSize)) {}
 
 PrintResult PdfPrinter::print(const PrintJob& job)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(pageSize_);
     const QString file = QDir(folder_).filePath(QStringLiteral("blad-%1.pdf").arg(files_.size() + 1));
-    printer.setOutputFileName(file);
+    QPrinter printer(QPrinter::HighResolution);
+    writeInto(printer, file);
+    printer.setPageSize(pageSize_);
     const PrintResult result = printOnto(printer, job);
     if (result == PrintResult::Printed)
         files_ << file;
@@ -146,7 +212,8 @@ void paintForm(QPainter& painter, Form& form)
         if (d.kind != Kind::Label)
             continue;
         if (auto* label = qobject_cast<QLabel*>(shownControl(form, d))) {
-            const int flags = alignmentOf(d.alignment) | Qt::AlignTop | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
+            const int flags = alignmentOf(d.alignment) | (d.middle ? Qt::AlignVCenter : Qt::AlignTop)
+                              | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
             QRectF box = d.place;
             if (d.autoSize) {
                 painter.setFont(fontOf(d));

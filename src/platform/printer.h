@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -21,7 +22,7 @@ class Form;
 enum class PrintResult {
     Printed,   // handed to the printer
     NoPrinter, // the system has no default printer
-    Failed,    // the printer refused the job or reported an error
+    Failed,    // the page could not be made, or the printing system did not accept the job
     Cancelled, // the user cancelled a dialog of the printing system: nothing printed
 };
 
@@ -37,10 +38,43 @@ public:
     virtual PrintResult print(const PrintJob& job) = 0;
 };
 
-// The system's default printer, without a printer dialog.
+// A queue of the printing system: its name and the page its printer prints on (the
+// printer's own paper and the margins it cannot print on).
+struct PrintQueue {
+    QString name;
+    QPageLayout layout; // not valid: the printer is known but cannot be used
+};
+
+// The printing system's side of a job: which queue is the default, and handing a finished
+// PDF document to a queue. Tests install a double through SystemPrinter.
+class PrintSpooler {
+public:
+    virtual ~PrintSpooler() = default;
+    // Nothing when the system has no default printer or cannot be reached.
+    virtual std::optional<PrintQueue> defaultQueue() = 0;
+    // True only when the system took the job into the queue: a job that waits in a stopped
+    // queue is taken, one that the queue refuses or that never arrives whole is not.
+    virtual bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
+                        QPageLayout::Orientation orientation) = 0;
+};
+
+// The CUPS scheduler that the environment names (CUPS_SERVER, the client settings).
+class CupsSpooler final : public PrintSpooler {
+public:
+    std::optional<PrintQueue> defaultQueue() override;
+    bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
+                QPageLayout::Orientation orientation) override;
+};
+
+// The system's default printer, without a printer dialog: the page is written as a PDF
+// document on the printer's own paper and handed to its queue.
 class SystemPrinter final : public PrinterService {
 public:
+    explicit SystemPrinter(std::unique_ptr<PrintSpooler> spooler = std::make_unique<CupsSpooler>());
     PrintResult print(const PrintJob& job) override;
+
+private:
+    std::unique_ptr<PrintSpooler> spooler_;
 };
 
 // Prints through QPrinter in PDF format: every job writes the next file <folder>/blad-<n>.pdf.

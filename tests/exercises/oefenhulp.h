@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
 
 namespace tallimo::test {
 
@@ -152,6 +153,64 @@ inline QString opgebruikt(int n)
     return QString("|HELAAS fout ! Het juiste antwoord was  %1  .\r\n\r\nSORRY ! Je 2 pogingen zijn opgebruikt !\r\n"
                    "Probeer de volgende oefening eens !")
         .arg(n);
+}
+
+// The check of one typed answer, as a table: the columns every level with a typed answer
+// fills (level, "2e poging" ticked, answers typed one after the other, the boxes shown,
+// lblScore, the face, the one button of `plek` left, the board, the answer box after it).
+inline void controleKolommen()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("tweedePoging");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("spot");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("answerLeft");
+}
+
+// An exercise of such a check: its right answer, two wrong ones, and the board as it stands
+// and as a decided wrong answer leaves it.
+struct Controleopgave {
+    int juist;
+    int fout, fout2 = 0; // fout2: level a only
+    QString bord, leeg;
+};
+
+// The cases every such level shares: level a with "2e poging", level b with one check.
+inline void controleRijen(const Controleopgave& a, const Controleopgave& b)
+{
+    const auto tekst = [](int n) { return QString::number(n); };
+    const QString j = tekst(a.juist), f = tekst(a.fout), f2 = tekst(a.fout2);
+    QTest::newRow("a right") << "a" << false << QStringList{j} << QStringList{} << "1" << "goed" << "cmdGenereer" << a.bord << j;
+    QTest::newRow("a wrong") << "a" << false << QStringList{f} << QStringList{helaas(a.juist)} << "0" << "fout" << "cmdGenereer"
+                             << a.leeg << "";
+    QTest::newRow("a empty") << "a" << false << QStringList{""} << QStringList{geenOplossing} << "" << "" << "cmdControle" << a.bord
+                             << "";
+    QTest::newRow("a 101 refused and emptied") << "a" << false << QStringList{"101"} << QStringList{teGroot} << "" << ""
+                                               << "cmdControle" << a.bord << "";
+    QTest::newRow("a ticked: wrong, then right") << "a" << true << QStringList{f, j} << QStringList{nogEensProberen} << "1" << "goed"
+                                                 << "cmdGenereer" << a.bord << j;
+    QTest::newRow("a ticked: two wrong answers use the attempts")
+        << "a" << true << QStringList{f, f2} << QStringList{nogEensProberen, opgebruikt(a.juist)} << "" << "" << "cmdGenereer" << a.leeg
+        << "";
+    QTest::newRow("a ticked: an empty click is an attempt")
+        << "a" << true << QStringList{"", f} << QStringList{geenOplossing, opgebruikt(a.juist)} << "" << "" << "cmdGenereer" << a.leeg
+        << "";
+    QTest::newRow("a ticked: wrong, too big, wrong")
+        << "a" << true << QStringList{f, "101", f2} << QStringList{nogEensProberen, teGroot, opgebruikt(a.juist)} << "" << ""
+        << "cmdGenereer" << a.leeg << "";
+
+    const QString bj = tekst(b.juist), bf = tekst(b.fout);
+    QTest::newRow("b right") << "b" << false << QStringList{bj} << QStringList{} << "1" << "goed" << "cmdGenereer" << b.bord << bj;
+    QTest::newRow("b wrong at once") << "b" << false << QStringList{bf} << QStringList{helaas(b.juist)} << "0" << "fout"
+                                     << "cmdGenereer" << b.leeg << "";
+    QTest::newRow("b empty, then right") << "b" << false << QStringList{"", bj} << QStringList{geenOplossing} << "1" << "goed"
+                                         << "cmdGenereer" << b.bord << bj;
+    QTest::newRow("b 101 refused") << "b" << false << QStringList{"101"} << QStringList{teGroot} << "" << "" << "cmdControle" << b.bord
+                                   << "";
 }
 
 } // namespace tallimo::test

@@ -7,6 +7,7 @@
 #include "exercises/common/niveaubasis.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/vertrek.h"
+#include "exercises/rows/frmKwabo6.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "frame/frmMenu.h"
@@ -123,6 +124,34 @@ protected:
         }();
         return n;
     }
+};
+
+// A level with a slip of the program: a control whose name the code misspells (here: the
+// design names it otherwise).
+template <class Level> class Verschreven : public Level {
+public:
+    explicit Verschreven(const QString& naam)
+    {
+        for (ControlDef& c : ontwerp_)
+            if (c.name == naam)
+                c.name += QStringLiteral("x");
+        this->setCreatedAnew(true);
+    }
+
+protected:
+    const DesignTable& design() const override { return ontwerp_; }
+
+private:
+    DesignTable ontwerp_ = Level::design();
+};
+
+// A sheet level whose maximum leaves the addition no room (M 4 with lower bound 2).
+class KrapBlad : public frmKwabo3b {
+public:
+    KrapBlad() { setCreatedAnew(true); }
+
+protected:
+    int leesMaximum() override { return 4; }
 };
 
 } // namespace
@@ -341,6 +370,63 @@ private slots:
         for (const QString& a : antwoorden)
             antwoord(f, a);
         QCOMPARE(f.oordelen, oordelen);
+    }
+
+    // The program as shipped writes a program fault to its log and goes on: the level
+    // stays usable after a slip, wherever the slip is met (each case runs in a child
+    // process with a fault handler that only logs, as a release build does).
+    void faultsOnlyLoggedLetTheLevelGoOn()
+    {
+        const struct {
+            const char* slip;
+            std::function<QString(TestEnv&)> speel; // what the level shows afterwards
+            const char* gelogd;
+            const char* uitkomst;
+        } gevallen[] = {
+            {"a misspelt picture, met at the load", [](TestEnv&) {
+                 auto* f = new Verschreven<frmKwabo6>("img1");
+                 f->show();
+                 return QString("shown %1").arg(f->isShown());
+             },
+             "img1: the screen has no such control", "shown 1"},
+            {"a misspelt button, met at the end of a series", [](TestEnv& env) {
+                 auto* f = new Verschreven<frmKwabo3b>("cmdNogEens");
+                 f->show();
+                 click(*f, "cmdPlus");
+                 for (int i = 0; i < 10; ++i) {
+                     volgendeOptelling(*f, env.random(), 3, 4);
+                     antwoord(*f, "7");
+                 }
+                 click(*f, "cmdGenereer");
+                 return QString("score %1, %2 boxes").arg(f->text("lblScore")).arg(env.boxes().shown.size());
+             },
+             "cmdNogEens: the screen has no such control", "score 10, 1 boxes"},
+            {"an addition without room", [](TestEnv& env) {
+                 auto* f = new KrapBlad;
+                 f->show();
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer");
+                 antwoord(*f, "7");
+                 return QString("%1 boxes").arg(env.boxes().shown.size());
+             },
+             "the maximum must be above twice the lower bound (M 4, lo 2)", "1 boxes"},
+        };
+        QStringList fouten; // every case is tried, also after one that failed
+        for (const auto& g : gevallen) {
+            TestEnv env;
+            QString output;
+            const bool verder = goesOn(
+                [&] {
+                    setFaultHandler([](const QString& what) { std::fprintf(stderr, "logged: %s\n", qPrintable(what)); });
+                    const QString uitkomst = g.speel(env);
+                    std::fprintf(stderr, "then: %s\n", qPrintable(uitkomst));
+                },
+                &output);
+            if (!verder || !output.contains(QString("logged: ")) || !output.contains(g.gelogd)
+                || !output.contains(QString("then: ") + g.uitkomst + "\n"))
+                fouten << QString("%1 (%2): %3").arg(g.slip, verder ? "went on" : "stopped", output.left(300));
+        }
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("\n")));
     }
 
     // The r values 0, 0.99 give 2 + 98, which reaches 100; the repair draws 0.99, 0.5

@@ -140,51 +140,18 @@ private slots:
     // The check on the exercise 37 + 15 = 52: level a hides 15, level b hides 37.
     void check_data()
     {
-        QTest::addColumn<QString>("level");
-        QTest::addColumn<bool>("tweedePoging");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<QString>("score");
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<QString>("spot");
-        QTest::addColumn<QString>("board");
-        QTest::addColumn<QString>("answerLeft");
-
+        controleKolommen();
         const QString a = "37|+ ?|= 52", b = "?|+ 15|= 52";
         const QString aLeeg = "|+ ?|=", bLeeg = "?|+|="; // the sign, the "?", the "=" stay
-        QTest::newRow("a right") << "a" << false << QStringList{"15"} << QStringList{} << "1" << "goed" << "cmdGenereer" << a << "15";
+        controleRijen({.juist = 15, .fout = 14, .fout2 = 16, .bord = a, .leeg = aLeeg}, {.juist = 37, .fout = 15, .bord = b, .leeg = bLeeg});
         QTest::newRow("a leading zero: 015 answers 15") << "a" << false << QStringList{"015"} << QStringList{} << "1" << "goed"
                                                         << "cmdGenereer" << a << "015";
-        QTest::newRow("a wrong names the hidden operand") << "a" << false << QStringList{"14"} << QStringList{helaas(15)} << "0"
-                                                          << "fout" << "cmdGenereer" << aLeeg << "";
         QTest::newRow("a the result is not the answer") << "a" << false << QStringList{"52"} << QStringList{helaas(15)} << "0"
                                                         << "fout" << "cmdGenereer" << aLeeg << "";
-        QTest::newRow("a empty") << "a" << false << QStringList{""} << QStringList{geenOplossing} << "" << "" << "cmdControle" << a
-                                 << "";
-        QTest::newRow("a 101 refused and emptied") << "a" << false << QStringList{"101"} << QStringList{teGroot} << "" << ""
-                                                   << "cmdControle" << a << "";
         QTest::newRow("a any length above 100 refused") << "a" << false << QStringList{"000000000000000000000000000101"}
                                                         << QStringList{teGroot} << "" << "" << "cmdControle" << a << "";
-        QTest::newRow("a ticked: wrong, then right") << "a" << true << QStringList{"14", "15"} << QStringList{nogEensProberen} << "1"
-                                                     << "goed" << "cmdGenereer" << a << "15";
-        QTest::newRow("a ticked: two wrong answers use the attempts")
-            << "a" << true << QStringList{"14", "16"} << QStringList{nogEensProberen, opgebruikt(15)} << "" << "" << "cmdGenereer"
-            << aLeeg << "";
-        QTest::newRow("a ticked: an empty press is an attempt")
-            << "a" << true << QStringList{"", "14"} << QStringList{geenOplossing, opgebruikt(15)} << "" << "" << "cmdGenereer"
-            << aLeeg << "";
-        QTest::newRow("a ticked: wrong, too big, wrong")
-            << "a" << true << QStringList{"14", "101", "16"} << QStringList{nogEensProberen, teGroot, opgebruikt(15)} << "" << ""
-            << "cmdGenereer" << aLeeg << "";
-        QTest::newRow("b right") << "b" << false << QStringList{"37"} << QStringList{} << "1" << "goed" << "cmdGenereer" << b << "37";
         QTest::newRow("b leading zeros") << "b" << false << QStringList{"0037"} << QStringList{} << "1" << "goed" << "cmdGenereer" << b
                                          << "0037";
-        QTest::newRow("b wrong at once") << "b" << false << QStringList{"15"} << QStringList{helaas(37)} << "0" << "fout"
-                                         << "cmdGenereer" << bLeeg << "";
-        QTest::newRow("b empty, then right") << "b" << false << QStringList{"", "37"} << QStringList{geenOplossing} << "1" << "goed"
-                                             << "cmdGenereer" << b << "37";
-        QTest::newRow("b 101 refused") << "b" << false << QStringList{"101"} << QStringList{teGroot} << "" << "" << "cmdControle" << b
-                                       << "";
     }
     void check()
     {

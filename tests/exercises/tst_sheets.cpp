@@ -95,47 +95,14 @@ private slots:
     // The check: answers typed one after the other into the exercise 30 + 12 = 42.
     void check_data()
     {
-        QTest::addColumn<QString>("level");
-        QTest::addColumn<bool>("tweedePoging");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<QString>("score");
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<QString>("spot");
-        QTest::addColumn<QString>("operand1");
-        QTest::addColumn<QString>("answerLeft");
-
-        QTest::newRow("a right") << "a" << false << QStringList{"42"} << QStringList{} << "1" << "goed" << "cmdGenereer" << "30" << "42";
+        controleKolommen();
+        controleRijen({.juist = 42, .fout = 36, .fout2 = 37, .bord = "30", .leeg = ""}, {.juist = 42, .fout = 40, .bord = "30", .leeg = ""});
         QTest::newRow("a leading zeros count as the number") << "a" << false << QStringList{"0042"} << QStringList{} << "1" << "goed"
                                                              << "cmdGenereer" << "30" << "0042";
-        QTest::newRow("a wrong") << "a" << false << QStringList{"41"} << QStringList{helaas(42)} << "0" << "fout" << "cmdGenereer" << ""
-                                 << "";
         QTest::newRow("a 0100 is judged, not refused") << "a" << false << QStringList{"0100"} << QStringList{helaas(42)} << "0" << "fout"
                                                        << "cmdGenereer" << "" << "";
-        QTest::newRow("a empty") << "a" << false << QStringList{""} << QStringList{geenOplossing} << "" << "" << "cmdControle" << "30"
-                                 << "";
-        QTest::newRow("a 101 refused and emptied") << "a" << false << QStringList{"101"} << QStringList{teGroot} << "" << ""
-                                                   << "cmdControle" << "30" << "";
         QTest::newRow("a any length above 100 refused") << "a" << false << QStringList{"99999999999999999999999"} << QStringList{teGroot}
                                                         << "" << "" << "cmdControle" << "30" << "";
-        QTest::newRow("a ticked: wrong, then right") << "a" << true << QStringList{"36", "42"} << QStringList{nogEensProberen} << "1"
-                                                     << "goed" << "cmdGenereer" << "30" << "42";
-        QTest::newRow("a ticked: two wrong answers use the attempts")
-            << "a" << true << QStringList{"36", "37"} << QStringList{nogEensProberen, opgebruikt(42)} << "" << "" << "cmdGenereer" << ""
-            << "";
-        QTest::newRow("a ticked: an empty click is an attempt") << "a" << true << QStringList{"", "36"}
-                                                                << QStringList{geenOplossing, opgebruikt(42)} << "" << ""
-                                                                << "cmdGenereer" << "" << "";
-        QTest::newRow("a ticked: wrong, too big, wrong") << "a" << true << QStringList{"36", "101", "37"}
-                                                         << QStringList{nogEensProberen, teGroot, opgebruikt(42)} << "" << ""
-                                                         << "cmdGenereer" << "" << "";
-        QTest::newRow("b right") << "b" << false << QStringList{"42"} << QStringList{} << "1" << "goed" << "cmdGenereer" << "30" << "42";
-        QTest::newRow("b wrong at once") << "b" << false << QStringList{"40"} << QStringList{helaas(42)} << "0" << "fout" << "cmdGenereer"
-                                         << "" << "";
-        QTest::newRow("b empty, then right") << "b" << false << QStringList{"", "42"} << QStringList{geenOplossing} << "1" << "goed"
-                                             << "cmdGenereer" << "30" << "42";
-        QTest::newRow("b 101 refused") << "b" << false << QStringList{"101"} << QStringList{teGroot} << "" << "" << "cmdControle" << "30"
-                                       << "";
     }
     void check()
     {
@@ -146,7 +113,7 @@ private slots:
         QFETCH(QString, score);
         QFETCH(QString, face);
         QFETCH(QString, spot);
-        QFETCH(QString, operand1);
+        QFETCH(QString, board); // the first operand
         QFETCH(QString, answerLeft);
         TestEnv env;
         Oefenniveau& f = toon(level);
@@ -161,7 +128,7 @@ private slots:
         QCOMPARE(f.text("lblScore"), score);
         QCOMPARE(gezicht(f), face);
         QCOMPARE(zichtbaar(f, plek), QStringList{spot});
-        QCOMPARE(f.text("lblOperand1"), operand1);
+        QCOMPARE(f.text("lblOperand1"), board);
         QCOMPARE(f.text("txtResultaat"), answerLeft);
         QCOMPARE(f.text("lblOperator"), QString("+")); // the sign stays for the series
     }

@@ -401,6 +401,25 @@ private slots:
         QCOMPARE(c.window()->focusWidget(), c.control("txtAntwoord1"));
     }
 
+    // Leaving level b near the end of its time for level c, whose file is missing: while
+    // level c's box stands open, the clock of the level already left never ticks again.
+    void leavingStopsTheClockBeforeTheNextScreen()
+    {
+        TestEnv env;
+        Werkmap w;
+        w.schrijf("vraagjes2.txt", regels(1, 20));
+        Form& b = toon("b");
+        tik(b, 120);
+        QPointer<FormTimer> klok = b.timer("Timer1");
+        env.boxes().whileOpen = [&](const MessageBox&) {
+            if (klok)
+                klok->fire();
+        };
+        click(b, "cmdEinde");
+        QCOMPARE(getoond(env.boxes()), QStringList{leesfout(1, "vraagjes3.txt")});
+        QCOMPARE(Screens::get<frmStart>().eenForm->metaObject()->className(), "tallimo::frmKwabo12c");
+    }
+
     // The series clock of levels b and c, ticks fired by hand.
     void clock_data()
     {

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(env.player().playState(), int(MediaPlayer::Playing));
     }
 
-    void menuShowsTheTwelvePartsAndUnbuiltOnesDoNothing()
+    void menuShowsTheTwelveParts()
     {
         TestEnv env;
         frmStart& start = startUp();
@@ -146,13 +146,6 @@ private slots:
         for (int n = 1; n <= 12; ++n)
             QCOMPARE(menu.text(QString("cmdKwabo%1").arg(n)), captions[n - 1]);
         QCOMPARE(menu.window()->focusWidget(), menu.control("cmdMediaPlayer"));
-        for (int n = 1; n <= 12; ++n) {
-            if (onderdeelScherm(n))
-                continue;
-            click(menu, QString("cmdKwabo%1").arg(n));
-            QVERIFY(menu.isShown());
-            QCOMPARE(start.eenForm.data(), &menu);
-        }
     }
 
     void musicSwitch()

@@ -229,19 +229,27 @@ private slots:
     void whatPrintingTells_data()
     {
         QTest::addColumn<int>("uitkomst");
+        QTest::addColumn<bool>("geweigerd"); // through the system printer, whose queue refuses the job
         QTest::addColumn<QStringList>("boxen");
-        QTest::newRow("printed") << int(PrintResult::Printed) << QStringList();
-        QTest::newRow("cancelled") << int(PrintResult::Cancelled) << QStringList();
-        QTest::newRow("no printer") << int(PrintResult::NoPrinter)
+        const QStringList mislukt{oeps + "|Het afdrukken is mislukt.\r\nHet blad is niet afgedrukt !"};
+        QTest::newRow("printed") << int(PrintResult::Printed) << false << QStringList();
+        QTest::newRow("cancelled") << int(PrintResult::Cancelled) << false << QStringList();
+        QTest::newRow("no printer") << int(PrintResult::NoPrinter) << false
                                     << QStringList{oeps + "|Er is geen printer gevonden.\r\nHet blad is niet afgedrukt !"};
-        QTest::newRow("failed") << int(PrintResult::Failed)
-                                << QStringList{oeps + "|Het afdrukken is mislukt.\r\nHet blad is niet afgedrukt !"};
+        QTest::newRow("failed") << int(PrintResult::Failed) << false << mislukt;
+        QTest::newRow("refused at submission") << int(PrintResult::Printed) << true << mislukt;
     }
     void whatPrintingTells()
     {
         QFETCH(int, uitkomst);
+        QFETCH(bool, geweigerd);
         QFETCH(QStringList, boxen);
         TestEnv env;
+        if (geweigerd) {
+            auto spooler = std::make_unique<ScriptedSpooler>();
+            spooler->refuses = true;
+            env.printer().through = std::make_unique<SystemPrinter>(std::move(spooler));
+        }
         frmGenerator& g = openGenerator();
         genereer(g, 1, "cmdPlus");
         frmPrint& d = toonAfdruk(g);

@@ -1,7 +1,8 @@
 // Every screen of the frame and of the modules listed below at screen sizes from 800 x 600
 // to 2560 x 1440, as designed and set to work: no text covers another or is covered by a
 // control or a picture, a text that fits its place in the design fits it at every size,
-// and captions and message lines break only at blanks.
+// no letter of a label is cut by the bottom of its box, and captions and message lines
+// break only at blanks.
 #include "testkit.h"
 
 #include "exercises/counting_machine/frmKwabo2.h"
@@ -169,10 +170,9 @@ std::function<void(Form&)> starter(const QByteArray& naam)
     return {};
 }
 
-// The pixels a control paints itself (its text, a label's frame, an option's mark),
-// without its own background: one rectangle per band of rows with ink, in canvas
-// coordinates.
-QList<QRect> inkt(QWidget* w, QWidget* canvas)
+// A control drawn without its own background, on a transparent image of its size; only
+// `deel` of it when given.
+QImage zonderGrond(QWidget* w, const QRegion& deel = {})
 {
     const bool vol = w->autoFillBackground();
     const QPalette palet = w->palette();
@@ -184,16 +184,27 @@ QList<QRect> inkt(QWidget* w, QWidget* canvas)
     }
     QImage beeld(w->size(), QImage::Format_ARGB32);
     beeld.fill(Qt::transparent);
-    w->render(&beeld, QPoint(), QRegion(), QWidget::RenderFlags());
+    w->render(&beeld, deel.boundingRect().topLeft(), deel, QWidget::RenderFlags());
     w->setAutoFillBackground(vol);
     w->setPalette(palet);
+    return beeld;
+}
+
+bool isInkt(QRgb p) { return qAlpha(p) > 96; }
+
+// The pixels a control paints itself (its text, a label's frame, an option's mark),
+// without its own background: one rectangle per band of rows with ink, in canvas
+// coordinates.
+QList<QRect> inkt(QWidget* w, QWidget* canvas)
+{
+    const QImage beeld = zonderGrond(w);
     QList<QRect> banden;
     QRect band;
     for (int y = 0; y < beeld.height(); ++y) {
         int links = -1, rechts = -1;
         const auto* rij = reinterpret_cast<const QRgb*>(beeld.constScanLine(y));
         for (int x = 0; x < beeld.width(); ++x)
-            if (qAlpha(rij[x]) > 96) {
+            if (isInkt(rij[x])) {
                 if (links < 0)
                     links = x;
                 rechts = x;
@@ -233,6 +244,28 @@ bool tekstPast(QLabel* l)
             return false;
     const qreal hoogte = fm.ascent() + (regels.size() - 1) * fm.lineSpacing();
     return hoogte <= r.height() + 1;
+}
+
+// Whether no letter of a label shows in part, cut by the bottom of the room inside its
+// frame. The label is drawn grown by twice its height (its text stays where it stands: the
+// label grows away from the side its text keeps to); a letter is cut where ink runs from
+// the room's last row on into the row under it. A line that falls wholly under the room
+// shows nothing and is no cut letter.
+bool geenLetterAfgesneden(QLabel* l)
+{
+    const QRect was = l->geometry();
+    const int bodem = l->contentsRect().bottom();
+    const int h = was.height();
+    const Qt::Alignment v = l->alignment() & Qt::AlignVertical_Mask;
+    const int erboven = v & Qt::AlignBottom ? 2 * h : v & Qt::AlignVCenter ? h : 0;
+    l->setGeometry(was.adjusted(0, -erboven, 0, 2 * h - erboven));
+    const QImage beeld = zonderGrond(l, QRect(0, erboven + bodem, l->width(), 2));
+    l->setGeometry(was);
+    const QRect binnen = l->contentsRect();
+    for (int x = binnen.left(); x <= binnen.right(); ++x)
+        if (isInkt(beeld.pixel(x, erboven + bodem)) && isInkt(beeld.pixel(x, erboven + bodem + 1)))
+            return false;
+    return true;
 }
 
 bool keuzePast(QAbstractButton* b) { return b->sizeHint().width() <= b->width(); }
@@ -361,6 +394,8 @@ QStringList afgesneden(QWidget* canvas, const std::function<bool(QWidget*)>& pas
             past = vakPast(t);
         if (!past && pastOntwerp(w))
             gevonden << w->objectName();
+        else if (isTekstLabel(w) && !geenLetterAfgesneden(static_cast<QLabel*>(w)))
+            gevonden << w->objectName() + " (its letters below its box)";
     }
     return gevonden;
 }

@@ -114,7 +114,8 @@ private slots:
         }
     }
 
-    void timerRearmAndManualFire()
+    // A timer ticks by hand only while it is on, and goes off with its screen.
+    void timerFiresByHandOnlyWhileOnAndLoaded()
     {
         tallimo::test::TestEnv env;
         Sample s;
@@ -143,13 +144,49 @@ private slots:
         QCOMPARE(s.cmd("cmdPlus")->text(), QString("+"));
         setButtonPicture(s.cmd("cmdPlus"), QPixmap(8, 8), "+");
         QVERIFY(!s.cmd("cmdPlus")->icon().isNull());
-        // the design scales uniformly with the window, fonts too
+    }
+
+    // The design of 12000 x 8400 twips scales uniformly to fill its canvas, centred, fonts
+    // too (their pixel size rounded down); a control in a frame is placed in the frame.
+    void designScalesToItsCanvas_data()
+    {
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("inFrame");
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("1200 x 1000: the width decides, 80 pixels above and below")
+            << QSize(1200, 1000) << 1.5 << QRect(150, 230, 300, 300) << QRect(15, 30, 150, 30) << QRect(600, 680, 150, 150) << 24;
+        QTest::newRow("1600 x 900: the height decides, 157 pixels left and right")
+            << QSize(1600, 900) << 900 * 15.0 / 8400 << QRect(318, 161, 321, 321) << QRect(16, 32, 161, 32)
+            << QRect(800, 643, 161, 161) << 25;
+    }
+    void designScalesToItsCanvas()
+    {
+        QFETCH(QSize, canvas);
+        QFETCH(double, scale);
+        QFETCH(QRect, frame);
+        QFETCH(QRect, inFrame);
+        QFETCH(QRect, button);
+        QFETCH(int, fontPixels);
+        tallimo::test::TestEnv env;
+        QWidget window;
+        auto* c = new DesignCanvas(QSize(12000, 8400), false, &window);
+        buildDesign(c, {
+                           Ctl::frame("Frame1").at(1500, 1500, 3000, 3000),
+                           Ctl::label("lblIn", "binnen").in("Frame1").at(150, 300, 1500, 300).font(12),
+                           Ctl::button("cmdPlus").at(6000, 6000, 1500, 1500),
+                       });
+        window.show();
+        window.resize(canvas);
+        c->resize(canvas);
         QApplication::processEvents();
-        const QSize area = s.canvas()->size();
-        const double scale = s.canvas()->scale();
-        QCOMPARE(scale, std::min(area.width() * 15.0 / 12000, area.height() * 15.0 / 8400));
-        QCOMPARE(s.control("cmdPlus")->width(), s.canvas()->px(1500));
-        QCOMPARE(s.control("lblIn")->font().pixelSize(), int(12 * 4.0 / 3.0 * scale)); // rounded down
+        QCOMPARE(c->scale(), scale);
+        QCOMPARE(c->findChild<QWidget*>("Frame1")->geometry(), frame);
+        QCOMPARE(c->findChild<QWidget*>("lblIn")->geometry(), inFrame);
+        QCOMPARE(c->findChild<QWidget*>("cmdPlus")->geometry(), button);
+        QCOMPARE(c->findChild<QWidget*>("lblIn")->font().pixelSize(), fontPixels);
     }
 
     // A picture button's picture fills the button at every scale, also where the screen

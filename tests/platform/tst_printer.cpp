@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tallimo;
+using test::ScriptedSpooler;
 
 namespace {
 
@@ -42,6 +44,19 @@ bool inkIn(const QImage& img, QRect twips)
             if (qGray(img.pixel(x, y)) < 128)
                 return true;
     return false;
+}
+
+// The size of the first page of a PDF document that Qt wrote, in points; empty when none.
+QSize pdfPageSize(const QByteArray& pdf)
+{
+    const auto m = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(QString::fromLatin1(pdf));
+    return m.hasMatch() ? QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble())) : QSize();
+}
+
+QPageLayout paper(QPageSize::PageSizeId id, double marginMm)
+{
+    return QPageLayout(QPageSize(id), QPageLayout::Portrait, QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
@@ -126,6 +141,69 @@ private slots:
         QCOMPARE(pdf.files().size(), 2);
         for (const QString& f : pdf.files())
             QVERIFY(QFileInfo(f).size() > 0);
+    }
+
+    // What the system printer answers for each thing the printing system does with a job.
+    void systemPrinterOutcomes_data()
+    {
+        QTest::addColumn<bool>("queueKnown");
+        QTest::addColumn<bool>("queueUsable");
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("submitted");
+        QTest::newRow("taken into the queue") << true << true << false << int(PrintResult::Printed) << 1;
+        QTest::newRow("refused at submission") << true << true << true << int(PrintResult::Failed) << 1;
+        QTest::newRow("no default printer") << false << true << false << int(PrintResult::NoPrinter) << 0;
+        QTest::newRow("a printer that cannot be used") << true << false << false << int(PrintResult::Failed) << 0;
+    }
+    void systemPrinterOutcomes()
+    {
+        QFETCH(bool, queueKnown);
+        QFETCH(bool, queueUsable);
+        QFETCH(bool, refuses);
+        QFETCH(int, outcome);
+        QFETCH(int, submitted);
+        auto* spooler = new ScriptedSpooler;
+        if (!queueKnown)
+            spooler->queue.reset();
+        else if (!queueUsable)
+            spooler->queue->layout = QPageLayout();
+        spooler->refuses = refuses;
+        SystemPrinter printer{std::unique_ptr<PrintSpooler>(spooler)};
+        int painted = 0;
+        QCOMPARE(int(printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { ++painted; }})), outcome);
+        QCOMPARE(painted, submitted);
+        QCOMPARE(int(spooler->submitted.size()), submitted);
+        if (submitted) {
+            const ScriptedSpooler::Submission& s = spooler->submitted[0];
+            QCOMPARE(s.queue, QStringLiteral("Proef"));
+            QCOMPARE(s.title, QStringLiteral("proef"));
+            QCOMPARE(pdfPageSize(s.pdf), QSize(595, 842)); // one A4 page, written whole before it was handed on
+        }
+    }
+
+    // The page goes out on the queue's own paper, turned as the plan for that paper says.
+    void systemPrinterUsesTheQueuesPaper_data()
+    {
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("pagePoints");
+        QTest::newRow("Letter, 6 mm: portrait") << paper(QPageSize::Letter, 6) << int(QPageLayout::Portrait) << QSize(612, 792);
+        QTest::newRow("Letter, 10 mm: landscape") << paper(QPageSize::Letter, 10) << int(QPageLayout::Landscape) << QSize(792, 612);
+        QTest::newRow("A5: shrunk, landscape") << paper(QPageSize::A5, 5) << int(QPageLayout::Landscape) << QSize(595, 420);
+    }
+    void systemPrinterUsesTheQueuesPaper()
+    {
+        QFETCH(QPageLayout, layout);
+        QFETCH(int, orientation);
+        QFETCH(QSize, pagePoints);
+        auto* spooler = new ScriptedSpooler;
+        spooler->queue->layout = layout;
+        SystemPrinter printer{std::unique_ptr<PrintSpooler>(spooler)};
+        QCOMPARE(printer.print({QStringLiteral("proef"), {11295, 7455}, [](QPainter&) {}}), PrintResult::Printed);
+        QCOMPARE(spooler->submitted.size(), size_t(1));
+        QCOMPARE(int(spooler->submitted[0].orientation), orientation);
+        QCOMPARE(pdfPageSize(spooler->submitted[0].pdf), pagePoints);
     }
 
     void aPrinterThatCannotStartFails()

@@ -7,8 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,11 +48,22 @@ float ScriptedRandom::next()
 PrintResult ScriptedPrinter::print(const PrintJob& job)
 {
     jobs.push_back(job);
+    if (through)
+        return through->print(job);
     if (outcomes.empty())
         return PrintResult::Printed;
     const PrintResult r = outcomes.front();
     outcomes.pop_front();
     return r;
+}
+
+bool ScriptedSpooler::submit(const PrintQueue& q, const QString& pdfFile, const QString& title,
+                             QPageLayout::Orientation orientation)
+{
+    QFile f(pdfFile);
+    f.open(QIODevice::ReadOnly);
+    submitted.push_back({q.name, title, f.readAll(), orientation});
+    return !refuses;
 }
 
 TestEnv::TestEnv()
@@ -113,11 +128,14 @@ void typeInto(Form& form, const QString& name, const QString& text)
     QTest::keyClicks(w, text);
 }
 
-bool stopsTheProgram(const std::function<void()>& step, QString* output)
+namespace {
+
+// Runs `step` in a child process; its wait status (-1 when no child could run), and what it wrote.
+int inChild(const std::function<void()>& step, QString* output)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
-        return false;
+        return -1;
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = fork();
@@ -127,7 +145,15 @@ bool stopsTheProgram(const std::function<void()>& step, QString* output)
         close(pipeEnds[0]);
         close(pipeEnds[1]);
         std::signal(SIGABRT, SIG_DFL); // no stack trace of the test runner: the stop is expected
-        step();
+        try {
+            step();
+        } catch (const std::exception& e) {
+            // What the program would do: an exception that leaves a handler ends it.
+            std::fprintf(stderr, "an exception escaped: %s\n", e.what());
+            std::abort();
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
         _exit(0); // it went on: no atexit handlers, no test report from the child
     }
     close(pipeEnds[1]);
@@ -138,10 +164,24 @@ bool stopsTheProgram(const std::function<void()>& step, QString* output)
     close(pipeEnds[0]);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
-        return false;
+        return -1;
     if (output)
         *output = QString::fromLocal8Bit(written);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT;
+    return status;
+}
+
+} // namespace
+
+bool stopsTheProgram(const std::function<void()>& step, QString* output)
+{
+    const int status = inChild(step, output);
+    return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT;
+}
+
+bool goesOn(const std::function<void()>& step, QString* output)
+{
+    const int status = inChild(step, output);
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace tallimo::test

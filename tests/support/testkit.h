@@ -45,11 +45,29 @@ struct FakeMediaPlayer : MediaPlayer {
     static FakeMediaPlayer* latest; // the one the start screen made
 };
 
-// A printer that answers from a script (empty: Printed) and counts the jobs it was given.
+// A printer that answers from a script (empty: Printed) and counts the jobs it was given;
+// with `through` set it hands every job on to that service and answers what it answers.
 struct ScriptedPrinter : PrinterService {
     std::deque<PrintResult> outcomes;
     std::vector<PrintJob> jobs;
+    std::unique_ptr<PrinterService> through;
     PrintResult print(const PrintJob& job) override;
+};
+
+// A printing system with one default queue (A4 without margins unless set) that takes every
+// job unless told to refuse; it keeps what it was handed.
+struct ScriptedSpooler : PrintSpooler {
+    struct Submission {
+        QString queue, title;
+        QByteArray pdf;
+        QPageLayout::Orientation orientation;
+    };
+    std::optional<PrintQueue> queue = PrintQueue{QStringLiteral("Proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())};
+    bool refuses = false;
+    std::vector<Submission> submitted; // also the refused ones
+
+    std::optional<PrintQueue> defaultQueue() override { return queue; }
+    bool submit(const PrintQueue& q, const QString& pdfFile, const QString& title, QPageLayout::Orientation orientation) override;
 };
 
 // Installs the doubles (manual timers, scripted boxes, random and printer, a fake player,
@@ -78,6 +96,9 @@ void typeInto(Form& form, const QString& name, const QString& text);
 // Runs `step` in a child process and tells whether it stopped the program there, as a
 // program fault does under the test kit; `output` gets what the child wrote.
 bool stopsTheProgram(const std::function<void()>& step, QString* output = nullptr);
+// Runs `step` in a child process and tells whether the child came to its end normally
+// (no crash, no stop); `output` gets what it wrote.
+bool goesOn(const std::function<void()>& step, QString* output = nullptr);
 
 // Set when the end screen ended the program.
 extern bool programEnded;

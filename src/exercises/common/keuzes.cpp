@@ -18,7 +18,7 @@ void toonBewerkingsknoppen(Form& scherm)
     for (const QString& k : bewerkingsknoppen)
         scherm.setVisible(k, true);
     for (const QString& k : bewerkingsknoppen)
-        scherm.control(k)->setEnabled(true);
+        scherm.setEnabled(k, true);
 }
 
 void verbergBewerkingsknoppen(Form& scherm)
@@ -27,7 +27,7 @@ void verbergBewerkingsknoppen(Form& scherm)
     for (const QString& k : bewerkingsknoppen)
         scherm.setVisible(k, false);
     for (const QString& k : bewerkingsknoppen)
-        scherm.control(k)->setEnabled(true);
+        scherm.setEnabled(k, true);
 }
 
 void toonGekozenBewerking(Form& scherm, int code)
@@ -35,7 +35,7 @@ void toonGekozenBewerking(Form& scherm, int code)
     scherm.setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
     const QString& knop = bewerkingsknoppen[code - 1];
     scherm.setVisible(knop, true);
-    scherm.control(knop)->setEnabled(false);
+    scherm.setEnabled(knop, false);
 }
 
 } // namespace tallimo

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <stdexcept>
 
 namespace tallimo {
 
@@ -121,7 +122,7 @@ void Oefenniveau::laadVasteReeks()
     laadExtra();
     aantalJuist = 0;
     setText(QStringLiteral("lblScore"), {});
-    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     setText(QStringLiteral("cmdGenereer"), startTekst());
     aantalGemaakt = 0;
@@ -290,7 +291,7 @@ void Oefenniveau::reeksTenEinde()
         return;
     setVisible(QStringLiteral("cmdGenereer"), false);
     setVisible(QStringLiteral("cmdNogEens"), true);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdNogEens"), true);
     naEindbericht();
     if (heeftKlok())
         klok().leegTijdbalk();
@@ -336,7 +337,17 @@ void Oefenniveau::maakOpgave()
 void Oefenniveau::maakOptelling()
 {
     const int M = leesMaximum();
-    toonOpgave(1, trekOptelling(M, ondergrens(M), niveau().optelherstel));
+    const int lo = ondergrens(M);
+    Opgave opgave;
+    try {
+        opgave = trekOptelling(M, lo, niveau().optelherstel);
+    } catch (const std::invalid_argument& fout) {
+        // A slip of the level's parameters, never of the child: told as a program fault
+        // (as shipped: a log line), and no exercise is drawn.
+        programFault(QStringLiteral("%1 (M %2, lo %3)").arg(QString::fromUtf8(fout.what())).arg(M).arg(lo));
+        return;
+    }
+    toonOpgave(1, opgave);
 }
 
 void Oefenniveau::maakAftrekking()

@@ -24,13 +24,21 @@ Klokinterval intervalPerAantal(int bijTien, int anders)
 
 Reeksklok::Reeksklok(Form& scherm, Klokregels regels) : scherm_(scherm), regels_(std::move(regels)) {}
 
-void Reeksklok::koppel() { connect(timer(), &FormTimer::tick, this, &Reeksklok::tik); }
+void Reeksklok::koppel()
+{
+    if (FormTimer* t = timer())
+        connect(t, &FormTimer::tick, this, &Reeksklok::tik);
+}
 
 FormTimer* Reeksklok::timer() const { return scherm_.timer(regels_.timer); }
 
 QProgressBar* Reeksklok::tijdbalk() const { return scherm_.ctl<QProgressBar>(regels_.balk); }
 
-bool Reeksklok::loopt() const { return timer()->isEnabled(); }
+bool Reeksklok::loopt() const
+{
+    const FormTimer* t = timer();
+    return t && t->isEnabled();
+}
 
 void Reeksklok::wisStopverzoek()
 {
@@ -53,13 +61,20 @@ void Reeksklok::startTimer()
     if (regels_.teller == Tellerregel::NulBijStart)
         teller = 0;
     stelTijdbalkIn(tijdbalk());
-    timer()->setEnabled(true);
+    FormTimer* t = timer();
+    if (!t)
+        return;
+    t->setEnabled(true);
     if (regels_.interval)
         if (const std::optional<int> ms = regels_.interval(scherm_))
-            timer()->setInterval(*ms);
+            t->setInterval(*ms);
 }
 
-void Reeksklok::stelTijdbalkIn(QProgressBar* balk) { balk->setMaximum(tijdslimiet); }
+void Reeksklok::stelTijdbalkIn(QProgressBar* balk)
+{
+    if (balk)
+        balk->setMaximum(tijdslimiet);
+}
 
 void Reeksklok::vraagStop()
 {
@@ -71,14 +86,15 @@ void Reeksklok::vraagStop()
 
 void Reeksklok::stop()
 {
-    timer()->setEnabled(false);
+    if (FormTimer* t = timer())
+        t->setEnabled(false);
     teller = 0;
 }
 
 void Reeksklok::leegTijdbalk()
 {
-    QProgressBar* balk = tijdbalk();
-    balk->setValue(balk->minimum());
+    if (QProgressBar* balk = tijdbalk())
+        balk->setValue(balk->minimum());
 }
 
 void Reeksklok::toonResterend()
@@ -103,11 +119,12 @@ void Reeksklok::tik()
         for (const QString& naam : regels_.naTijdOpVerborgen)
             scherm_.setVisible(naam, false);
         scherm_.setVisible(regels_.naTijdOpGetoond, true);
-        scherm_.control(regels_.naTijdOpGetoond)->setEnabled(true);
+        scherm_.setEnabled(regels_.naTijdOpGetoond, true);
         return;
     }
     ++teller;
-    tijdbalk()->setValue(teller);
+    if (QProgressBar* balk = tijdbalk())
+        balk->setValue(teller);
     toonResterend();
     emit naTik();
 }

@@ -12,9 +12,9 @@ namespace tallimo {
 namespace {
 // The range of this level runs from 10 to 100.
 constexpr int laagsteBereik = 10;
-} // namespace
 
-const Niveau& frmKwabo2::niveau() const
+// The level's parameters, for niveau() and the design alike.
+const Niveau& parameters()
 {
     static const Niveau n = {
         .titel = teltekst::titel,
@@ -31,25 +31,30 @@ const Niveau& frmKwabo2::niveau() const
     return n;
 }
 
+DesignTable ontwerp()
+{
+    using kleur::blauw;
+    DesignTable t =
+        telmachineOntwerp(parameters(), QStringLiteral("telbord_a.png"), QStringLiteral("sterren1.png"), {7920, 6840}, {8400, 6840});
+    deel(t, "lblHoeveel").at(360, 4680, 4935, 495);
+    for (int i = 0; i < 3; ++i)
+        deel(t, parameters().aantallen[i].naam).at(360 + 840 * i, 5160, 735, 375);
+    deel(t, "chkPoging").at(360, 5760, 2175, 435);
+    ControlDef& maximum = deel(t, "txtMaximum").at(3240, 6360, 735, 465).fore(blauw).back(0xFFE0C0).centred().font(18, Bold);
+    maximum.visible = true;
+    maximum.text = parameters().maximum;
+    return samen(t, {
+        Ctl::label("Label15", teltekst::oefeningenTot).at(360, 6360, 2775, 495).fore(blauw).font(18, Bold),
+        bereikSchuif(2160, 6840, 2055, 375),
+    });
+}
+} // namespace
+
+const Niveau& frmKwabo2::niveau() const { return parameters(); }
+
 const DesignTable& frmKwabo2::design() const
 {
-    static const DesignTable t = [this] {
-        using kleur::blauw;
-        DesignTable t = telmachineOntwerp(niveau(), QStringLiteral("telbord_a.png"), QStringLiteral("sterren1.png"));
-        deel(t, "lblHoeveel").at(360, 4680, 4935, 495);
-        for (int i = 0; i < 3; ++i)
-            deel(t, niveau().aantallen[i].naam).at(360 + 840 * i, 5160, 735, 375);
-        deel(t, "chkPoging").at(360, 5760, 2175, 435);
-        deel(t, "imgGoed").at(7920, 6840, 480, 480);
-        deel(t, "imgFout").at(8400, 6840, 480, 480);
-        ControlDef& maximum = deel(t, "txtMaximum").at(3240, 6360, 735, 465).fore(blauw).back(0xFFE0C0).centred().font(18, Bold);
-        maximum.visible = true;
-        maximum.text = niveau().maximum;
-        return samen(t, {
-            Ctl::label("Label15", teltekst::oefeningenTot).at(360, 6360, 2775, 495).fore(blauw).font(18, Bold),
-            bereikSchuif(2160, 6840, 2055, 375),
-        });
-    }();
+    static const DesignTable t = ontwerp();
     return t;
 }
 

@@ -7,7 +7,10 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo2b::niveau() const
+namespace {
+
+// The level's parameters, for niveau() and the design alike.
+const Niveau& parameters()
 {
     static const Niveau n = {
         .titel = teltekst::titel,
@@ -23,14 +26,14 @@ const Niveau& frmKwabo2b::niveau() const
     return n;
 }
 
+} // namespace
+
+const Niveau& frmKwabo2b::niveau() const { return parameters(); }
+
 const DesignTable& frmKwabo2b::design() const
 {
-    static const DesignTable t = [this] {
-        DesignTable t = telmachineOntwerp(niveau(), QStringLiteral("telbord_b.png"), QStringLiteral("sterren2.png"));
-        deel(t, "imgGoed").at(7920, 6600, 480, 480);
-        deel(t, "imgFout").at(8400, 6600, 480, 480);
-        return t;
-    }();
+    static const DesignTable t =
+        telmachineOntwerp(parameters(), QStringLiteral("telbord_b.png"), QStringLiteral("sterren2.png"), {7920, 6600}, {8400, 6600});
     return t;
 }
 

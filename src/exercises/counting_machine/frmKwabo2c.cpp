@@ -2,12 +2,15 @@
 
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/counting_machine/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
-const Niveau& frmKwabo2c::niveau() const
+namespace {
+
+// The level's parameters, for niveau() and the design alike.
+const Niveau& parameters()
 {
     static const Niveau n = {
         .titel = teltekst::titel,
@@ -15,21 +18,21 @@ const Niveau& frmKwabo2c::niveau() const
         .pogingen = Pogingregel::EenControle,
         .antwoordvak = {}, // answered on the digit pad
         .scorePaar = 6,    // txt6 and txt6b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = teltekst::hulpC(),
     };
     return n;
 }
 
+} // namespace
+
+const Niveau& frmKwabo2c::niveau() const { return parameters(); }
+
 const DesignTable& frmKwabo2c::design() const
 {
-    static const DesignTable t = [this] {
-        DesignTable t = telmachineOntwerp(niveau(), QStringLiteral("telbord_c.png"), QStringLiteral("sterren3.png"));
-        deel(t, "imgGoed").at(8160, 6480, 480, 480);
-        deel(t, "imgFout").at(7680, 6480, 480, 480);
-        return t;
-    }();
+    static const DesignTable t =
+        telmachineOntwerp(parameters(), QStringLiteral("telbord_c.png"), QStringLiteral("sterren3.png"), {8160, 6480}, {7680, 6480});
     return t;
 }
 

@@ -32,7 +32,7 @@ QString cijferPrent(int cijfer, bool ingedrukt)
 
 } // namespace
 
-DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren)
+DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren, QPoint goed, QPoint fout)
 {
     using kleur::blauw, kleur::geel;
     constexpr QRgb wit = 0xFFFFFF;
@@ -51,6 +51,8 @@ DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const Q
     DesignTable t = samen(som, standaardBediening(niveau, sterren));
 
     deel(t, "lblReken").at(360, 0, 11295, 615);
+    deel(t, "imgGoed").at(goed.x(), goed.y(), 480, 480);
+    deel(t, "imgFout").at(fout.x(), fout.y(), 480, 480);
     deel(t, "lblHoeveel").at(360, 4920, 4935, 495);
     for (std::size_t i = 0; i < niveau.aantallen.size(); ++i)
         deel(t, niveau.aantallen[i].naam).at(360 + 840 * int(i), 5520, 735, 375).fore(0xC00000).font(14.25, Bold);
@@ -97,7 +99,8 @@ void Telmachine::wire()
     for (int i = 0; i <= 9; ++i)
         onClick(cijferknop, [this, i] { cmdCijfer_Click(i); }, i);
     onClick(QStringLiteral("cmdWissen"), [this] { cmdWissen_Click(); });
-    lbl(QStringLiteral("lblCijfer"))->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (QLabel* vak = lbl(QStringLiteral("lblCijfer")))
+        vak->setFrameStyle(QFrame::Box | QFrame::Plain);
     // A box (a refused number, a wrong answer) leaves the sum on the board in view.
     for (const char* deel : {"lblOperand1", "lblOperator", "lblOperand2", "Line1", "Label4", "lblResultaat"})
         keepClearOfBoxes(control(QString::fromLatin1(deel)));

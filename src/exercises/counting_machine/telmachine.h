@@ -5,12 +5,15 @@
 // pad, the operation buttons with a normal and a chosen picture, and the check.
 #include "exercises/common/oefenniveau.h"
 
+#include <QPoint>
+
 namespace tallimo {
 
 // The screen of a counting-machine level with the layout of levels b and c: the
 // blackboard (stored picture `bord`) with the sum, the standard controls, the digit pad
-// (hidden) and the level mark `sterren`. Level a moves and adds what it needs.
-DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren);
+// (hidden), the level mark `sterren`, and the hidden faces imgGoed and imgFout with their
+// top-left corners at `goed` and `fout`. Level a moves and adds what it needs.
+DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren, QPoint goed, QPoint fout);
 
 class Telmachine : public Oefenniveau {
     Q_OBJECT

@@ -22,11 +22,13 @@ void Figuurniveau::wire()
 {
     Oefenniveau::wire();
     for (int k = 1; k <= 6; ++k)
-        lbl(paletbeeld(k))->installEventFilter(this);
+        if (QLabel* beeld = lbl(paletbeeld(k)))
+            beeld->installEventFilter(this);
     // A click on a figure does nothing: the focus stays in the answer box, so a child who
     // points out the figures while counting can type the count straight away.
     for (int k = 1; k <= rasterknoppen; ++k)
-        cmd(rasterknop(k))->setFocusPolicy(Qt::NoFocus);
+        if (QPushButton* knop = cmd(rasterknop(k)))
+            knop->setFocusPolicy(Qt::NoFocus);
 }
 
 bool Figuurniveau::eventFilter(QObject* watched, QEvent* event)
@@ -43,7 +45,7 @@ bool Figuurniveau::eventFilter(QObject* watched, QEvent* event)
 
 void Figuurniveau::laadPrent(const QString& beeld, const QString& bestand)
 {
-    lbl(beeld)->setPixmap(laadPicture(bestand)); // read anew at every click
+    setPicture(beeld, laadPicture(bestand)); // read anew at every click
 }
 
 void Figuurniveau::kiesFiguur(int k)
@@ -59,7 +61,8 @@ void Figuurniveau::kiesFiguur(int k)
 
 void Figuurniveau::zetOpKnoppen(const QString& beeld, int van, int tot)
 {
-    const QPixmap prent = lbl(beeld)->pixmap();
+    const QLabel* bron = lbl(beeld);
+    const QPixmap prent = bron ? bron->pixmap() : QPixmap();
     for (int k = van; k <= tot; ++k)
         setButtonPicture(cmd(rasterknop(k)), prent, {}); // a missing picture: a plain button
 }
@@ -100,7 +103,7 @@ void Figuurniveau::openAntwoord()
 void Figuurniveau::voorEindbericht()
 {
     verbergFiguurtjes();
-    lbl(QStringLiteral("imgFiguur"))->clear();
+    setPicture(QStringLiteral("imgFiguur"), {});
 }
 
 void Figuurniveau::leegOpgave() { setText(antwoordvak(), {}); }

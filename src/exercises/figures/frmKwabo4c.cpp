@@ -1,8 +1,8 @@
 #include "exercises/figures/frmKwabo4c.h"
 
+#include "exercises/common/vertrek.h"
 #include "exercises/figures/figuurontwerp.h"
 #include "exercises/figures/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -21,7 +21,7 @@ const Niveau& frmKwabo4c::niveau() const
         .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt},
                         {QStringLiteral("txtKnop2"), oefentekst::kiesEerst, oefentekst::oepsPunt}},
         .scorePaar = 12, // txt12 and txt12b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = F::hulpC(),
         .leegAntwoord = F::leegAntwoord,

@@ -1,8 +1,8 @@
 #include "exercises/five_numbers/frmKwabo9c.h"
 
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/five_numbers/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -12,7 +12,7 @@ const Niveau& frmKwabo9c::niveau() const
         .titel = vijftekst::titel,
         .aantallen = aantallen10_20, // opt50 stands hidden
         .scorePaar = 27, // txt27 and txt27b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = vijftekst::hulpMetKlok(),
     };

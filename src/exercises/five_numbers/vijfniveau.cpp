@@ -179,7 +179,8 @@ void Vijfniveau::formLoad()
     setText(QStringLiteral("lblScore"), QStringLiteral("0"));
     aantalGemaakt = 0;
     if (opmaak().klok)
-        lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the countdown in a box
+        if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the countdown in a box
+            vak->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 void Vijfniveau::telkeuze(const Telkeuze& keuze)
@@ -263,7 +264,8 @@ void Vijfniveau::cmdNogEens_Click()
     setVisible(QStringLiteral("lblCijfer2"), false);
     setVisible(QStringLiteral("txtTotaal"), false);
     lengteKeuze(true);
-    ctl<QAbstractButton>(QStringLiteral("opt0"))->setChecked(true); // no length marked: each one starts a series
+    if (auto* geen = ctl<QAbstractButton>(QStringLiteral("opt0")))
+        geen->setChecked(true); // no length marked: each one starts a series
     aantalJuist = 0;
     setText(QStringLiteral("lblScore"), QStringLiteral("0"));
     aantalGemaakt = 0;

@@ -1,8 +1,8 @@
 #include "exercises/four_choice/frmKwabo10c.h"
 
 #include "exercises/common/ontwerp.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/four_choice/teksten.h"
-#include "frame/frmMenu.h"
 
 #include <algorithm>
 
@@ -10,7 +10,10 @@ namespace tallimo {
 
 namespace T = vierkeuzetekst;
 
-const Niveau& frmKwabo10c::niveau() const
+namespace {
+
+// The level's parameters, for niveau() and the design alike.
+const Niveau& parameters()
 {
     static const Niveau n = {
         .titel = T::titel,
@@ -22,24 +25,31 @@ const Niveau& frmKwabo10c::niveau() const
         .klok = Klokstart::NaOpgave,
         .klokregels = {.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
         .scorePaar = 30, // txt30 and txt30b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = T::hulpC(),
     };
     return n;
 }
 
+DesignTable ontwerp()
+{
+    DesignTable t = vierkeuzebordB(parameters(), QStringLiteral("sterren3.png"));
+    // No operation to choose: the space under the count options stays empty.
+    std::erase_if(t, [](const ControlDef& d) {
+        return d.name == QStringLiteral("lblBewerking") || std::ranges::count(bewerkingsknoppen, d.name) > 0;
+    });
+    deel(t, "lblVraagteken").at(3840, 4560, 1575, 1455);
+    return t;
+}
+
+} // namespace
+
+const Niveau& frmKwabo10c::niveau() const { return parameters(); }
+
 const DesignTable& frmKwabo10c::design() const
 {
-    static const DesignTable t = [this] {
-        DesignTable t = vierkeuzebordB(niveau(), QStringLiteral("sterren3.png"));
-        // No operation to choose: the space under the count options stays empty.
-        std::erase_if(t, [](const ControlDef& d) {
-            return d.name == QStringLiteral("lblBewerking") || std::ranges::count(bewerkingsknoppen, d.name) > 0;
-        });
-        deel(t, "lblVraagteken").at(3840, 4560, 1575, 1455);
-        return t;
-    }();
+    static const DesignTable t = ontwerp();
     return t;
 }
 

@@ -130,12 +130,13 @@ void Vierkeuzeniveau::wire()
     for (int k = 1; k <= 4; ++k)
         onClick(antwoordknop(k), [this, k] { cmdAntwoord_Click(k); });
     if (getimed())
-        lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the count in a box
+        if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the count in a box
+            vak->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 void Vierkeuzeniveau::laadAfbeeldingen()
 {
-    lbl(QStringLiteral("pic1"))->setPixmap(laadPicture(bordPrent())); // empty when the picture is missing
+    setPicture(QStringLiteral("pic1"), laadPicture(bordPrent())); // empty when the picture is missing
     if (niveau().bron == Bewerkingsbron::Knoppen)
         Oefenniveau::laadAfbeeldingen();
 }

@@ -1,8 +1,8 @@
 #include "exercises/hundred_square/frmKwabo1c.h"
 
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/hundred_square/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -17,7 +17,7 @@ const Niveau& frmKwabo1c::niveau() const
         .bron = Bewerkingsbron::Geen,
         .antwoordvak = {}, // answered on the square
         .scorePaar = 3, // txt3 and txt3b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = kwabotekst::hulpC(),
     };

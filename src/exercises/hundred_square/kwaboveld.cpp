@@ -141,11 +141,15 @@ void Kwaboniveau::wire()
 {
     Oefenniveau::wire();
     koppelBereikSchuif(*this);
-    control(QStringLiteral("HScroll1"))->setFocusPolicy(Qt::StrongFocus); // a tab stop like any control
-    lbl(QStringLiteral("lblVraag"))->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (QWidget* schuif = control(QStringLiteral("HScroll1")))
+        schuif->setFocusPolicy(Qt::StrongFocus); // a tab stop like any control
+    if (QLabel* vraag = lbl(QStringLiteral("lblVraag")))
+        vraag->setFrameStyle(QFrame::Box | QFrame::Plain);
     const Kwabovorm& v = vorm();
     for (int n = 1; n <= knoppen; ++n) {
         QPushButton* b = cmd(knop(n));
+        if (!b)
+            continue;
         b->setProperty("kwaboGetal", n);
         zetKleur(b, v.allesInactief || n == 1 ? inactieveRand : knopvlak());
         onClick(knop(n), [this, n] { knop_Click(n); });
@@ -154,7 +158,8 @@ void Kwaboniveau::wire()
             b->installEventFilter(this);
         }
     }
-    cmd(knop(1))->setToolTip(QStringLiteral("1"));
+    if (QPushButton* een = cmd(knop(1)))
+        een->setToolTip(QStringLiteral("1"));
     if (v.muisGetallen) {
         // The screen's own background: the gaps, the margins and the two lines, which
         // are drawn on it and so let the pointer through.

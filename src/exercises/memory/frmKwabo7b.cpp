@@ -12,9 +12,9 @@ namespace tallimo {
 namespace {
 // The time choice 1, 2 or 3 in lblTijd gives a tick of as many seconds.
 std::optional<int> tijdKeuze(Form& f) { return f.text(QStringLiteral("lblTijd")).toInt() * 1000; }
-} // namespace
 
-const Geheugen& frmKwabo7b::geheugen() const
+// The level's parameters, for geheugen() and the design alike.
+const Geheugen& parameters()
 {
     static const Geheugen g = {
         .niveau = {.titel = geheugentekst::titel,
@@ -39,27 +39,36 @@ const Geheugen& frmKwabo7b::geheugen() const
     return g;
 }
 
+DesignTable ontwerp()
+{
+    using namespace kleur;
+    DesignTable t = samen(geheugenOntwerp(parameters()), {
+        Ctl::label("lblTijd2", geheugentekst::hoeveelTijd).at(360, 6960, 2175, 375).fore(blauw).font(15.75, Bold).hidden(),
+        Ctl::hscroll("HScroll1").at(2520, 6960, 2415, 375).range(1, 3, 1).steps(1, 1).hidden(),
+        // The digit in the middle of its box: at the top it would sink into the bottom line.
+        Ctl::label("lblTijd").at(4920, 6960, 375, 375).fore(blauw).back(0xFFFFFF).centred().font(15.75, Bold).boxed()
+            .midHeight().hidden(),
+        Ctl::progressBar("ProgressBar1").at(2520, 6960, 5055, 375).hidden(),
+    });
+    // Level b's board is lower, so the instructions and the choices stand higher.
+    deel(t, "lblOpdracht").at(360, 6600, 7935, 375);
+    deel(t, "lblOpdracht2").at(7920, 5760, 3975, 495);
+    deel(t, "lblBewerking").at(7920, 3720, 3735, 495);
+    for (int i = 0; i < 4; ++i)
+        deel(t, bewerkingsknoppen[i]).at(7920 + 960 * i, 4200, 735, 495);
+    deel(t, "lblMaximum").at(7920, 4800, 2880, 495);
+    deel(t, "txtMaximum").at(10800, 4800, 735, 465);
+    deel(t, "HScroll2").at(8760, 5280, 2055, 375);
+    return t;
+}
+
+} // namespace
+
+const Geheugen& frmKwabo7b::geheugen() const { return parameters(); }
+
 const DesignTable& frmKwabo7b::design() const
 {
-    static const DesignTable t = [this] {
-        using namespace kleur;
-        DesignTable t = samen(geheugenOntwerp(geheugen()), {
-            Ctl::label("lblTijd2", geheugentekst::hoeveelTijd).at(360, 6960, 2175, 375).fore(blauw).font(15.75, Bold).hidden(),
-            Ctl::hscroll("HScroll1").at(2520, 6960, 2415, 375).range(1, 3, 1).steps(1, 1).hidden(),
-            Ctl::label("lblTijd").at(4920, 6960, 375, 375).fore(blauw).back(0xFFFFFF).centred().font(15.75, Bold).boxed().hidden(),
-            Ctl::progressBar("ProgressBar1").at(2520, 6960, 5055, 375).hidden(),
-        });
-        // Level b's board is lower, so the instructions and the choices stand higher.
-        deel(t, "lblOpdracht").at(360, 6600, 7935, 375);
-        deel(t, "lblOpdracht2").at(7920, 5760, 3975, 495);
-        deel(t, "lblBewerking").at(7920, 3720, 3735, 495);
-        for (int i = 0; i < 4; ++i)
-            deel(t, bewerkingsknoppen[i]).at(7920 + 960 * i, 4200, 735, 495);
-        deel(t, "lblMaximum").at(7920, 4800, 2880, 495);
-        deel(t, "txtMaximum").at(10800, 4800, 735, 465);
-        deel(t, "HScroll2").at(8760, 5280, 2055, 375);
-        return t;
-    }();
+    static const DesignTable t = ontwerp();
     return t;
 }
 

@@ -3,8 +3,8 @@
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/memory/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -13,7 +13,7 @@ const Geheugen& frmKwabo7c::geheugen() const
     static const Geheugen g = {
         .niveau = {.titel = geheugentekst::titel,
                    .scorePaar = 21, // txt21 and txt21b on the score board
-                   .volgende = nieuw<frmMenu>,
+                   .volgende = terugNaarMenu,
                    .vertrek = oefentekst::sluiten},
         .bord = {.rijen = {"B11 A9  B15 A7  B8  A4  B5  A10 A15",
                            "B2  A12 B3  A8  B14 A6  B7  A1  B1",

@@ -106,13 +106,13 @@ void Geheugenniveau::formLoad()
     setText(QStringLiteral("txtKnop"), {});
     for (const QString& k : bewerkingsknoppen) {
         setVisible(k, true);
-        control(k)->setEnabled(true);
+        setEnabled(k, true);
     }
     laadBewerkingsprenten(bewerkingsprenten);
     if (g.maximumSchuif)
-        zetBereikSchuif(*this, ctl<Slider>(maximumSchuif)->minimum(), maximumSchuif);
-    if (g.tijdSchuif) {
-        Slider* s = ctl<Slider>(tijdSchuif);
+        if (auto* schuif = ctl<Slider>(maximumSchuif))
+            zetBereikSchuif(*this, schuif->minimum(), maximumSchuif);
+    if (Slider* s = g.tijdSchuif ? ctl<Slider>(tijdSchuif) : nullptr) {
         s->setValue(s->minimum());
         setText(QStringLiteral("lblTijd"), str(s->minimum()));
     }
@@ -120,7 +120,7 @@ void Geheugenniveau::formLoad()
         setText(g.klok->resterend, str(g.klok->basis));
     setText(QStringLiteral("lblScore"), {});
     score = 0;
-    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     // As at the first load, nothing that the choice and the game showed stays in view.
     for (const QString& naam : g.instellingen)
@@ -139,14 +139,14 @@ void Geheugenniveau::activeerVlakken()
 {
     for (const char kant : {'A', 'B'})
         for (int k = 1; k <= aantalParen; ++k)
-            control(vlakNaam(kant, k))->setEnabled(true);
+            setEnabled(vlakNaam(kant, k), true);
 }
 
 void Geheugenniveau::blokkeerVlakken()
 {
     for (const char kant : {'A', 'B'})
         for (int k = 1; k <= aantalParen; ++k)
-            control(vlakNaam(kant, k))->setEnabled(false);
+            setEnabled(vlakNaam(kant, k), false);
     setText(QStringLiteral("txtBeeldA"), {});
     setText(QStringLiteral("txtBeeldB"), {});
     for (int k = 1; k <= aantalParen; ++k)
@@ -212,7 +212,7 @@ void Geheugenniveau::verbergBewerkingen()
     for (const QString& k : bewerkingsknoppen)
         setVisible(k, false);
     for (const QString& k : bewerkingsknoppen)
-        control(k)->setEnabled(true);
+        setEnabled(k, true);
     for (const QString& naam : geheugen().instellingen)
         setVisible(naam, true);
 }
@@ -223,7 +223,7 @@ void Geheugenniveau::bewerkingsknop(int code)
     setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
     const QString& knop = bewerkingsknoppen[code - 1];
     setVisible(knop, true);
-    control(knop)->setEnabled(false); // the choice stays in view; only the reset brings the others back
+    setEnabled(knop, false); // the choice stays in view; only the reset brings the others back
     randomOperator = static_cast<std::int16_t>(code);
 }
 
@@ -235,7 +235,7 @@ void Geheugenniveau::cmdGenereer_Click()
     if (g.klok)
         klok().wisStopverzoek();
     if (g.maximumSchuif)
-        setText(QStringLiteral("txtMaximum"), str(ctl<Slider>(maximumSchuif)->value()));
+        setText(QStringLiteral("txtMaximum"), str(bereikSchuifWaarde(*this, maximumSchuif)));
     wisRijen();
     if (text(QStringLiteral("txtKnop")).isEmpty()) {
         if (melding(T::kiesEerst, T::oeps))
@@ -267,8 +267,8 @@ void Geheugenniveau::cmdGenereer_Click()
     default: break;
     }
     setVisible(QStringLiteral("cmdGenereer"), false);
-    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
-    control(QStringLiteral("cmdControle"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), false);
+    setEnabled(QStringLiteral("cmdControle"), true);
     setVisible(QStringLiteral("cmdControle"), true);
     if (g.klok)
         klok().start();
@@ -309,8 +309,8 @@ void Geheugenniveau::bereken(int bewerking)
 void Geheugenniveau::cmdControle_Click()
 {
     setVisible(QStringLiteral("cmdControle"), false); // hidden first: its focus goes on to the spot's next button
-    control(QStringLiteral("cmdControle"))->setEnabled(false);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdControle"), false);
+    setEnabled(QStringLiteral("cmdNogEens"), true);
     setVisible(QStringLiteral("cmdNogEens"), true);
     if (geheugen().klok)
         klok().vraagStop();
@@ -327,7 +327,7 @@ void Geheugenniveau::cmdNogEens_Click()
     if (geheugen().klok)
         klok().vraagStop();
     setVisible(QStringLiteral("cmdNogEens"), false);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
+    setEnabled(QStringLiteral("cmdNogEens"), false);
     for (int i = 0; i < aantalParen; ++i) {
         setText(QStringLiteral("txtAntwoord"), {}, i);
         setVisible(QStringLiteral("txtAntwoord"), false, i);

@@ -3,8 +3,8 @@
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/missing/teksten.h"
-#include "frame/frmMenu.h"
 #include "platform/numbers.h"
 #include "platform/pictures.h"
 
@@ -16,15 +16,9 @@ namespace T = ontbrekendtekst;
 
 namespace {
 const QString tijdlabels[3] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTijd"), QStringLiteral("lblTijd3")};
-} // namespace
 
-frmKwabo5c::frmKwabo5c()
-{
-    connect(&klok(), &Reeksklok::voorTijdOpBericht, this, &frmKwabo5c::verbergOpgave);
-    connect(&klok(), &Reeksklok::naTik, this, &frmKwabo5c::toonResterendeTijd);
-}
-
-const Niveau& frmKwabo5c::niveau() const
+// The level's parameters, for niveau() and the design alike.
+const Niveau& parameters()
 {
     static const Niveau n = {
         .titel = T::titel,
@@ -35,62 +29,75 @@ const Niveau& frmKwabo5c::niveau() const
         .klok = Klokstart::Vooraan,
         .klokregels = {.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
         .scorePaar = 15, // txt15 and txt15b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = T::hulpC(),
     };
     return n;
 }
 
+DesignTable ontwerp()
+{
+    using kleur::blauw, kleur::geel;
+    auto getal = [&](const char* naam, int top) {
+        return Ctl::label(naam).at(3960, top, 1575, 975).right().clear().fore(geel).font(48, Bold);
+    };
+    const DesignTable bord = {
+        Ctl::label("Label1", T::welkeBewerking).at(360, 720, 7545, 495).fore(blauw).font(18, Bold),
+        Ctl::image("pic1").at(360, 1320, 7545, 5985),
+        getal("lblOperand1", 2280),
+        // The code of the drawn operation, the expected answer: never shown.
+        Ctl::label("lblOperator").at(2760, 3720, 855, 975).centred().clear().fore(geel).font(48, Bold).hidden(),
+        getal("lblOperand2", 3720),
+        Ctl::label("lblVraagteken", T::vraagteken).at(2040, 3360, 1575, 1455).right().clear().fore(0xFF0000)
+            .font(72, Bold),
+        Ctl::line("Line1", 2880, 5400, 5520, 5400).fore(geel).thick(5),
+        Ctl::label("Label4", "=").at(2760, 5640, 855, 975).centred().clear().fore(geel).font(48, Bold),
+        getal("lblResultaat", 5640),
+        Ctl::label("lblTijd2", T::jeHebtNog).at(8160, 2160, 2175, 495).fore(blauw).font(18, Bold).hidden(),
+        Ctl::label("lblTijd", T::tijdOntwerp).at(10440, 2160, 615, 495).fore(blauw).back(0xFFFFC0).centred()
+            .font(18, Bold).hidden(),
+        Ctl::label("lblTijd3", T::secondenOver).at(8160, 2640, 2895, 495).fore(blauw).font(18, Bold).hidden(),
+    };
+    DesignTable t = standaardBediening(parameters(), QStringLiteral("sterren3.png"));
+    deel(t, "opt10").at(9600, 1200, 735, 495);
+    deel(t, "opt20").at(10560, 1200, 735, 495);
+    deel(t, "ProgressBar1").at(8160, 1680, 3615, 375).hidden(); // updated, never shown
+    ControlDef& bewerking = deel(t, "lblBewerking").at(8160, 4080, 3615, 495).hidden();
+    bewerking.text = T::klikAntwoord;
+    for (int i = 0; i < 4; ++i)
+        deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 4680, 735, 495).hidden();
+    deel(t, "txtTimer").text = QStringLiteral("1");
+    return samen(bord, t);
+}
+} // namespace
+
+frmKwabo5c::frmKwabo5c()
+{
+    connect(&klok(), &Reeksklok::voorTijdOpBericht, this, &frmKwabo5c::verbergOpgave);
+    connect(&klok(), &Reeksklok::naTik, this, &frmKwabo5c::toonResterendeTijd);
+}
+
+const Niveau& frmKwabo5c::niveau() const { return parameters(); }
+
 const DesignTable& frmKwabo5c::design() const
 {
-    static const DesignTable t = [this] {
-        using kleur::blauw, kleur::geel;
-        auto getal = [&](const char* naam, int top) {
-            return Ctl::label(naam).at(3960, top, 1575, 975).right().clear().fore(geel).font(48, Bold);
-        };
-        const DesignTable bord = {
-            Ctl::label("Label1", T::welkeBewerking).at(360, 720, 7545, 495).fore(blauw).font(18, Bold),
-            Ctl::image("pic1").at(360, 1320, 7545, 5985),
-            getal("lblOperand1", 2280),
-            // The code of the drawn operation, the expected answer: never shown.
-            Ctl::label("lblOperator").at(2760, 3720, 855, 975).centred().clear().fore(geel).font(48, Bold).hidden(),
-            getal("lblOperand2", 3720),
-            Ctl::label("lblVraagteken", T::vraagteken).at(2040, 3360, 1575, 1455).right().clear().fore(0xFF0000)
-                .font(72, Bold),
-            Ctl::line("Line1", 2880, 5400, 5520, 5400).fore(geel).thick(5),
-            Ctl::label("Label4", "=").at(2760, 5640, 855, 975).centred().clear().fore(geel).font(48, Bold),
-            getal("lblResultaat", 5640),
-            Ctl::label("lblTijd2", T::jeHebtNog).at(8160, 2160, 2175, 495).fore(blauw).font(18, Bold).hidden(),
-            Ctl::label("lblTijd", T::tijdOntwerp).at(10440, 2160, 615, 495).fore(blauw).back(0xFFFFC0).centred()
-                .font(18, Bold).hidden(),
-            Ctl::label("lblTijd3", T::secondenOver).at(8160, 2640, 2895, 495).fore(blauw).font(18, Bold).hidden(),
-        };
-        DesignTable t = standaardBediening(niveau(), QStringLiteral("sterren3.png"));
-        deel(t, "opt10").at(9600, 1200, 735, 495);
-        deel(t, "opt20").at(10560, 1200, 735, 495);
-        deel(t, "ProgressBar1").at(8160, 1680, 3615, 375).hidden(); // updated, never shown
-        ControlDef& bewerking = deel(t, "lblBewerking").at(8160, 4080, 3615, 495).hidden();
-        bewerking.text = T::klikAntwoord;
-        for (int i = 0; i < 4; ++i)
-            deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 4680, 735, 495).hidden();
-        deel(t, "txtTimer").text = QStringLiteral("1");
-        return samen(bord, t);
-    }();
+    static const DesignTable t = ontwerp();
     return t;
 }
 
 void frmKwabo5c::wire()
 {
     Oefenniveau::wire();
-    lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the countdown in a box
+    if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the countdown in a box
+        vak->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 // ---------------------------------------------------------------- load, reset, start
 
 void frmKwabo5c::laadAfbeeldingen()
 {
-    lbl(QStringLiteral("pic1"))->setPixmap(laadPicture(QStringLiteral("schoolbord4b.gif")));
+    setPicture(QStringLiteral("pic1"), laadPicture(QStringLiteral("schoolbord4b.gif")));
     Oefenniveau::laadAfbeeldingen();
     setText(QStringLiteral("lblVraagteken"), T::vraagteken);
 }

@@ -15,7 +15,7 @@ namespace T = ontbrekendtekst;
 
 void OntbrekendGetal::laadAfbeeldingen()
 {
-    lbl(QStringLiteral("pic1"))->setPixmap(laadPicture(bordPrent())); // a missing board leaves it empty
+    setPicture(QStringLiteral("pic1"), laadPicture(bordPrent())); // a missing board leaves it empty
     Oefenniveau::laadAfbeeldingen();
 }
 

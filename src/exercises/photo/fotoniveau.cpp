@@ -50,7 +50,7 @@ void Fotoniveau::laadAfbeeldingen()
     const int n = static_cast<int>(floorInt(static_cast<double>(Rnd()) * 3 + 1));
     setText(QStringLiteral("txtBeeld"), str(n));
     // a missing photo leaves the picture empty; the tiles work as usual
-    lbl(QStringLiteral("imgBeeld"))->setPixmap(laadPicture(fotoStam() + str(n) + QStringLiteral(".jpg"), Ontbreken::Stil));
+    setPicture(QStringLiteral("imgBeeld"), laadPicture(fotoStam() + str(n) + QStringLiteral(".jpg"), Ontbreken::Stil));
     if (niveau().bron == Bewerkingsbron::Knoppen)
         Oefenniveau::laadAfbeeldingen();
 }
@@ -134,7 +134,7 @@ void Fotoniveau::cmdNogEens_Click()
 {
     // after the shared steps (the load, the clock asked to stop)
     bedekFoto();
-    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
+    setEnabled(QStringLiteral("cmdNogEens"), false);
     setVisible(QStringLiteral("cmdNogEens"), false);
 }
 

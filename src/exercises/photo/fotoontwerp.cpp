@@ -72,8 +72,6 @@ ControlDef tekstLabel(const QString& naam, const QString& tekst, int top, int br
 
 } // namespace
 
-int tegelNummer(int rij, int kolom) { return nummers[rij][kolom]; }
-
 DesignTable fotoOntwerp(Fotoscherm niveau)
 {
     namespace O = oefentekst;

@@ -10,9 +10,6 @@ namespace tallimo {
 
 enum class Fotoscherm { A, B, C };
 
-// The number of tile `lbl1` .. `lbl24` that stands in row `rij` (0..3), column `kolom` (0..5).
-int tegelNummer(int rij, int kolom);
-
 DesignTable fotoOntwerp(Fotoscherm niveau);
 
 } // namespace tallimo

@@ -1,7 +1,7 @@
 #include "exercises/photo/frmKwabo8c.h"
 
+#include "exercises/common/vertrek.h"
 #include "exercises/photo/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -19,7 +19,7 @@ const Niveau& frmKwabo8c::niveau() const
         .klok = Klokstart::NaOpgave,
         .klokregels = {.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
         .scorePaar = 24, // txt24 and txt24b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = T::hulpC(),
     };

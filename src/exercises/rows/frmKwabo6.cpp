@@ -1,5 +1,6 @@
 #include "exercises/rows/frmKwabo6.h"
 
+#include "exercises/common/bereik.h"
 #include "exercises/common/keuzes.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
@@ -65,8 +66,8 @@ void frmKwabo6::verbergBewerkingen()
     for (const char* naam : {"HScroll2", "lblMaximum", "txtMaximum"})
         setVisible(QLatin1String(naam), true);
     // The box shows the start number the slider holds, also before the slider moves.
-    setText(QStringLiteral("txtMaximum"), str(ctl<Slider>(QStringLiteral("HScroll2"))->value()));
-    control(QStringLiteral("opt20"))->setEnabled(true);
+    setText(QStringLiteral("txtMaximum"), str(bereikSchuifWaarde(*this, QStringLiteral("HScroll2"))));
+    setEnabled(QStringLiteral("opt20"), true);
 }
 
 void frmKwabo6::bewerkingsknop(int code)
@@ -74,31 +75,32 @@ void frmKwabo6::bewerkingsknop(int code)
     verbergBewerkingen();
     toonGekozenBewerking(*this, code);
     randomOperator = static_cast<std::int16_t>(code);
-    auto* begin = ctl<Slider>(QStringLiteral("HScroll2"));
-    switch (code) {
-    case 1:
-        begin->setSteps(10, 10);
-        begin->setMaximum(50);
-        break;
-    case 2:
-        begin->setSteps(10, 10);
-        begin->setMinimum(60);
-        begin->setMaximum(100);
-        break;
-    case 3:
-        begin->setSteps(1, 1);
-        begin->setMinimum(2);
-        begin->setMaximum(10);
-        break;
-    case 4:
+    if (auto* begin = ctl<Slider>(QStringLiteral("HScroll2"))) {
+        switch (code) {
+        case 1:
+            begin->setSteps(10, 10);
+            begin->setMaximum(50);
+            break;
+        case 2:
+            begin->setSteps(10, 10);
+            begin->setMinimum(60);
+            begin->setMaximum(100);
+            break;
+        case 3:
+            begin->setSteps(1, 1);
+            begin->setMinimum(2);
+            begin->setMaximum(10);
+            break;
+        }
+    }
+    if (code == 4)
         for (const char* naam : {"HScroll2", "lblMaximum", "txtMaximum"})
             setVisible(QLatin1String(naam), false);
-        break;
-    }
     if (code >= 3) { // "x" and ":" play 20 gaps
         derdeVakken(false);
-        control(QStringLiteral("opt20"))->setEnabled(false);
-        ctl<QAbstractButton>(QStringLiteral("opt10"))->setChecked(true);
+        setEnabled(QStringLiteral("opt20"), false);
+        if (auto* tien = ctl<QAbstractButton>(QStringLiteral("opt10")))
+            tien->setChecked(true);
     }
 }
 

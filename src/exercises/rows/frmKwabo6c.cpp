@@ -1,8 +1,8 @@
 #include "exercises/rows/frmKwabo6c.h"
 
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/rows/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -14,7 +14,7 @@ const Niveau& frmKwabo6c::niveau() const
         .titel = T::titel,
         .aantallen = T::aantallen20_30,
         .scorePaar = 18, // txt18 and txt18b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = {oefentekst::hulpAantal, T::hulpTijdC, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes, T::hulpJuist},
     };

@@ -1,5 +1,6 @@
 #include "exercises/rows/rijenniveau.h"
 
+#include "exercises/common/bereik.h"
 #include "exercises/common/keuzes.h"
 #include "exercises/common/teksten.h"
 #include "exercises/rows/rijbord.h"
@@ -43,10 +44,11 @@ void Rijenniveau::wire()
     spiegelSchuif(*this, HScroll1, QStringLiteral("lblTijd"));
     if (heeftBegingetal())
         spiegelSchuif(*this, HScroll2, QStringLiteral("txtMaximum"));
-    lbl(QStringLiteral("lblTijd"))->setAlignment(Qt::AlignCenter); // the digit in the middle of its box
     // The picture swings beneath every control and never takes a click.
-    control(QStringLiteral("img1"))->setAttribute(Qt::WA_TransparentForMouseEvents);
-    control(QStringLiteral("img1"))->lower();
+    if (QWidget* prent = control(QStringLiteral("img1"))) {
+        prent->setAttribute(Qt::WA_TransparentForMouseEvents);
+        prent->lower();
+    }
 }
 
 void Rijenniveau::formLoad()
@@ -60,24 +62,26 @@ void Rijenniveau::formLoad()
     setText(QStringLiteral("txtKnop"), {});
     laadBewerkingen();
     for (const char* optie : {"opt10", "opt20"}) {
-        control(QLatin1String(optie))->setEnabled(true);
+        setEnabled(QLatin1String(optie), true);
         setVisible(QLatin1String(optie), true);
     }
-    ctl<QAbstractButton>(QStringLiteral("opt10"))->setChecked(true);
+    if (auto* tien = ctl<QAbstractButton>(QStringLiteral("opt10")))
+        tien->setChecked(true);
     setText(txtAantal, QStringLiteral("20"));
     if (heeftBegingetal()) {
         setVisible(QStringLiteral("lblMaximum"), true);
         setVisible(QStringLiteral("txtMaximum"), true);
     }
-    auto* tijd = ctl<Slider>(HScroll1);
     setVisible(HScroll1, true);
-    tijd->setValue(1);
-    tijd->setValue(tijd->minimum());
+    if (auto* tijd = ctl<Slider>(HScroll1)) {
+        tijd->setValue(1);
+        tijd->setValue(tijd->minimum());
+    }
     if (heeftBegingetal())
         setVisible(HScroll2, rijniveau() == Rijniveau::B); // level a shows it with an operation
     setText(QStringLiteral("lblTijd"), QStringLiteral("1"));
     setText(QStringLiteral("lblScore"), {});
-    control(QStringLiteral("cmdGenereer"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), true);
     setVisible(QStringLiteral("cmdGenereer"), true);
 }
 
@@ -86,11 +90,13 @@ void Rijenniveau::telkeuze(const Telkeuze& keuze)
     const bool dertig = keuze.tekst == QStringLiteral("30");
     setText(txtAantal, keuze.tekst);
     setText(lblMaxScore, text(txtAantal));
-    auto* tijd = ctl<Slider>(HScroll1);
-    tijd->setMinimum(dertig ? 2 : 1);
-    tijd->setMaximum(dertig ? 4 : 3);
+    if (auto* tijd = ctl<Slider>(HScroll1)) {
+        tijd->setMinimum(dertig ? 2 : 1);
+        tijd->setMaximum(dertig ? 4 : 3);
+    }
     if (heeftBegingetal())
-        ctl<Slider>(HScroll2)->setMinimum(dertig ? 30 : 20);
+        if (auto* schuif = ctl<Slider>(HScroll2))
+            schuif->setMinimum(dertig ? 30 : 20);
     derdeVakken(dertig);
 }
 
@@ -140,22 +146,22 @@ void Rijenniveau::cmdGenereer_Click()
     setText(lblMaxScore, text(txtAantal));
     int M = 0;
     if (heeftBegingetal()) {
-        M = ctl<Slider>(HScroll2)->value();
+        M = bereikSchuifWaarde(*this, HScroll2);
         setText(QStringLiteral("txtMaximum"), str(M));
     }
     wisRijen();
     if (!bewerkingGekozen())
         return;
     aantalJuist = 0;
-    control(QStringLiteral("opt10"))->setEnabled(false);
-    control(QStringLiteral("opt20"))->setEnabled(false);
+    setEnabled(QStringLiteral("opt10"), false);
+    setEnabled(QStringLiteral("opt20"), false);
     setVisible(HScroll1, false);
     if (heeftBegingetal())
         setVisible(HScroll2, false);
     vulBord(vulRijen(regel(), M));
     setVisible(QStringLiteral("cmdGenereer"), false);
-    control(QStringLiteral("cmdGenereer"))->setEnabled(false);
-    control(QStringLiteral("cmdControle"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdGenereer"), false);
+    setEnabled(QStringLiteral("cmdControle"), true);
     setVisible(QStringLiteral("cmdControle"), true);
     schikRijen();
     klok().start();
@@ -164,8 +170,8 @@ void Rijenniveau::cmdGenereer_Click()
 void Rijenniveau::cmdControle_Click()
 {
     setVisible(QStringLiteral("cmdControle"), false); // hidden first: its focus goes on to the spot's next button
-    control(QStringLiteral("cmdControle"))->setEnabled(false);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(true);
+    setEnabled(QStringLiteral("cmdControle"), false);
+    setEnabled(QStringLiteral("cmdNogEens"), true);
     setVisible(QStringLiteral("cmdNogEens"), true);
     klok().vraagStop();
     std::array<BordRij, aantalRijen> bord;
@@ -183,7 +189,7 @@ void Rijenniveau::cmdNogEens_Click()
     klok().vraagStop();
     formLoad();
     setVisible(QStringLiteral("cmdNogEens"), false);
-    control(QStringLiteral("cmdNogEens"))->setEnabled(false);
+    setEnabled(QStringLiteral("cmdNogEens"), false);
 }
 
 void Rijenniveau::Timer1_Timer()

@@ -95,7 +95,7 @@ DesignTable rijenOntwerp(const Rijenontwerp& o)
     t.push_back(kolomLabel("Label1", T::hoeveelTijd, a ? 3960 : c ? 2280 : 3480, 3615));
     t.push_back(Ctl::hscroll("HScroll1").at(8160, tijd, 3015, 375).range(1, 3, 1).steps(1, 1));
     t.push_back(Ctl::label("lblTijd", QStringLiteral("1")).at(11160, tijd, 615, 375).back(wit).fore(blauw).centred()
-                    .font(15.75, Bold).boxed());
+                    .font(15.75, Bold).boxed().midHeight()); // the digit in the middle of its box
     // The bar a pixel lower than the time choice's box ends, so that the box keeps its
     // bottom line over it.
     t.push_back(Ctl::progressBar("ProgressBar1").at(8160, tijd + 375, 3615, 375).range(0, 100, 0));

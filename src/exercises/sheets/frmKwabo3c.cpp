@@ -3,9 +3,9 @@
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
+#include "exercises/common/vertrek.h"
 #include "exercises/sheets/blad.h"
 #include "exercises/sheets/teksten.h"
-#include "frame/frmMenu.h"
 #include "platform/numbers.h"
 #include "platform/slider.h"
 
@@ -37,9 +37,8 @@ std::optional<int> tijdVoorDeReeks(Form& f)
     }
 }
 
-} // namespace
-
-const Niveau& frmKwabo3c::niveau() const
+// The level's parameters, for niveau() and the design alike.
+const Niveau& parameters()
 {
     static const Niveau n = {
         .titel = bladtekst::titel,
@@ -48,7 +47,7 @@ const Niveau& frmKwabo3c::niveau() const
         .klok = Klokstart::NaOpgave,
         .klokregels = {.interval = tijdVoorDeReeks},
         .scorePaar = 9, // txt9 and txt9b on the score board
-        .volgende = nieuw<frmMenu>,
+        .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
         .hulp = bladtekst::hulpC(),
         .teGroot = bladtekst::teGroot,
@@ -57,26 +56,32 @@ const Niveau& frmKwabo3c::niveau() const
     return n;
 }
 
+DesignTable ontwerp()
+{
+    using kleur::blauw;
+    DesignTable t = bladOntwerp(parameters(), QStringLiteral("blad_c.png"), 0xFFC0C0, QStringLiteral("sterren3.png"));
+    deel(t, "lblHoeveel").at(8160, 720, 3615, 495).text = bladtekst::hoeveel;
+    deel(t, "opt10").at(9720, 1320, 735, 495);
+    deel(t, "opt20").at(10560, 1320, 735, 495);
+    deel(t, "lblBewerking").at(8160, 3720, 3615, 495);
+    for (int i = 0; i < 4; ++i)
+        deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 4320, 735, 495);
+    return samen(t, {
+        Ctl::label("Label2", bladtekst::wilJe).at(8160, 1200, 1455, 495).fore(blauw).font(18, Bold),
+        Ctl::check("chkAantal", bladtekst::totTien).at(8160, 1800, 3615, 495).fore(0x008000).font(18, Bold),
+        Ctl::label("Label1", bladtekst::hoeveelTijd).at(8160, 2400, 3615, 495).fore(blauw).font(18, Bold),
+        // 360 high, not 375: the time bar starts right under them.
+        Ctl::hscroll("HScroll1").at(8160, 2880, 3015, 360).range(1, 3, 1).steps(1, 1),
+        Ctl::label("lblTijd").at(11160, 2880, 615, 360).fore(blauw).back(0xFFFFFF).centred().font(12, Bold),
+    });
+}
+} // namespace
+
+const Niveau& frmKwabo3c::niveau() const { return parameters(); }
+
 const DesignTable& frmKwabo3c::design() const
 {
-    static const DesignTable t = [this] {
-        using kleur::blauw;
-        DesignTable t = bladOntwerp(niveau(), QStringLiteral("blad_c.png"), 0xFFC0C0, QStringLiteral("sterren3.png"));
-        deel(t, "lblHoeveel").at(8160, 720, 3615, 495).text = bladtekst::hoeveel;
-        deel(t, "opt10").at(9720, 1320, 735, 495);
-        deel(t, "opt20").at(10560, 1320, 735, 495);
-        deel(t, "lblBewerking").at(8160, 3720, 3615, 495);
-        for (int i = 0; i < 4; ++i)
-            deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 4320, 735, 495);
-        return samen(t, {
-            Ctl::label("Label2", bladtekst::wilJe).at(8160, 1200, 1455, 495).fore(blauw).font(18, Bold),
-            Ctl::check("chkAantal", bladtekst::totTien).at(8160, 1800, 3615, 495).fore(0x008000).font(18, Bold),
-            Ctl::label("Label1", bladtekst::hoeveelTijd).at(8160, 2400, 3615, 495).fore(blauw).font(18, Bold),
-            // 360 high, not 375: the time bar starts right under them.
-            Ctl::hscroll("HScroll1").at(8160, 2880, 3015, 360).range(1, 3, 1).steps(1, 1),
-            Ctl::label("lblTijd").at(11160, 2880, 615, 360).fore(blauw).back(0xFFFFFF).centred().font(12, Bold),
-        });
-    }();
+    static const DesignTable t = ontwerp();
     return t;
 }
 
@@ -85,7 +90,8 @@ void frmKwabo3c::wire()
     Oefenniveau::wire();
     onClick(QStringLiteral("chkAantal"), [this] { chkAantal_Click(); });
     connect(ctl<Slider>(QStringLiteral("HScroll1")), &Slider::changed, this, [this] { HScroll1_Change(); });
-    lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain); // the chosen minutes in a box
+    if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the chosen minutes in a box
+        vak->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
 void frmKwabo3c::laadExtra()
@@ -98,9 +104,9 @@ void frmKwabo3c::laadExtra()
 
 void frmKwabo3c::keuzesVrij(bool vrij)
 {
-    control(QStringLiteral("HScroll1"))->setEnabled(vrij);
+    setEnabled(QStringLiteral("HScroll1"), vrij);
     setVisible(QStringLiteral("HScroll1"), vrij);
-    control(QStringLiteral("chkAantal"))->setEnabled(vrij);
+    setEnabled(QStringLiteral("chkAantal"), vrij);
 }
 
 void frmKwabo3c::naTelkeuze() { HScroll1_Change(); }
@@ -115,7 +121,8 @@ void frmKwabo3c::chkAantal_Click()
     if (gevinkt(QStringLiteral("chkAantal"))) {
         setText(QStringLiteral("txtMaximum"), QStringLiteral("10"));
     } else {
-        ctl<QAbstractButton>(QStringLiteral("chkAantal"))->setChecked(false);
+        if (auto* tien = ctl<QAbstractButton>(QStringLiteral("chkAantal")))
+            tien->setChecked(false);
         setText(QStringLiteral("txtMaximum"), QStringLiteral("100"));
     }
 }

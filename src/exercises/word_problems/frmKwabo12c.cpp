@@ -1,7 +1,7 @@
 #include "exercises/word_problems/frmKwabo12c.h"
 
+#include "exercises/common/vertrek.h"
 #include "exercises/word_problems/teksten.h"
-#include "frame/frmMenu.h"
 
 namespace tallimo {
 
@@ -10,7 +10,7 @@ const Vraagjesniveau& frmKwabo12c::vraagjes() const
     static const Vraagjesniveau v = {
         .niveau = {.titel = vraagjestekst::titel,
                    .scorePaar = 33, // txt33 and txt33b on the score board
-                   .volgende = nieuw<frmMenu>,
+                   .volgende = terugNaarMenu,
                    .vertrek = oefentekst::sluiten},
         .bestand = vraagjestekst::bestandC,
         .uitleg = vraagjestekst::uitlegC,

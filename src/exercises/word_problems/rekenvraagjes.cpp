@@ -59,7 +59,8 @@ void Rekenvraagjes::wire()
             setText(spiegel, tekst);
         });
     if (const auto& k = vraagjes().klok) {
-        lbl(QStringLiteral("lblTijd"))->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (QLabel* tijd = lbl(QStringLiteral("lblTijd")))
+            tijd->setFrameStyle(QFrame::Box | QFrame::Plain);
         klok().stel(klokregels(*k));
         klok().koppel();
     }
@@ -153,7 +154,7 @@ void Rekenvraagjes::wisAntwoord()
 void Rekenvraagjes::toonKnop(const QString& naam, bool aan)
 {
     setVisible(naam, aan);
-    control(naam)->setEnabled(aan);
+    setEnabled(naam, aan);
 }
 
 void Rekenvraagjes::cmdControle_Click()
@@ -167,8 +168,7 @@ void Rekenvraagjes::cmdControle_Click()
     if (juist)
         score = static_cast<std::int16_t>(score + v.punten);
     setText(QStringLiteral("lblScore"), str(score));
-    lbl(QStringLiteral("imgImage"))->setPixmap(lbl(juist ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"))->pixmap());
-    setVisible(QStringLiteral("imgImage"), true);
+    toonTeken(juist);
     for (const char* naam : {"lblAntwoord", "lblAntwoord1", "lblAntwoord2", "lblAntwoord3"})
         setVisible(QString::fromLatin1(naam), true);
     if (maxScore == maxAantalOefeningen) {

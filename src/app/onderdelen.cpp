@@ -1,5 +1,8 @@
-#include "exercises/onderdelen.h"
+// Where the program is put together: the menu's table of the parts, and the way back
+// to the menu after a module's last level.
+#include "frame/onderdeel.h"
 
+#include "exercises/common/vertrek.h"
 #include "exercises/counting_machine/frmKwabo2.h"
 #include "exercises/figures/frmKwabo4.h"
 #include "exercises/five_numbers/frmKwabo9.h"
@@ -11,6 +14,7 @@
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/word_problems/frmKwabo12.h"
+#include "frame/frmMenu.h"
 #include "generator/frmGenerator.h"
 #include "platform/screens.h"
 
@@ -39,5 +43,7 @@ const std::vector<Onderdeel>& onderdelen()
     };
     return tabel;
 }
+
+Form* terugNaarMenu() { return anew<frmMenu>(); }
 
 } // namespace tallimo
