@@ -5,12 +5,12 @@
 // Run from the run folder so Beeld and Geluid are found (see README.md):
 //   cd build/run && ../bench/bench_sitting [walks] [splash runs]
 //   cd build/run && ../bench/bench_sitting shots <folder>   (one walk, every screen photographed)
-#include "exercises/onderdelen.h"
 #include "frame/frmEinde.h"
 #include "frame/frmIntro.h"
 #include "frame/frmMenu.h"
 #include "frame/frmScore.h"
 #include "frame/frmStart.h"
+#include "frame/onderdeel.h"
 #include "platform/media_player.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
