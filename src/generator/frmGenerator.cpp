@@ -114,7 +114,7 @@ const Niveau& frmGenerator::niveau() const
         .antwoordvak = {},
         .volgende = terugNaarMenu,
         .vertrek = O::sluiten,
-        .hulp = T::hulp(),
+        .hulp = hulpTekst(T::hulp()),
     };
     return n;
 }

@@ -151,7 +151,7 @@ public:
     KrapBlad() { setCreatedAnew(true); }
 
 protected:
-    int leesMaximum() override { return 4; }
+    void trekOpgave() override { maakOpgave(4, 2); }
 };
 
 } // namespace

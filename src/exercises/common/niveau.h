@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tallimo {
@@ -21,7 +22,7 @@ enum class Pogingregel { TweePogingen, EenControle };
 
 // Where the operation of an exercise comes from: the child's choice of one of the four
 // operation buttons for the whole series, or a draw for every exercise; or nowhere, on a
-// level whose exercises have no operation (it draws its exercise in voorEindtest()).
+// level whose exercises have no operation (it draws its exercise in trekOpgave()).
 enum class Bewerkingsbron { Knoppen, Getrokken, Geen };
 
 // How the check reads the answer box and compares it with the expected answer.
@@ -29,11 +30,13 @@ enum class Antwoordvorm {
     Getal, // a whole number up to 100, read strictly (empty, other text and too big are
            // refused with their boxes); the box takes digits only
     Tekst, // the text exactly as it stands ("07" is not "7"); no key filter, no refusal
+    GetalAlsGetypt, // read and refused as Getal, with its key filter, but compared as typed:
+                    // "07" is a number, and it is not "7"
 };
 
-// The series clock of the one-exercise cycle: none; or started by the start/next click
-// after the exercise is drawn; or started first thing in that click.
-enum class Klokstart { Geen, NaOpgave, Vooraan };
+// When the one-exercise cycle starts its series clock: in the start/next click after the
+// exercise is drawn, or first thing in that click.
+enum class Klokstart { NaOpgave, Vooraan };
 
 // A test of the start/next click that must pass before the series goes on: an empty
 // mark box gives the message with its title; then the click stops, or the level is
@@ -92,6 +95,9 @@ struct Niveau {
     // design text. 0: the series length comes from the count options.
     int vasteReeks = 0;
     QString maximum = QStringLiteral("100"); // M, written into txtMaximum
+    // A level with the range slider: once the answer place is ready, the start/next click
+    // goes on only when txtMaximum holds a range from this to 100 (bereikIngevuld). 0: no test.
+    int bereikVanaf = 0;
     Pogingregel pogingen = Pogingregel::EenControle;
     Bewerkingsbron bron = Bewerkingsbron::Knoppen;
     // The operation mark: the hidden box that holds "1" once the child picked an operation
@@ -105,14 +111,17 @@ struct Niveau {
     QString starten = {};              // cmdGenereer's caption before the first exercise; empty: "Starten !"
     Antwoordvorm antwoordvorm = Antwoordvorm::Getal;
     QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none
-    Klokstart klok = Klokstart::Geen;
-    Klokregels klokregels = {};        // the series clock, when klok is not Geen
+    Klokstart klokstart = Klokstart::NaOpgave; // on a level with a clock
+    // The series clock's rules on a level that has one: the lean base gives them to the
+    // clock and connects it after every load.
+    std::optional<Klokregels> klok = {};
     int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
     std::function<Form*()> volgende = {}; // the screen the leave step opens
     QString vertrek = {};              // caption of cmdEinde: "&Verder" or "&Sluiten"
     QString vertrekFocus = {};         // the control of the next screen that the leave step focuses; empty: none
-    HulpItems hulp = {};
-    QStringList hulpNoten = {};        // notes after the numbered help items
+    // The text of the help box: hulpTekst(items, notes), or hulpRegels(lines) for help
+    // written out line by line.
+    QString hulp = {};
     QString leegAntwoord = {}, leegTitel = {}; // refusal of an empty answer; empty: the standard one
     QString teGroot = {}, teGrootTitel = {}; // refusal of an answer above 100; empty: the standard one
     QString nogEensTitel = {};         // title of the try-again box; empty: the standard one

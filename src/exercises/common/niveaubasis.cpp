@@ -1,11 +1,13 @@
 #include "exercises/common/niveaubasis.h"
 
+#include "exercises/common/bereik.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/common/vertrek.h"
 #include "frame/muziek.h"
 #include "platform/messages.h"
+#include "platform/numbers.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
 
@@ -24,11 +26,13 @@ void Niveaubasis::wire()
     onClick(QStringLiteral("cmdEinde"), [this] { cmdEinde_Click(); });
     onClick(QStringLiteral("cmdHelp"), [this] { cmdHelp_Click(); });
     onClick(QStringLiteral("cmdMediaPlayer"), [] { muziekAanUit(); });
+    if (const std::optional<Klokregels>& regels = niveau().klok) {
+        klok_.stel(*regels);
+        klok_.koppel();
+    }
 }
 
 void Niveaubasis::telkeuze(const Telkeuze& keuze) { setText(QStringLiteral("txtAantal"), keuze.tekst); }
-
-QString Niveaubasis::hulp() const { return hulpTekst(niveau().hulp, niveau().hulpNoten); }
 
 void Niveaubasis::cmdEinde_Click()
 {
@@ -36,7 +40,7 @@ void Niveaubasis::cmdEinde_Click()
     verlaat(*this, n.scorePaar, *n.volgende(), n.vertrekFocus);
 }
 
-void Niveaubasis::cmdHelp_Click() { melding(hulp(), T::hulpTitel); }
+void Niveaubasis::cmdHelp_Click() { melding(niveau().hulp, T::hulpTitel); }
 
 bool Niveaubasis::melding(const QString& tekst, const QString& titel)
 {
@@ -45,11 +49,34 @@ bool Niveaubasis::melding(const QString& tekst, const QString& titel)
     return klok_.tijdOps() == voor && isLoaded();
 }
 
+bool Niveaubasis::bereikIngevuld(int laagste)
+{
+    if (leesBereik(text(QStringLiteral("txtMaximum")), laagste))
+        return true;
+    if (melding(T::hoogsteGetal, T::eindeTitel))
+        setFocusTo(QStringLiteral("txtMaximum"));
+    return false;
+}
+
 bool Niveaubasis::gevinkt(const QString& name)
 {
     auto* b = ctl<QAbstractButton>(name);
     return b && b->isChecked();
 }
+
+void Niveaubasis::wisTellers()
+{
+    aantalJuist = 0;
+    aantalGemaakt = 0;
+}
+
+void Niveaubasis::leesReekslengte()
+{
+    maxAantalOefeningen = static_cast<std::int16_t>(text(QStringLiteral("txtAantal")).toShort());
+    setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
+}
+
+void Niveaubasis::toonScore() { setText(QStringLiteral("lblScore"), str(aantalJuist)); }
 
 void Niveaubasis::toonTeken(bool goed)
 {
@@ -62,8 +89,12 @@ void Niveaubasis::toonTeken(bool goed)
 
 void Niveaubasis::telkeuzesVrij(bool vrij)
 {
-    for (const Telkeuze& k : niveau().aantallen)
+    const Niveau& n = niveau();
+    for (const Telkeuze& k : n.aantallen)
         if (QWidget* w = control(k.naam))
+            w->setEnabled(vrij || n.telkeuzeVrij);
+    if (n.pogingen == Pogingregel::TweePogingen)
+        if (QWidget* w = control(QStringLiteral("chkPoging")))
             w->setEnabled(vrij);
 }
 

@@ -7,41 +7,60 @@
 #include "exercises/common/reeksklok.h"
 #include "platform/form.h"
 
+#include <cstdint>
+
 namespace tallimo {
 
 class Niveaubasis : public Form {
     Q_OBJECT
+public:
+    // The running series, whatever the cycle.
+    std::int16_t maxAantalOefeningen = 0; // its length (a level that counts points: their ceiling)
+    std::int16_t randomOperator = 0;      // its operation: 1 "+", 2 "-", 3 "x", 4 ":"
+    std::int16_t aantalJuist = 0;         // the score: right answers, or points
+    std::int16_t aantalGemaakt = 0;       // the exercises judged
+
 protected:
     virtual const Niveau& niveau() const = 0;
 
     // Caption "TALLIMO - " + titel on the exercises' background.
     FormLook look() const override;
     // cmdEinde (the leave step with niveau's score pair, next screen and its focus), cmdHelp (the
-    // box of hulp()), cmdMediaPlayer, and every count option (telkeuze). A level that
-    // wires more calls this first.
+    // box of niveau's help), cmdMediaPlayer, every count option (telkeuze), and the series clock
+    // with niveau's rules when the level has one. A level that wires more calls this first.
     void wire() override;
 
     // A click on count option `keuze` (default: its text into txtAantal).
     virtual void telkeuze(const Telkeuze& keuze);
-    // The text of the help box (default: niveau's items and notes, by hulpTekst).
-    virtual QString hulp() const;
 
     // A message box; false when the series timed out while it stood open, or the screen
     // was left meanwhile (the handler that showed it then stops: the time-up wins).
     bool melding(const QString& tekst, const QString& titel = {});
+    // The start test of a level with the range slider: true when txtMaximum holds a range
+    // from `laagste` to 100 (leesBereik); else the end box asks for the highest number
+    // and txtMaximum gets the focus.
+    bool bereikIngevuld(int laagste);
     // A check box or option button that is ticked.
     bool gevinkt(const QString& name);
 
+    // A new series: the score and the judged exercises back to 0 (length and operation stay).
+    void wisTellers();
+    // The series length from txtAantal, shown in lblMaxScore.
+    void leesReekslengte();
+    // lblScore shows the score.
+    void toonScore();
+
     // The face after a check: imgImage shows the picture of imgGoed or imgFout.
     void toonTeken(bool goed);
-    // The count options usable (or not).
+    // The count options usable or locked (a level with telkeuzeVrij keeps them usable),
+    // and "2e poging" with them on a two-attempt level.
     void telkeuzesVrij(bool vrij);
     // The four operation buttons cmdPlus .. cmdDeel with pictures from Beeld, in code
     // order; a button whose picture is missing shows its sign as text.
     void laadBewerkingsprenten(const QString (&prenten)[4]);
 
-    // The series clock of the screen. A level with one gives it its rules (stel) and
-    // connects it after every load (koppel); melding sees its time-ups.
+    // The series clock of the screen, set up by wire() from niveau().klok; melding sees
+    // its time-ups.
     Reeksklok& klok() { return klok_; }
     // A timer of the screen's own beside the series clock (the clock then runs on Timer2):
     // designed on with its interval, it ticks from load to unload; `handler` runs at each

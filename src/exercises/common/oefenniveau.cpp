@@ -1,6 +1,5 @@
 #include "exercises/common/oefenniveau.h"
 
-#include "exercises/common/bereik.h"
 #include "exercises/common/keuzes.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
@@ -67,12 +66,8 @@ void Oefenniveau::wire()
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
-    if (heeftKlok()) {
-        klok().stel(n.klokregels);
-        klok().koppel();
-    }
     // The digit filter, on a typed answer read as a number (exact text has none).
-    if (n.antwoordvorm == Antwoordvorm::Getal)
+    if (n.antwoordvorm != Antwoordvorm::Tekst)
         if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
             vak->installEventFilter(this);
             connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
@@ -120,28 +115,25 @@ void Oefenniveau::laadVasteReeks()
         toonBewerkingsknoppen(*this);
     }
     laadExtra();
-    aantalJuist = 0;
+    wisTellers();
     setText(QStringLiteral("lblScore"), {});
     setEnabled(QStringLiteral("cmdGenereer"), true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     setText(QStringLiteral("cmdGenereer"), startTekst());
-    aantalGemaakt = 0;
     setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
     maxAantalOefeningen = static_cast<std::int16_t>(n.vasteReeks);
 }
 
 void Oefenniveau::initialiseerForm()
 {
-    maxAantalOefeningen = static_cast<std::int16_t>(text(QStringLiteral("txtAantal")).toShort());
+    leesReekslengte();
     setText(antwoordvak(), {});
-    aantalJuist = 0;
-    aantalGemaakt = 0;
-    setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
+    wisTellers();
     if (metBewerking()) {
         setText(QStringLiteral("lblOperand1"), {});
         setText(QStringLiteral("lblOperand2"), {});
     }
-    setText(QStringLiteral("txtMaximum"), maximumTekst());
+    setText(QStringLiteral("txtMaximum"), niveau().maximum);
     if (metBewerking())
         setText(QStringLiteral("lblOperator"), {});
     setVisible(QStringLiteral("cmdControle"), false);
@@ -153,22 +145,9 @@ void Oefenniveau::initialiseerForm()
     initialiseerExtra();
 }
 
-QString Oefenniveau::maximumTekst() { return niveau().maximum; }
-
-int Oefenniveau::leesMaximum() { return text(QStringLiteral("txtMaximum")).toInt(); }
-
-int Oefenniveau::ondergrens(int M) const
-{
-    Q_UNUSED(M);
-    return 2;
-}
-
 void Oefenniveau::keuzesVrijgeven(bool vrij)
 {
-    telkeuzesVrij(vrij || niveau().telkeuzeVrij);
-    if (tweePogingen())
-        if (QWidget* w = control(QStringLiteral("chkPoging")))
-            w->setEnabled(vrij);
+    telkeuzesVrij(vrij);
     keuzesVrij(vrij);
 }
 
@@ -226,7 +205,7 @@ void Oefenniveau::cmdGenereer_Click()
     const Niveau& n = niveau();
     if (heeftKlok()) {
         klok().wisStopverzoek();
-        if (n.klok == Klokstart::Vooraan)
+        if (n.klokstart == Klokstart::Vooraan)
             klok().start();
     }
     voorKeuzetest();
@@ -242,11 +221,10 @@ void Oefenniveau::cmdGenereer_Click()
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
     openAntwoord();
-    if (!klaarVoorOpgave())
+    if (n.bereikVanaf > 0 && !bereikIngevuld(n.bereikVanaf))
         return;
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);
-    voorEindtest();
     if (!n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
         reeksTenEinde();
         return;
@@ -256,7 +234,7 @@ void Oefenniveau::cmdGenereer_Click()
     if (n.bron == Bewerkingsbron::Getrokken)
         randomOperator = static_cast<std::int16_t>(trekBewerking());
     trekOpgave();
-    if (n.klok == Klokstart::NaOpgave)
+    if (heeftKlok() && n.klokstart == Klokstart::NaOpgave)
         klok().start();
 }
 
@@ -310,34 +288,23 @@ void Oefenniveau::cmdNogEens_Click()
         klok().vraagStop();
 }
 
-bool Oefenniveau::bereikIngevuld(int laagste)
-{
-    if (leesBereik(text(QStringLiteral("txtMaximum")), laagste))
-        return true;
-    if (melding(T::hoogsteGetal, T::eindeTitel))
-        setFocusTo(QStringLiteral("txtMaximum"));
-    return false;
-}
-
 // ---------------------------------------------------------------- generators
 
-void Oefenniveau::trekOpgave() { maakOpgave(); }
+void Oefenniveau::trekOpgave() { maakOpgave(text(QStringLiteral("txtMaximum")).toInt(), 2); }
 
-void Oefenniveau::maakOpgave()
+void Oefenniveau::maakOpgave(int M, int lo)
 {
     switch (randomOperator) {
-    case 1: maakOptelling(); break;
-    case 2: maakAftrekking(); break;
-    case 3: maakVermenigvuldiging(); break;
-    case 4: maakDeling(); break;
+    case 1: maakOptelling(M, lo); break;
+    case 2: toonOpgave(2, trekAftrekking(M, lo)); break;
+    case 3: toonOpgave(3, trekVermenigvuldiging(M, lo)); break;
+    case 4: toonOpgave(4, trekDeling(M, lo)); break;
     default: break;
     }
 }
 
-void Oefenniveau::maakOptelling()
+void Oefenniveau::maakOptelling(int M, int lo)
 {
-    const int M = leesMaximum();
-    const int lo = ondergrens(M);
     Opgave opgave;
     try {
         opgave = trekOptelling(M, lo, niveau().optelherstel);
@@ -348,24 +315,6 @@ void Oefenniveau::maakOptelling()
         return;
     }
     toonOpgave(1, opgave);
-}
-
-void Oefenniveau::maakAftrekking()
-{
-    const int M = leesMaximum();
-    toonOpgave(2, trekAftrekking(M, ondergrens(M)));
-}
-
-void Oefenniveau::maakVermenigvuldiging()
-{
-    const int M = leesMaximum();
-    toonOpgave(3, trekVermenigvuldiging(M, ondergrens(M)));
-}
-
-void Oefenniveau::maakDeling()
-{
-    const int M = leesMaximum();
-    toonOpgave(4, trekDeling(M, ondergrens(M)));
 }
 
 void Oefenniveau::toonOpgave(int code, const Opgave& opgave)
@@ -386,7 +335,8 @@ std::optional<QString> Oefenniveau::leesAntwoord()
         return text(vak);
     const ParsedAnswer antwoord = parseAnswer(text(vak));
     switch (antwoord.kind) {
-    case ParsedAnswer::Number: return str(antwoord.value);
+    case ParsedAnswer::Number:
+        return n.antwoordvorm == Antwoordvorm::GetalAlsGetypt ? text(vak) : str(antwoord.value);
     case ParsedAnswer::Empty:
         if (melding(n.leegAntwoord.isEmpty() ? T::geefOplossing : n.leegAntwoord,
                     n.leegAntwoord.isEmpty() ? T::oepsPunt : n.leegTitel))
@@ -409,8 +359,6 @@ std::optional<QString> Oefenniveau::leesAntwoord()
 }
 
 QString Oefenniveau::verwachtAntwoord() { return str(oplossing); }
-
-bool Oefenniveau::isJuist(const QString& antwoord) { return antwoord == verwachtAntwoord(); }
 
 void Oefenniveau::nieuweKans()
 {
@@ -435,7 +383,7 @@ void Oefenniveau::cmdControle_Click()
     const std::optional<QString> antwoord = leesAntwoord();
     if (!antwoord)
         return;
-    if (!isJuist(*antwoord)) {
+    if (*antwoord != verwachtAntwoord()) {
         const int tijdOps = klok().tijdOps();
         foutAntwoord();
         // A box of the wrong path that the time-up (or leaving) overtook stopped it there.
@@ -445,8 +393,8 @@ void Oefenniveau::cmdControle_Click()
     }
     telGemaakt();
     toonTeken(true);
-    aantalJuist = static_cast<std::int16_t>(aantalJuist + punten());
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    ++aantalJuist;
+    toonScore();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
     naOordeel(true);
@@ -475,15 +423,13 @@ void Oefenniveau::foutAntwoord()
     }
     telGemaakt();
     toonTeken(false);
-    if (!meldFout())
+    if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende))
         return;
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    toonScore();
     leegOpgave();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
 }
-
-bool Oefenniveau::meldFout() { return melding(T::helaas + juistAntwoordTekst() + T::crlf + T::probeerVolgende); }
 
 void Oefenniveau::controleerPogingen()
 {

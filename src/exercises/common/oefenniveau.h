@@ -16,9 +16,6 @@ namespace tallimo {
 class Oefenniveau : public Niveaubasis {
     Q_OBJECT
 public:
-    std::int16_t maxAantalOefeningen = 0; // series length
-    std::int16_t randomOperator = 0;      // 1 "+", 2 "-", 3 "x", 4 ":"
-
     // The series reset: length from txtAantal, counts 0, operands, sign and answer
     // emptied, txtMaximum written, "Starten !"/"Volgende" on the spot.
     void initialiseerForm();
@@ -41,25 +38,13 @@ protected:
     virtual void naTelkeuze() {}
     // Last step of initialiseerForm.
     virtual void initialiseerExtra() {}
-    // The text initialiseerForm writes into txtMaximum (default: the parameter).
-    virtual QString maximumTekst();
-    // M of the generators, read afresh for every exercise (default: txtMaximum as a number).
-    virtual int leesMaximum();
-    // The lower bound lo of the operands for maximum M (default 2).
-    virtual int ondergrens(int M) const;
     // Start/next, before the test for a chosen operation (default: focus the answer box).
     virtual void voorKeuzetest();
     // Start/next, after the choices are locked: make the answer place ready
     // (default: empty the answer box).
     virtual void openAntwoord();
-    // Start/next, after the answer place is ready and before "Volgende": the level's own
-    // test of its choices; false ends the click there (default: nothing to test).
-    virtual bool klaarVoorOpgave() { return true; }
     // Series end: before the end box (default nothing) and after it (default: empty operands).
     virtual void voorEindbericht() {}
-    // Start/next, once "Volgende" stands on the button and the face is hidden, before the
-    // test for the end of the series, so also on the click that ends it (default nothing).
-    virtual void voorEindtest() {}
     virtual void naEindbericht();
     // A click on one of the four operation buttons (code 1..4); default: choose that
     // operation for the series.
@@ -67,33 +52,20 @@ protected:
     // After a generator wrote the operands and oplossing (code of the operation).
     virtual void naOpgave(int code) { Q_UNUSED(code); }
     // Start/next, once the series goes on (after the end test, randomOperator drawn on a
-    // level that draws it): the exercise of the click (default: the generator of
-    // randomOperator, maakOptelling .. maakDeling).
+    // level that draws it): the exercise of the click (default: maakOpgave with M from
+    // txtMaximum and operands from 2).
     virtual void trekOpgave();
     // The check: reads the answer as text, or refuses it with its message and returns
     // nothing (default: by niveau().antwoordvorm; a number comes back as plain decimal
-    // text, so "007" reads "7").
+    // text, so "007" reads "7", unless it is compared as typed). The answer is right
+    // when it equals verwachtAntwoord.
     virtual std::optional<QString> leesAntwoord();
     // The text a right answer equals (default oplossing), and how the wrong-answer
     // message names it after "HELAAS fout ! Het juiste antwoord was " (default " 42  .").
     virtual QString verwachtAntwoord();
-    // Whether the answer read by leesAntwoord is right (default: it equals verwachtAntwoord).
-    virtual bool isJuist(const QString& antwoord);
-    // The points a right answer earns, once aantalGemaakt counts it (default 1).
-    virtual int punten() { return 1; }
     // After a first wrong try with "2e poging": ready for the next try (default: empty
     // the answer box and focus it).
     virtual void nieuweKans();
-    virtual QString juistAntwoordTekst();
-    // The check, first step: count the attempt (default: on two-attempt levels, every
-    // check, mirrored in txtPoging).
-    virtual void telPoging();
-    // The check after a wrong answer (default: with "2e poging" ticked controleerPogingen,
-    // else the exercise is decided: sad face, meldFout, score, leegOpgave, "Volgende").
-    virtual void foutAntwoord();
-    // Tells the child about a decided wrong answer; false when the series timed out
-    // meanwhile (default: the no-title box "HELAAS fout ! ..." with juistAntwoordTekst).
-    virtual bool meldFout();
     // After a decided wrong answer and used-up attempts: empty the exercise
     // (default: both operands and the answer box).
     virtual void leegOpgave();
@@ -106,23 +78,16 @@ protected:
     // ---- the shared steps, for levels and their hooks ----
 
     void verbergBewerkingen();
-    void maakOptelling();
-    void maakAftrekking();
-    void maakVermenigvuldiging();
-    void maakDeling();
-    virtual void controleerPogingen();
-    // The start test of a level with the range slider: true when txtMaximum holds a range
-    // from `laagste` to 100 (leesBereik); else the end box asks for the highest number
-    // and txtMaximum gets the focus.
-    bool bereikIngevuld(int laagste);
+    // The exercise of randomOperator for maximum M with operands from lo (trekOptelling ..
+    // trekDeling): the operands shown, oplossing kept, then naOpgave.
+    void maakOpgave(int M, int lo);
+    void controleerPogingen();
 
     QString antwoordvak() const { return niveau().antwoordvak; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Series state.
-    std::int16_t aantalJuist = 0;
-    std::int16_t aantalGemaakt = 0;
+    // The attempts and the expected result of the exercise.
     std::int16_t maxPogingen = 1;
     std::int16_t aantalPogingen = 0;
     std::int32_t oplossing = 0;
@@ -138,12 +103,19 @@ private:
     bool starttestenGeslaagd();
     QString startTekst() const; // cmdGenereer's caption before the first exercise
     void telGemaakt();
+    // The check, first step: on two-attempt levels every check counts, mirrored in txtPoging.
+    void telPoging();
+    // The check after a wrong answer: with "2e poging" ticked controleerPogingen, else the
+    // exercise is decided (sad face, the "HELAAS fout ! ..." box, score, leegOpgave, "Volgende").
+    void foutAntwoord();
     void keuzesVrijgeven(bool vrij);
-    void maakOpgave();
+    void maakOptelling(int M, int lo);
+    // How the wrong-answer messages name the right answer, after "...was ": " 42  .".
+    QString juistAntwoordTekst();
     void toonOpgave(int code, const Opgave& opgave);
     void reeksTenEinde();
     bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
-    bool heeftKlok() const { return niveau().klok != Klokstart::Geen; }
+    bool heeftKlok() const { return niveau().klok.has_value(); }
     // A level without operations has no exercise display (lblOperand1, lblOperator,
     // lblOperand2), no operation buttons and no txtKnop.
     bool metBewerking() const { return niveau().bron != Bewerkingsbron::Geen; }

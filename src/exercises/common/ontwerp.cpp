@@ -50,8 +50,8 @@ DesignTable standaardBediening(const Niveau& niveau, const QString& sterren)
     t.insert(t.end(), rest.begin(), rest.end());
     if (niveau.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::hiddenText("txtPoging"));
-    if (niveau.klok != Klokstart::Geen) {
-        const Klokregels& klok = niveau.klokregels;
+    if (niveau.klok) {
+        const Klokregels& klok = *niveau.klok;
         t.push_back(Ctl::progressBar(klok.balk).at(8160, 3240, 3615, 375).range(0, 100, 0));
         if (!klok.stopverzoek.isEmpty())
             t.push_back(Ctl::hiddenText(klok.stopverzoek));

@@ -20,12 +20,13 @@ const Niveau& parameters()
         .titel = teltekst::titel,
         .aantallen = aantallen10_20_50,
         .maximum = QStringLiteral("10"),
+        .bereikVanaf = laagsteBereik,
         .pogingen = Pogingregel::TweePogingen,
         .antwoordvak = {}, // answered on the digit pad
         .scorePaar = 4,    // txt4 and txt4b on the score board
         .volgende = nieuw<frmKwabo2b>,
         .vertrek = oefentekst::verder,
-        .hulp = teltekst::hulpA(),
+        .hulp = hulpTekst(teltekst::hulpA()),
         .nogEensTitel = teltekst::nogEensTitel,
     };
     return n;
@@ -72,14 +73,12 @@ void frmKwabo2::keuzesVrij(bool vrij)
     setVisible(QStringLiteral("HScroll1"), vrij);
 }
 
-bool frmKwabo2::klaarVoorOpgave() { return bereikIngevuld(laagsteBereik); }
 
-int frmKwabo2::leesMaximum()
+void frmKwabo2::trekOpgave()
 {
     // The start click has just accepted the box, so the fallback is never needed.
-    return leesBereik(text(QStringLiteral("txtMaximum")), laagsteBereik).value_or(laagsteBereik);
+    const int M = leesBereik(text(QStringLiteral("txtMaximum")), laagsteBereik).value_or(laagsteBereik);
+    maakOpgave(M, M == 10 ? 1 : 2);
 }
-
-int frmKwabo2::ondergrens(int M) const { return M == 10 ? 1 : 2; }
 
 } // namespace tallimo

@@ -15,9 +15,8 @@ protected:
 
     void laadExtra() override;
     void keuzesVrij(bool vrij) override;
-    bool klaarVoorOpgave() override;
-    int leesMaximum() override;
-    int ondergrens(int M) const override;
+    // The generators read the range accepted by the start click; at 10 operands go from 1.
+    void trekOpgave() override;
 };
 
 } // namespace tallimo

@@ -20,7 +20,7 @@ const Niveau& parameters()
         .scorePaar = 5,    // txt5 and txt5b on the score board
         .volgende = nieuw<frmKwabo2c>,
         .vertrek = oefentekst::verder,
-        .hulp = teltekst::hulpB(),
+        .hulp = hulpTekst(teltekst::hulpB()),
         .nogEensTitel = teltekst::nogEensTitel,
     };
     return n;

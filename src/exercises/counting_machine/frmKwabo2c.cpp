@@ -20,7 +20,7 @@ const Niveau& parameters()
         .scorePaar = 6,    // txt6 and txt6b on the score board
         .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
-        .hulp = teltekst::hulpC(),
+        .hulp = hulpTekst(teltekst::hulpC()),
     };
     return n;
 }

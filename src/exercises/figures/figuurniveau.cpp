@@ -12,8 +12,12 @@
 namespace tallimo {
 
 namespace {
-const QString antwoordLabels[] = {QStringLiteral("txtResultaat"), QStringLiteral("lblVraag"),
-                                  QStringLiteral("lblCijfer2")};
+// The answer controls of one group, and of two groups as they are shown and hidden.
+const QStringList eenGroep = {QStringLiteral("txtResultaat"), QStringLiteral("lblVraag"), QStringLiteral("lblCijfer2")};
+const QStringList tweeGroepenTonen = {QStringLiteral("txtResultaat"), QStringLiteral("lblCijfer2"),
+                                      QStringLiteral("lblOperator"), QStringLiteral("Line1")};
+const QStringList tweeGroepenVerbergen = {QStringLiteral("txtResultaat"), QStringLiteral("lblOperator"),
+                                          QStringLiteral("Line1"), QStringLiteral("lblCijfer2")};
 } // namespace
 
 // ---------------------------------------------------------------- the palette
@@ -54,6 +58,8 @@ void Figuurniveau::kiesFiguur(int k)
     setText(QStringLiteral("txtKnop"), str(k));
     laadPrent(QStringLiteral("imgBeeld"), f.groot);
     laadPrent(QStringLiteral("imgFiguur"), f.klein);
+    if (tweeGroepen())
+        laadPrent(QStringLiteral("imgFiguur2"), figuur(f.partner).klein);
     zetFiguurtjes();
 }
 
@@ -67,21 +73,30 @@ void Figuurniveau::zetOpKnoppen(const QString& beeld, int van, int tot)
         setButtonPicture(cmd(rasterknop(k)), prent, {}); // a missing picture: a plain button
 }
 
-void Figuurniveau::zetFiguurtjes() { zetOpKnoppen(QStringLiteral("imgFiguur"), 1, rasterknoppen); }
+void Figuurniveau::zetFiguurtjes()
+{
+    if (!tweeGroepen()) {
+        zetOpKnoppen(QStringLiteral("imgFiguur"), 1, rasterknoppen);
+        return;
+    }
+    zetOpKnoppen(QStringLiteral("imgFiguur"), 1, helft);
+    zetOpKnoppen(QStringLiteral("imgFiguur2"), helft + 1, rasterknoppen);
+}
 
 void Figuurniveau::toonFiguurtjes()
 {
-    for (const QString& naam : antwoordLabels)
+    for (const QString& naam : tweeGroepen() ? tweeGroepenTonen : eenGroep)
         setVisible(naam, true);
-    const int n = text(QStringLiteral("txtResult")).toInt();
+    const int a = text(tweeGroepen() ? QStringLiteral("txtResult1") : QStringLiteral("txtResult")).toInt();
+    const int b = tweeGroepen() ? text(QStringLiteral("txtResult2")).toInt() : 0;
     for (int k = 1; k <= rasterknoppen; ++k)
-        if (knopGetoond(k, n))
+        if (tweeGroepen() ? knopGetoond(k, a, b) : knopGetoond(k, a))
             setVisible(rasterknop(k), true);
 }
 
 void Figuurniveau::verbergFiguurtjes()
 {
-    for (const QString& naam : antwoordLabels)
+    for (const QString& naam : tweeGroepen() ? tweeGroepenVerbergen : eenGroep)
         setVisible(naam, false);
     for (int k = 1; k <= rasterknoppen; ++k)
         setVisible(rasterknop(k), false);
@@ -98,6 +113,8 @@ void Figuurniveau::openAntwoord()
     setVisible(antwoordvak(), true);
     setFocusTo(antwoordvak());
     setText(antwoordvak(), {});
+    if (tweeGroepen())
+        setVisible(QStringLiteral("Line1"), true);
 }
 
 void Figuurniveau::voorEindbericht()
@@ -116,54 +133,15 @@ void Figuurniveau::naOordeel(bool goed)
 
 // ---------------------------------------------------------------- two groups
 
-void Tweegroepenniveau::kiesFiguur(int k)
+void Figuurniveau::initialiseerExtra()
 {
-    const Figuur& f = figuur(k);
-    setText(QStringLiteral("txtKnop"), str(k));
-    laadPrent(QStringLiteral("imgBeeld"), f.groot);
-    laadPrent(QStringLiteral("imgFiguur"), f.klein);
-    laadPrent(QStringLiteral("imgFiguur2"), figuur(f.partner).klein);
-    zetFiguurtjes();
-}
-
-void Tweegroepenniveau::zetFiguurtjes()
-{
-    zetOpKnoppen(QStringLiteral("imgFiguur"), 1, helft);
-    zetOpKnoppen(QStringLiteral("imgFiguur2"), helft + 1, rasterknoppen);
-}
-
-void Tweegroepenniveau::toonFiguurtjes()
-{
-    for (const char* naam : {"txtResultaat", "lblCijfer2", "lblOperator", "Line1"})
-        setVisible(QLatin1String(naam), true);
-    const int a = text(QStringLiteral("txtResult1")).toInt();
-    const int b = text(QStringLiteral("txtResult2")).toInt();
-    for (int k = 1; k <= rasterknoppen; ++k)
-        if (knopGetoond(k, a, b))
-            setVisible(rasterknop(k), true);
-}
-
-void Tweegroepenniveau::verbergFiguurtjes()
-{
-    for (const char* naam : {"txtResultaat", "lblOperator", "Line1", "lblCijfer2"})
-        setVisible(QLatin1String(naam), false);
-    for (int k = 1; k <= rasterknoppen; ++k)
-        setVisible(rasterknop(k), false);
-}
-
-void Tweegroepenniveau::initialiseerExtra()
-{
+    if (!tweeGroepen())
+        return;
     setVisible(QStringLiteral("Line1"), false);
     setVisible(QStringLiteral("lblOperator"), false);
 }
 
-void Tweegroepenniveau::openAntwoord()
-{
-    Figuurniveau::openAntwoord();
-    setVisible(QStringLiteral("Line1"), true);
-}
-
-void Tweegroepenniveau::naOpgave(int code)
+void Figuurniveau::naOpgave(int code)
 {
     setText(QStringLiteral("txtResult1"), text(QStringLiteral("lblOperand1")));
     setText(QStringLiteral("txtResult2"), text(QStringLiteral("lblOperand2")));

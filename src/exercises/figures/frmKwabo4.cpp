@@ -20,7 +20,7 @@ const Niveau& frmKwabo4::niveau() const
         .scorePaar = 10, // txt10 and txt10b on the score board
         .volgende = nieuw<frmKwabo4b>,
         .vertrek = oefentekst::verder,
-        .hulp = F::hulpA(),
+        .hulp = hulpTekst(F::hulpA()),
         .foutgezichtOpgebruikt = true,
     };
     return n;

@@ -23,7 +23,7 @@ const Niveau& frmKwabo4b::niveau() const
         .scorePaar = 11, // txt11 and txt11b on the score board
         .volgende = nieuw<frmKwabo4c>,
         .vertrek = oefentekst::verder,
-        .hulp = F::hulpB(),
+        .hulp = hulpTekst(F::hulpB()),
         .leegAntwoord = F::leegAntwoord,
         .leegTitel = oefentekst::oepsPunt,
         .teGroot = F::teGroot,

@@ -5,7 +5,7 @@
 
 namespace tallimo {
 
-class frmKwabo4b : public Tweegroepenniveau {
+class frmKwabo4b : public Figuurniveau {
     Q_OBJECT
 protected:
     const Niveau& niveau() const override;

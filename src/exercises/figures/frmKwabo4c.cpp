@@ -23,7 +23,7 @@ const Niveau& frmKwabo4c::niveau() const
         .scorePaar = 12, // txt12 and txt12b on the score board
         .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
-        .hulp = F::hulpC(),
+        .hulp = hulpTekst(F::hulpC()),
         .leegAntwoord = F::leegAntwoord,
         .leegTitel = oefentekst::oepsPunt,
         .teGroot = F::teGroot,

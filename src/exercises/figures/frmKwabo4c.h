@@ -5,7 +5,7 @@
 
 namespace tallimo {
 
-class frmKwabo4c : public Tweegroepenniveau {
+class frmKwabo4c : public Figuurniveau {
     Q_OBJECT
 protected:
     const Niveau& niveau() const override;

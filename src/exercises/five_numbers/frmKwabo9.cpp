@@ -6,22 +6,17 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo9::niveau() const
-{
-    static const Niveau n = {
-        .titel = vijftekst::titel,
-        .aantallen = aantallen10_20_50,
-        .scorePaar = 25, // txt25 and txt25b on the score board
-        .volgende = nieuw<frmKwabo9b>,
-        .vertrek = oefentekst::verder,
-        .hulp = vijftekst::hulp(),
-    };
-    return n;
-}
-
 const Vijfopmaak& frmKwabo9::opmaak() const
 {
     static const Vijfopmaak o = {
+        .niveau = {
+            .titel = vijftekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 25, // txt25 and txt25b on the score board
+            .volgende = nieuw<frmKwabo9b>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(vijftekst::hulp()),
+        },
         .vorm = Vijfvorm::Som,
         .bord = QStringLiteral("bord9a.png"),
         .sterren = QStringLiteral("sterren1.png"),

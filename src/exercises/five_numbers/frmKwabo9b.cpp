@@ -6,22 +6,17 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo9b::niveau() const
-{
-    static const Niveau n = {
-        .titel = vijftekst::titel,
-        .aantallen = aantallen10_20_50,
-        .scorePaar = 26, // txt26 and txt26b on the score board
-        .volgende = nieuw<frmKwabo9c>,
-        .vertrek = oefentekst::verder,
-        .hulp = vijftekst::hulp(),
-    };
-    return n;
-}
-
 const Vijfopmaak& frmKwabo9b::opmaak() const
 {
     static const Vijfopmaak o = {
+        .niveau = {
+            .titel = vijftekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 26, // txt26 and txt26b on the score board
+            .volgende = nieuw<frmKwabo9c>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(vijftekst::hulp()),
+        },
         .vorm = Vijfvorm::Trap,
         .bord = QStringLiteral("bord9b.png"),
         .sterren = QStringLiteral("sterren2.png"),

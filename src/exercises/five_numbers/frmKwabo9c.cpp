@@ -6,28 +6,23 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo9c::niveau() const
-{
-    static const Niveau n = {
-        .titel = vijftekst::titel,
-        .aantallen = aantallen10_20, // opt50 stands hidden
-        .scorePaar = 27, // txt27 and txt27b on the score board
-        .volgende = terugNaarMenu,
-        .vertrek = oefentekst::sluiten,
-        .hulp = vijftekst::hulpMetKlok(),
-    };
-    return n;
-}
-
 const Vijfopmaak& frmKwabo9c::opmaak() const
 {
     static const Vijfopmaak o = {
+        .niveau = {
+            .titel = vijftekst::titel,
+            .aantallen = aantallen10_20, // opt50 stands hidden
+            .klok = vijfklok(),
+            .scorePaar = 27, // txt27 and txt27b on the score board
+            .volgende = terugNaarMenu,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst(vijftekst::hulpMetKlok()),
+        },
         .vorm = Vijfvorm::Trap,
         .bord = QStringLiteral("bord9c.png"),
         .sterren = QStringLiteral("sterren3.png"),
         .indeling = trapIndeling(120),
         .zakking = 120,
-        .klok = true, // 60 ticks for the series: 500 ms each for 10 exercises, 1000 ms for 20
     };
     return o;
 }

@@ -7,7 +7,6 @@ namespace tallimo {
 class frmKwabo9c : public Vijfniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
     const Vijfopmaak& opmaak() const override;
     const DesignTable& design() const override;
 };

@@ -30,9 +30,9 @@ constexpr QRgb blauwVol = 0x0000FF;
 constexpr QRgb lichtgeel = 0xFFFFC0;
 constexpr QRgb bleekgeel = 0xFFFF80;
 
-// The level's clock: 60 ticks for the whole series, 500 ms each for 10 exercises and
-// 1000 ms for 20, counted from 0 at every start, the ticks left in lblTijd.
-Klokregels klokregels()
+} // namespace
+
+Klokregels vijfklok()
 {
     return {.limiet = 60,
             .interval = intervalPerAantal(500, 1000),
@@ -41,8 +41,6 @@ Klokregels klokregels()
             .basis = 60,
             .naTijdOpVerborgen = {QStringLiteral("cmdControle"), QStringLiteral("cmdVolgende")}};
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- the board
 
@@ -139,7 +137,7 @@ DesignTable vijfOntwerp(const Niveau& niveau, const Vijfopmaak& opmaak)
         Ctl::hiddenText("txtOpdracht"),
     };
     t.insert(t.end(), rest.begin(), rest.end());
-    if (opmaak.klok) {
+    if (niveau.klok) {
         const DesignTable klok = {
             Ctl::label("lblTijd2", V::jeHebtNog).at(360, 6480, 2175, 495).fore(blauw).font(18, Bold).clear().hidden(),
             Ctl::label("lblTijd", V::tijdOntwerp).at(2640, 6360, 615, 495).fore(blauw).back(lichtgeel).font(18, Bold)
@@ -167,18 +165,12 @@ void Vijfniveau::wire()
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdVolgende"), [this] { cmdVolgende_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
-    if (opmaak().klok) {
-        klok().stel(klokregels());
-        klok().koppel();
-    }
 }
 
 void Vijfniveau::formLoad()
 {
-    aantalJuist = 0;
-    setText(QStringLiteral("lblScore"), QStringLiteral("0"));
-    aantalGemaakt = 0;
-    if (opmaak().klok)
+    nulScore();
+    if (niveau().klok)
         if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the countdown in a box
             vak->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
@@ -202,12 +194,11 @@ void Vijfniveau::startReeks()
     setVisible(QStringLiteral("lblCijfer2"), true);
     setVisible(QStringLiteral("txtTotaal"), true);
     lengteKeuze(false);
-    maxAantalOefeningen = static_cast<std::int16_t>(text(QStringLiteral("txtAantal")).toShort());
-    setText(QStringLiteral("lblMaxScore"), str(maxAantalOefeningen));
+    leesReekslengte();
     maakOefening();
     setVisible(QStringLiteral("cmdControle"), true);
     setFocusTo(QStringLiteral("txtTotaal"));
-    if (opmaak().klok)
+    if (niveau().klok)
         startKlok();
 }
 
@@ -230,7 +221,7 @@ void Vijfniveau::cmdControle_Click()
     if (goed)
         ++aantalJuist;
     toonTeken(goed);
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    toonScore();
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdVolgende"), true);
 }
@@ -245,7 +236,7 @@ void Vijfniveau::cmdVolgende_Click()
         setVisible(QStringLiteral("cmdVolgende"), false);
         return;
     }
-    if (opmaak().klok) {
+    if (niveau().klok) {
         klok().vraagStop();
         toonTijd(false);
         setText(QStringLiteral("lblTijd"), V::tijdOntwerp);
@@ -266,11 +257,15 @@ void Vijfniveau::cmdNogEens_Click()
     lengteKeuze(true);
     if (auto* geen = ctl<QAbstractButton>(QStringLiteral("opt0")))
         geen->setChecked(true); // no length marked: each one starts a series
-    aantalJuist = 0;
-    setText(QStringLiteral("lblScore"), QStringLiteral("0"));
-    aantalGemaakt = 0;
-    if (opmaak().klok)
+    nulScore();
+    if (niveau().klok)
         klok().vraagStop();
+}
+
+void Vijfniveau::nulScore()
+{
+    wisTellers();
+    toonScore();
 }
 
 void Vijfniveau::startKlok()

@@ -5,7 +5,7 @@
 // expression until the series is over, "&Nog eens" goes back to the choice of a length.
 // On a level with the clock the whole series runs against one budget of ticks.
 //
-// The three levels are this class with their parameters (niveau(), opmaak()) and their
+// The three levels are this class with their parameters (opmaak(): its Niveau and the rest) and their
 // design, made by vijfOntwerp().
 #include "exercises/common/niveaubasis.h"
 #include "exercises/five_numbers/vijfregels.h"
@@ -32,13 +32,18 @@ const Vijfindeling& rijIndeling();
 Vijfindeling trapIndeling(int zakking);
 
 struct Vijfopmaak {
+    Niveau niveau = {};   // title, lengths, clock, score pair, next screen, leave caption, help
     Vijfvorm vorm = Vijfvorm::Som;
     QString bord = {};    // the blackboard, a picture stored with the screen
     QString sterren = {}; // the level mark
     Vijfindeling indeling = {};
     int zakking = 0;      // how much lower the answer line stands
-    bool klok = false;    // the series runs against the clock
 };
+
+// The clock of a level that runs its series against it: 60 ticks for the whole series,
+// 500 ms each for 10 exercises and 1000 ms for 20, counted from 0 at every start, the
+// ticks left in lblTijd.
+Klokregels vijfklok();
 
 // The screen of a level: the board with the expression, the answer line, the length
 // options (those the level does not offer stand hidden), the hidden opt0, the shared spot
@@ -51,10 +56,9 @@ class Vijfniveau : public Niveaubasis {
 public:
     Vijfniveau();
 
-    std::int16_t maxAantalOefeningen = 0; // the length of the running series
-
 protected:
     virtual const Vijfopmaak& opmaak() const = 0;
+    const Niveau& niveau() const override { return opmaak().niveau; }
 
     void wire() override;
     void formLoad() override;
@@ -72,9 +76,8 @@ private:
     void lengteKeuze(bool zichtbaar);
     void startKlok();
     void toonTijd(bool zichtbaar);
-
-    std::int16_t aantalJuist = 0;
-    std::int16_t aantalGemaakt = 0;
+    // A new series' score: 0 and 0, lblScore "0".
+    void nulScore();
 };
 
 } // namespace tallimo

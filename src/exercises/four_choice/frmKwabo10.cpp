@@ -19,7 +19,7 @@ const Niveau& frmKwabo10::niveau() const
         .scorePaar = 28,   // txt28 and txt28b on the score board
         .volgende = nieuw<frmKwabo10b>,
         .vertrek = oefentekst::verder,
-        .hulp = T::hulpA(),
+        .hulp = hulpTekst(T::hulpA()),
     };
     return n;
 }

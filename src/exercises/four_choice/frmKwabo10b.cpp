@@ -17,14 +17,14 @@ const Niveau& frmKwabo10b::niveau() const
         .bron = Bewerkingsbron::Knoppen,
         .optelherstel = Herstel::VanEersteA,
         .antwoordvak = {},
-        .klok = Klokstart::NaOpgave,
+        .klokstart = Klokstart::NaOpgave,
         // 60 ticks for the whole series: of 500 ms for 10 exercises, else of 1000 ms;
         // lblTijd counts the ticks left.
-        .klokregels = {.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
+        .klok = Klokregels{.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
         .scorePaar = 29, // txt29 and txt29b on the score board
         .volgende = nieuw<frmKwabo10c>,
         .vertrek = oefentekst::verder,
-        .hulp = T::hulpB(),
+        .hulp = hulpTekst(T::hulpB()),
     };
     return n;
 }

@@ -22,12 +22,12 @@ const Niveau& parameters()
         .bron = Bewerkingsbron::Getrokken,
         .optelherstel = Herstel::VanEersteA,
         .antwoordvak = {},
-        .klok = Klokstart::NaOpgave,
-        .klokregels = {.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
+        .klokstart = Klokstart::NaOpgave,
+        .klok = Klokregels{.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
         .scorePaar = 30, // txt30 and txt30b on the score board
         .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
-        .hulp = T::hulpC(),
+        .hulp = hulpTekst(T::hulpC()),
     };
     return n;
 }

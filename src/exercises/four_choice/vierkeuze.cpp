@@ -89,7 +89,7 @@ DesignTable vierkeuzebord(const Niveau& niveau, const QString& sterren)
     deel(t, "lblC2").at(9840, 7440, 855, 615).fore(rood).font(24, Bold);
     deel(t, "lblMaxScore").at(10680, 7440, 855, 615).fore(0x0000FF).font(26.25, Bold);
     deel(t, "cmdEinde").at(5400, 7440, 1455, 615);
-    if (niveau.klok != Klokstart::Geen) {
+    if (niveau.klok) {
         deel(t, "ProgressBar1").at(8160, 4440, 3615, 375).hidden();
         const DesignTable tijd = {
             Ctl::label("lblTijd2", T::nog).at(8160, 4920, 855, 495).clear().fore(blauw).font(18, Bold).hidden(),

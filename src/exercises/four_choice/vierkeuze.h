@@ -54,7 +54,7 @@ protected:
 private:
     void cmdAntwoord_Click(int k);
     void toonTijd(bool zichtbaar);
-    bool getimed() const { return niveau().klok != Klokstart::Geen; }
+    bool getimed() const { return niveau().klok.has_value(); }
 };
 
 } // namespace tallimo

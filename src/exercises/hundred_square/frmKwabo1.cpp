@@ -6,27 +6,19 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo1::niveau() const
-{
-    static const Niveau n = {
-        .titel = kwabotekst::titel,
-        .aantallen = aantallen10_20_50,
-        .maximum = QStringLiteral("10"),
-        .pogingen = Pogingregel::TweePogingen,
-        .bron = Bewerkingsbron::Geen,
-        .antwoordvak = {}, // answered on the square
-        .scorePaar = 1, // txt1 and txt1b on the score board
-        .volgende = nieuw<frmKwabo1b>,
-        .vertrek = oefentekst::verder,
-        .hulp = kwabotekst::hulpMetPoging(),
-        .hulpNoten = {kwabotekst::notaMuis, kwabotekst::notaRand},
-    };
-    return n;
-}
-
 const Kwabovorm& frmKwabo1::vorm() const
 {
     static const Kwabovorm v = {
+        .niveau = {
+            .titel = kwabotekst::titel,
+            .aantallen = aantallen10_20_50,
+            .maximum = QStringLiteral("10"),
+            .pogingen = Pogingregel::TweePogingen,
+            .scorePaar = 1, // txt1 and txt1b on the score board
+            .volgende = nieuw<frmKwabo1b>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(kwabotekst::hulpMetPoging(), {kwabotekst::notaMuis, kwabotekst::notaRand}),
+        },
         .muisGetallen = true,
         .eersteFocus = QStringLiteral("cmdGenereer"),
         .sterren = QStringLiteral("sterren1.png"),
@@ -36,7 +28,7 @@ const Kwabovorm& frmKwabo1::vorm() const
 
 const DesignTable& frmKwabo1::design() const
 {
-    static const DesignTable t = kwaboOntwerp(niveau(), vorm());
+    static const DesignTable t = kwaboOntwerp(vorm());
     return t;
 }
 

@@ -8,7 +8,6 @@ namespace tallimo {
 class frmKwabo1 : public Kwaboniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
     const DesignTable& design() const override;
     const Kwabovorm& vorm() const override;
 };

@@ -6,27 +6,19 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo1b::niveau() const
-{
-    static const Niveau n = {
-        .titel = kwabotekst::titel,
-        .aantallen = aantallen10_20_50,
-        .maximum = QStringLiteral("10"),
-        .pogingen = Pogingregel::TweePogingen,
-        .bron = Bewerkingsbron::Geen,
-        .antwoordvak = {}, // answered on the square
-        .scorePaar = 2, // txt2 and txt2b on the score board
-        .volgende = nieuw<frmKwabo1c>,
-        .vertrek = oefentekst::verder,
-        .hulp = kwabotekst::hulpMetPoging(),
-        .hulpNoten = {kwabotekst::notaRand},
-    };
-    return n;
-}
-
 const Kwabovorm& frmKwabo1b::vorm() const
 {
     static const Kwabovorm v = {
+        .niveau = {
+            .titel = kwabotekst::titel,
+            .aantallen = aantallen10_20_50,
+            .maximum = QStringLiteral("10"),
+            .pogingen = Pogingregel::TweePogingen,
+            .scorePaar = 2, // txt2 and txt2b on the score board
+            .volgende = nieuw<frmKwabo1c>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(kwabotekst::hulpMetPoging(), {kwabotekst::notaRand}),
+        },
         .kolomKleur = 0xC00000,
         .rijKleur = 0x804000,
         .allesInactief = true,
@@ -38,7 +30,7 @@ const Kwabovorm& frmKwabo1b::vorm() const
 
 const DesignTable& frmKwabo1b::design() const
 {
-    static const DesignTable t = kwaboOntwerp(niveau(), vorm());
+    static const DesignTable t = kwaboOntwerp(vorm());
     return t;
 }
 

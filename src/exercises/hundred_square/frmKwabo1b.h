@@ -8,7 +8,6 @@ namespace tallimo {
 class frmKwabo1b : public Kwaboniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
     const DesignTable& design() const override;
     const Kwabovorm& vorm() const override;
 };

@@ -6,27 +6,20 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo1c::niveau() const
-{
-    static const Niveau n = {
-        .titel = kwabotekst::titel,
-        .aantallen = aantallen10_20_50,
-        .telkeuzeVrij = true, // a count option starts the series over, also in its middle
-        .maximum = QStringLiteral("10"),
-        .pogingen = Pogingregel::EenControle,
-        .bron = Bewerkingsbron::Geen,
-        .antwoordvak = {}, // answered on the square
-        .scorePaar = 3, // txt3 and txt3b on the score board
-        .volgende = terugNaarMenu,
-        .vertrek = oefentekst::sluiten,
-        .hulp = kwabotekst::hulpC(),
-    };
-    return n;
-}
-
 const Kwabovorm& frmKwabo1c::vorm() const
 {
     static const Kwabovorm v = {
+        .niveau = {
+            .titel = kwabotekst::titel,
+            .aantallen = aantallen10_20_50,
+            .telkeuzeVrij = true, // a count option starts the series over, also in its middle
+            .maximum = QStringLiteral("10"),
+            .pogingen = Pogingregel::EenControle,
+            .scorePaar = 3, // txt3 and txt3b on the score board
+            .volgende = terugNaarMenu,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst(kwabotekst::hulpC()),
+        },
         .randGetallen = false,
         .eersteFocus = QStringLiteral("HScroll1"),
         .sterren = QStringLiteral("sterren3.png"),
@@ -36,7 +29,7 @@ const Kwabovorm& frmKwabo1c::vorm() const
 
 const DesignTable& frmKwabo1c::design() const
 {
-    static const DesignTable t = kwaboOntwerp(niveau(), vorm());
+    static const DesignTable t = kwaboOntwerp(vorm());
     return t;
 }
 

@@ -56,8 +56,9 @@ void zetKleur(QWidget* w, QRgb kleur)
 
 } // namespace
 
-DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm)
+DesignTable kwaboOntwerp(const Kwabovorm& vorm)
 {
+    const Niveau& niveau = vorm.niveau;
     const bool c = !vorm.randGetallen; // level c: no help numbers, the panel stands higher
     const int hoger = c ? 600 : 0;
     DesignTable t = {
@@ -139,7 +140,12 @@ DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm)
 
 void Kwaboniveau::wire()
 {
-    Oefenniveau::wire();
+    Niveaubasis::wire();
+    if (tweePogingen())
+        onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
+    onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
+    onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
+    onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
     koppelBereikSchuif(*this);
     if (QWidget* schuif = control(QStringLiteral("HScroll1")))
         schuif->setFocusPolicy(Qt::StrongFocus); // a tab stop like any control
@@ -188,7 +194,7 @@ bool Kwaboniveau::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
-    return Oefenniveau::eventFilter(watched, event);
+    return Niveaubasis::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- the board
@@ -221,35 +227,77 @@ void Kwaboniveau::knop_MouseMove(int n)
 
 // ---------------------------------------------------------------- the series
 
-void Kwaboniveau::laadExtra()
+void Kwaboniveau::formLoad()
 {
-    // On this module the box only decides whether a check counts as an attempt.
-    if (niveau().pogingen == Pogingregel::TweePogingen)
-        maxPogingen = 2;
+    const Niveau& n = niveau();
+    keuzesVrij(true);
+    setText(QStringLiteral("txtAantal"), n.aantallen.front().tekst);
+    if (auto* eerste = ctl<QAbstractButton>(n.aantallen.front().naam))
+        eerste->setChecked(true); // the marked option agrees with the length again
+    setText(QStringLiteral("lblScore"), {});
+    setText(QStringLiteral("cmdGenereer"), T::starten);
+    initialiseerForm();
+    if (tweePogingen()) {
+        aantalPogingen = 0;
+        setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
+    }
 }
 
-void Kwaboniveau::keuzesVrij(bool vrij) { setVisible(QStringLiteral("HScroll1"), vrij); }
-
-void Kwaboniveau::openAntwoord()
+void Kwaboniveau::initialiseerForm()
 {
+    leesReekslengte();
+    wisTellers();
+    setText(QStringLiteral("txtMaximum"), niveau().maximum);
+    setVisible(QStringLiteral("cmdControle"), false);
+    setVisible(QStringLiteral("cmdNogEens"), false);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+}
+
+void Kwaboniveau::telkeuze(const Telkeuze& keuze)
+{
+    Niveaubasis::telkeuze(keuze);
+    initialiseerForm();
+}
+
+void Kwaboniveau::keuzesVrij(bool vrij)
+{
+    telkeuzesVrij(vrij);
+    setVisible(QStringLiteral("HScroll1"), vrij);
+}
+
+void Kwaboniveau::chkPoging_Click()
+{
+    if (auto* box = ctl<QAbstractButton>(QStringLiteral("chkPoging")))
+        box->setChecked(true); // once ticked it stays ticked
+    setText(QStringLiteral("txtPoging"), str(aantalPogingen));
+}
+
+void Kwaboniveau::cmdGenereer_Click()
+{
+    keuzesVrij(false);
+    if (tweePogingen()) {
+        aantalPogingen = 0;
+        setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
+    }
     // No button stays marked; the number clicked last stays in txtAntwoord.
     herstelKleuren();
-}
-
-bool Kwaboniveau::klaarVoorOpgave()
-{
     // Only a range that a button of the square carries: a whole number from 1 to 100.
-    return bereikIngevuld(1);
-}
-
-void Kwaboniveau::voorEindtest()
-{
+    if (!bereikIngevuld(1))
+        return;
+    setText(QStringLiteral("cmdGenereer"), T::volgende);
+    setVisible(QStringLiteral("imgImage"), false);
     // Also on the click that ends the series: the end box then stands beside a new
     // number that can no longer be answered.
     setVisible(QStringLiteral("lblVraag"), true);
     setVisible(QStringLiteral("lblVraag2"), true);
     setVisible(QStringLiteral("lblVraag3"), true);
     maakOefening();
+    if (aantalGemaakt >= maxAantalOefeningen) {
+        reeksTenEinde();
+        return;
+    }
+    setVisible(QStringLiteral("cmdControle"), true);
+    setVisible(QStringLiteral("cmdGenereer"), false);
 }
 
 void Kwaboniveau::maakOefening()
@@ -261,33 +309,56 @@ void Kwaboniveau::maakOefening()
     setText(QStringLiteral("lblVraag"), str(getal));
 }
 
+void Kwaboniveau::reeksTenEinde()
+{
+    if (!melding(T::tenEinde, T::eindeTitel))
+        return;
+    setVisible(QStringLiteral("cmdGenereer"), false);
+    setVisible(QStringLiteral("cmdNogEens"), true);
+    setEnabled(QStringLiteral("cmdNogEens"), true);
+}
+
+void Kwaboniveau::cmdNogEens_Click() { formLoad(); }
+
+void Kwaboniveau::naarVolgende()
+{
+    setVisible(QStringLiteral("cmdControle"), false);
+    setVisible(QStringLiteral("cmdGenereer"), true);
+}
+
 // ---------------------------------------------------------------- the check
 
 // The answer is the number of the button clicked last, the empty text before any click;
 // both it and the number to find are plain decimal text written by this screen.
-std::optional<QString> Kwaboniveau::leesAntwoord() { return text(QStringLiteral("txtAntwoord")); }
-
-QString Kwaboniveau::verwachtAntwoord() { return text(QStringLiteral("lblVraag")); }
-
-void Kwaboniveau::telPoging()
+void Kwaboniveau::cmdControle_Click()
 {
-    if (niveau().pogingen != Pogingregel::TweePogingen)
-        return;
     // Only a check made while "2e poging" is ticked counts as an attempt.
-    if (gevinkt(QStringLiteral("chkPoging")))
-        ++aantalPogingen;
-    setText(QStringLiteral("txtPoging"), str(aantalPogingen));
+    if (tweePogingen()) {
+        if (gevinkt(QStringLiteral("chkPoging")))
+            ++aantalPogingen;
+        setText(QStringLiteral("txtPoging"), str(aantalPogingen));
+    }
+    if (text(QStringLiteral("txtAntwoord")) != text(QStringLiteral("lblVraag"))) {
+        foutAntwoord();
+        return;
+    }
+    ++aantalGemaakt;
+    toonTeken(true);
+    ++aantalJuist;
+    toonScore();
+    naarVolgende();
 }
 
 void Kwaboniveau::foutAntwoord()
 {
-    if (niveau().pogingen != Pogingregel::TweePogingen) {
-        Oefenniveau::foutAntwoord(); // one check: decided, without a box (meldFout)
+    toonTeken(false);
+    toonScore();
+    if (tweePogingen()) {
+        controleerPogingen();
         return;
     }
-    toonTeken(false);
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
-    controleerPogingen();
+    ++aantalGemaakt; // one check: the exercise is decided, without a box
+    naarVolgende();
 }
 
 // After every wrong answer of levels a and b, ticked or not. Without the tick no attempt
@@ -296,15 +367,14 @@ void Kwaboniveau::controleerPogingen()
 {
     if (aantalPogingen == 1 && !melding(T::probeerNogEens, T::oeps))
         return;
-    if (aantalPogingen < maxPogingen)
+    if (aantalPogingen < 2)
         return;
     ++aantalGemaakt;
     toonTeken(false);
     if (!melding(K::opgebruikt, K::opgebruiktTitel))
         return;
     aantalPogingen = 0;
-    setVisible(QStringLiteral("cmdControle"), false);
-    setVisible(QStringLiteral("cmdGenereer"), true);
+    naarVolgende();
 }
 
 } // namespace tallimo

@@ -5,15 +5,18 @@
 // find in `lblVraag`. Level a shows a button's number while the pointer is over it,
 // levels a and b have help numbers along two edges, level c has neither.
 //
-// The three levels are levels of the exercise machinery without operations: the number
-// to find is drawn by `maakOefening` from 1 to the range in `txtMaximum` (the range
-// slider), and the check has this module's own attempt rule (see controleerPogingen).
-#include "exercises/common/oefenniveau.h"
+// The three levels have no operands, no operation and no typed answer, so they run their
+// own short cycle on the lean base: the number to find is drawn by `maakOefening` from 1
+// to the range in `txtMaximum` (the range slider), and the check has this module's own
+// attempt rule (see controleerPogingen).
+#include "exercises/common/niveaubasis.h"
 
 namespace tallimo {
 
-// What sets the three screens apart, beyond their parameters.
+// A level's parameters: those of every level (and its count options, maximum and
+// attempt rule), and what sets the three screens apart.
 struct Kwabovorm {
+    Niveau niveau = {};
     bool muisGetallen = false;    // a button shows its number under the pointer
     bool randGetallen = true;     // help numbers along the edges and the two lines
     QRgb kolomKleur = 0x008080;   // the column numbers "1" .. "10"
@@ -25,29 +28,19 @@ struct Kwabovorm {
 
 // The screen: the square, its help numbers and lines (when the level has them) and the
 // panel on the right. Level c's panel (no help numbers) stands higher.
-DesignTable kwaboOntwerp(const Niveau& niveau, const Kwabovorm& vorm);
+DesignTable kwaboOntwerp(const Kwabovorm& vorm);
 
-class Kwaboniveau : public Oefenniveau {
+class Kwaboniveau : public Niveaubasis {
     Q_OBJECT
 protected:
     virtual const Kwabovorm& vorm() const = 0;
+    const Niveau& niveau() const override { return vorm().niveau; }
 
     void wire() override;
+    void formLoad() override; // the load handler; "&Nog eens" runs it again
+    // A count option: its length and the series reset.
+    void telkeuze(const Telkeuze& keuze) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    void laadAfbeeldingen() override {}
-    void laadExtra() override;
-    void keuzesVrij(bool vrij) override;
-    void openAntwoord() override;
-    bool klaarVoorOpgave() override;
-    void voorEindtest() override;
-    void naEindbericht() override {}
-    std::optional<QString> leesAntwoord() override;
-    QString verwachtAntwoord() override;
-    void telPoging() override;
-    void foutAntwoord() override;
-    bool meldFout() override { return true; }
-    void controleerPogingen() override;
 
     // The board.
     void herstelKleuren();
@@ -57,6 +50,21 @@ protected:
 
     // Draws the number to find from 1 to the range and shows it in lblVraag.
     void maakOefening();
+
+private:
+    void initialiseerForm();
+    void keuzesVrij(bool vrij);
+    void chkPoging_Click();
+    void cmdGenereer_Click();
+    void cmdControle_Click();
+    void cmdNogEens_Click();
+    void reeksTenEinde();
+    void foutAntwoord();
+    void controleerPogingen();
+    void naarVolgende();
+    bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
+
+    std::int16_t aantalPogingen = 0;
 };
 
 } // namespace tallimo

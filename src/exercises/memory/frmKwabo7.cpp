@@ -12,7 +12,8 @@ const Geheugen& frmKwabo7::geheugen() const
         .niveau = {.titel = geheugentekst::titel,
                    .scorePaar = 19, // txt19 and txt19b on the score board
                    .volgende = nieuw<frmKwabo7b>,
-                   .vertrek = oefentekst::verder},
+                   .vertrek = oefentekst::verder,
+                   .hulp = hulpRegels(geheugentekst::hulpA)},
         .bord = {.rijen = {"B12 A5  B10 A14 B1  A15 B4  A3  A8",
                            "B9  A13 B6  A2  B14 A6  B11 A9  B3",
                            "B15 A7  B13 A11 B5  A10",
@@ -22,7 +23,6 @@ const Geheugen& frmKwabo7::geheugen() const
         .sterren = QStringLiteral("sterren1grijs.png"),
         .maximumSchuif = true,
         .instellingen = {"HScroll2", "lblMaximum", "txtMaximum"},
-        .hulp = geheugentekst::hulpA,
     };
     return g;
 }

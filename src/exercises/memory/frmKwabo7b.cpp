@@ -18,9 +18,11 @@ const Geheugen& parameters()
 {
     static const Geheugen g = {
         .niveau = {.titel = geheugentekst::titel,
+                   .klok = Klokregels{.timer = "Timer2", .interval = tijdKeuze, .teller = Tellerregel::NulBijStart},
                    .scorePaar = 20, // txt20 and txt20b on the score board
                    .volgende = nieuw<frmKwabo7c>,
-                   .vertrek = oefentekst::verder},
+                   .vertrek = oefentekst::verder,
+                   .hulp = hulpRegels(geheugentekst::hulpB)},
         .bord = {.rijen = {"B13 A11 B5  A10 B12 A5  B15 A7  A8",
                            "B7  A1  B2  A12 B9  A13 B8  A4  B3",
                            "B1  A15 B4  A3  B10 A14",
@@ -32,9 +34,7 @@ const Geheugen& parameters()
         .sterren = QStringLiteral("sterren2grijs.png"),
         .maximumSchuif = true,
         .tijdSchuif = true,
-        .klok = Klokregels{.timer = "Timer2", .interval = tijdKeuze, .teller = Tellerregel::NulBijStart},
         .instellingen = {"HScroll1", "lblMaximum", "txtMaximum", "HScroll2", "lblTijd", "lblTijd2"},
-        .hulp = geheugentekst::hulpB,
     };
     return g;
 }

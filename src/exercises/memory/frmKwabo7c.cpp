@@ -12,9 +12,13 @@ const Geheugen& frmKwabo7c::geheugen() const
 {
     static const Geheugen g = {
         .niveau = {.titel = geheugentekst::titel,
+                   // lblTijd counts the ticks of 2 s down from 90: 30 when the bar is full.
+                   .klok = Klokregels{.timer = "Timer2", .interval = vastInterval(2000),
+                                      .teller = Tellerregel::NulBijStart, .resterend = "lblTijd", .basis = 90},
                    .scorePaar = 21, // txt21 and txt21b on the score board
                    .volgende = terugNaarMenu,
-                   .vertrek = oefentekst::sluiten},
+                   .vertrek = oefentekst::sluiten,
+                   .hulp = hulpRegels(geheugentekst::hulpC)},
         .bord = {.rijen = {"B11 A9  B15 A7  B8  A4  B5  A10 A15",
                            "B2  A12 B3  A8  B14 A6  B7  A1  B1",
                            "B13 A11 B10 A14 B12 A5",
@@ -22,11 +26,7 @@ const Geheugen& frmKwabo7c::geheugen() const
                  .kleur = 0x808080},
         .opdracht = geheugentekst::opdrachtGrijs,
         .sterren = QStringLiteral("sterren3.png"),
-        // lblTijd counts the ticks of 2 s down from 90: 30 when the bar is full.
-        .klok = Klokregels{.timer = "Timer2", .interval = vastInterval(2000), .teller = Tellerregel::NulBijStart,
-                           .resterend = "lblTijd", .basis = 90},
         .instellingen = {"lblTijd", "lblTijd2", "lblTijd3"},
-        .hulp = geheugentekst::hulpC,
     };
     return g;
 }

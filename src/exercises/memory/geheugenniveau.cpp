@@ -1,6 +1,7 @@
 #include "exercises/memory/geheugenniveau.h"
 
 #include "exercises/common/bereik.h"
+#include "exercises/common/keuzes.h"
 #include "exercises/common/generatoren.h"
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
@@ -64,9 +65,9 @@ DesignTable geheugenOntwerp(const Geheugen& g)
         Ctl::hiddenText("txtKnop"),
     };
     t.insert(t.end(), rest.begin(), rest.end());
-    if (g.klok) {
-        t.push_back(Ctl::hiddenText(g.klok->stopverzoek));
-        t.push_back(Ctl::timer(g.klok->timer, 0, false));
+    if (g.niveau.klok) {
+        t.push_back(Ctl::hiddenText(g.niveau.klok->stopverzoek));
+        t.push_back(Ctl::timer(g.niveau.klok->timer, 0, false));
     }
     return t;
 }
@@ -77,10 +78,6 @@ void Geheugenniveau::wire()
 {
     Niveaubasis::wire();
     const Geheugen& g = geheugen();
-    if (g.klok) {
-        klok().stel(*g.klok);
-        klok().koppel();
-    }
     koppelSchermtimer(QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     for (int k = 1; k <= aantalParen; ++k) {
         onClick(vlakNaam('B', k), [this, k] { cmdBeeldB_Click(k); });
@@ -104,10 +101,7 @@ void Geheugenniveau::formLoad()
     wisRijen();
     blokkeerVlakken();
     setText(QStringLiteral("txtKnop"), {});
-    for (const QString& k : bewerkingsknoppen) {
-        setVisible(k, true);
-        setEnabled(k, true);
-    }
+    toonBewerkingsknoppen(*this);
     laadBewerkingsprenten(bewerkingsprenten);
     if (g.maximumSchuif)
         if (auto* schuif = ctl<Slider>(maximumSchuif))
@@ -116,10 +110,10 @@ void Geheugenniveau::formLoad()
         s->setValue(s->minimum());
         setText(QStringLiteral("lblTijd"), str(s->minimum()));
     }
-    if (g.klok && !g.klok->resterend.isEmpty())
-        setText(g.klok->resterend, str(g.klok->basis));
+    if (g.niveau.klok && !g.niveau.klok->resterend.isEmpty())
+        setText(g.niveau.klok->resterend, str(g.niveau.klok->basis));
     setText(QStringLiteral("lblScore"), {});
-    score = 0;
+    aantalJuist = 0;
     setEnabled(QStringLiteral("cmdGenereer"), true);
     setVisible(QStringLiteral("cmdGenereer"), true);
     // As at the first load, nothing that the choice and the game showed stays in view.
@@ -127,11 +121,9 @@ void Geheugenniveau::formLoad()
         setVisible(naam, false);
     for (const QString& naam : bewerkingOpdracht)
         setVisible(naam, false);
-    if (g.klok)
-        setVisible(g.klok->balk, false);
+    if (g.niveau.klok)
+        setVisible(g.niveau.klok->balk, false);
 }
-
-QString Geheugenniveau::hulp() const { return hulpRegels(geheugen().hulp); }
 
 // ---------------------------------------------------------------- the board
 
@@ -206,24 +198,13 @@ void Geheugenniveau::Timer1_Timer()
 
 // ---------------------------------------------------------------- the choice
 
-void Geheugenniveau::verbergBewerkingen()
-{
-    setText(QStringLiteral("txtKnop"), {});
-    for (const QString& k : bewerkingsknoppen)
-        setVisible(k, false);
-    for (const QString& k : bewerkingsknoppen)
-        setEnabled(k, true);
-    for (const QString& naam : geheugen().instellingen)
-        setVisible(naam, true);
-}
-
+// The choice stays in view, disabled; only the reset brings the others back.
 void Geheugenniveau::bewerkingsknop(int code)
 {
-    verbergBewerkingen();
-    setText(QStringLiteral("txtKnop"), QStringLiteral("1"));
-    const QString& knop = bewerkingsknoppen[code - 1];
-    setVisible(knop, true);
-    setEnabled(knop, false); // the choice stays in view; only the reset brings the others back
+    verbergBewerkingsknoppen(*this);
+    for (const QString& naam : geheugen().instellingen)
+        setVisible(naam, true);
+    toonGekozenBewerking(*this, code);
     randomOperator = static_cast<std::int16_t>(code);
 }
 
@@ -232,7 +213,7 @@ void Geheugenniveau::bewerkingsknop(int code)
 void Geheugenniveau::cmdGenereer_Click()
 {
     const Geheugen& g = geheugen();
-    if (g.klok)
+    if (g.niveau.klok)
         klok().wisStopverzoek();
     if (g.maximumSchuif)
         setText(QStringLiteral("txtMaximum"), str(bereikSchuifWaarde(*this, maximumSchuif)));
@@ -249,8 +230,8 @@ void Geheugenniveau::cmdGenereer_Click()
         setVisible(tijdSchuif, false);
         setVisible(QStringLiteral("lblTijd"), false);
     }
-    if (g.klok)
-        setVisible(g.klok->balk, true);
+    if (g.niveau.klok)
+        setVisible(g.niveau.klok->balk, true);
     for (const QString& naam : bewerkingOpdracht)
         setVisible(naam, true);
 
@@ -259,18 +240,13 @@ void Geheugenniveau::cmdGenereer_Click()
         const Oefening o = trekOefening(M, randomOperator, Herstel::Eenmaal);
         schrijfOefening(i, o.a, o.b, QString::fromLatin1(o.teken));
     }
-    switch (randomOperator) {
-    case 1: berekenSommen(); break;
-    case 2: berekenVerschillen(); break;
-    case 3: berekenProducten(); break;
-    case 4: berekenQuotienten(); break;
-    default: break;
-    }
+    if (randomOperator >= 1 && randomOperator <= 4)
+        bereken(randomOperator);
     setVisible(QStringLiteral("cmdGenereer"), false);
     setEnabled(QStringLiteral("cmdGenereer"), false);
     setEnabled(QStringLiteral("cmdControle"), true);
     setVisible(QStringLiteral("cmdControle"), true);
-    if (g.klok)
+    if (g.niveau.klok)
         klok().start();
 }
 
@@ -283,11 +259,6 @@ void Geheugenniveau::schrijfOefening(int i, int a, int b, const QString& teken)
     setText(QStringLiteral("lblOperatorA"), teken, i);
     setText(QStringLiteral("lblOperatorB"), teken, i);
 }
-
-void Geheugenniveau::berekenSommen() { bereken(1); }
-void Geheugenniveau::berekenVerschillen() { bereken(2); }
-void Geheugenniveau::berekenProducten() { bereken(3); }
-void Geheugenniveau::berekenQuotienten() { bereken(4); }
 
 // The results from the operand texts as written; a step that fails leaves its boxes.
 void Geheugenniveau::bereken(int bewerking)
@@ -312,19 +283,18 @@ void Geheugenniveau::cmdControle_Click()
     setEnabled(QStringLiteral("cmdControle"), false);
     setEnabled(QStringLiteral("cmdNogEens"), true);
     setVisible(QStringLiteral("cmdNogEens"), true);
-    if (geheugen().klok)
+    if (niveau().klok)
         klok().vraagStop();
-    for (int i = 0; i < aantalParen; ++i) {
+    for (int i = 0; i < aantalParen; ++i)
         if (text(QStringLiteral("txtAntwoord"), i) == text(QStringLiteral("txtResultaatA"), i))
-            score = static_cast<std::int16_t>(score + 2);
-        setText(QStringLiteral("lblScore"), str(score));
-    }
+            aantalJuist = static_cast<std::int16_t>(aantalJuist + 2);
+    toonScore();
 }
 
 void Geheugenniveau::cmdNogEens_Click()
 {
     formLoad();
-    if (geheugen().klok)
+    if (niveau().klok)
         klok().vraagStop();
     setVisible(QStringLiteral("cmdNogEens"), false);
     setEnabled(QStringLiteral("cmdNogEens"), false);
@@ -332,7 +302,7 @@ void Geheugenniveau::cmdNogEens_Click()
         setText(QStringLiteral("txtAntwoord"), {}, i);
         setVisible(QStringLiteral("txtAntwoord"), false, i);
     }
-    score = 0;
+    aantalJuist = 0;
 }
 
 } // namespace tallimo

@@ -13,15 +13,13 @@
 namespace tallimo {
 
 struct Geheugen {
-    Niveau niveau;                    // title, score pair, next screen, leave caption
+    Niveau niveau;                    // title, score pair, next screen, leave caption, clock (on Timer2)
     Bordindeling bord;
     QString opdracht = {};                // the caption of lblOpdracht
     QString sterren = {};                 // the stored picture of Image2
     bool maximumSchuif = false;       // the maximum slider HScroll2 with txtMaximum
     bool tijdSchuif = false;          // the time slider HScroll1 with lblTijd
-    std::optional<Klokregels> klok = {};  // the series clock on Timer2
     QStringList instellingen = {};        // shown by the choice of an operation
-    QStringList hulp = {};                // the help box, line by line
 };
 
 // The design of a level: its board, the instructions, the operation buttons, the shared
@@ -32,30 +30,17 @@ DesignTable geheugenOntwerp(const Geheugen& g);
 
 class Geheugenniveau : public Niveaubasis {
     Q_OBJECT
-public:
-    std::int16_t randomOperator = 0; // 1 "+", 2 "-", 3 "x", 4 ":"
-
 protected:
     virtual const Geheugen& geheugen() const = 0;
     const Niveau& niveau() const override { return geheugen().niveau; }
     void wire() override;
     void formLoad() override;
-    QString hulp() const override;
 
     // The board.
     void activeerVlakken();
     void blokkeerVlakken();
     void wisRijen();
     void toonKeuze();
-
-    // The choice of an operation.
-    void verbergBewerkingen();
-
-    // The results of the fifteen exercises, one routine per operation.
-    void berekenSommen();
-    void berekenVerschillen();
-    void berekenProducten();
-    void berekenQuotienten();
 
 private:
     void cmdBeeldB_Click(int k);
@@ -69,7 +54,6 @@ private:
     void cmdNogEens_Click();
     bool gevonden(int k);
 
-    std::int16_t score = 0;
     std::array<std::int16_t, aantalParen> uitkomsten{};
 };
 

@@ -15,7 +15,7 @@ const Niveau& frmKwabo5::niveau() const
         .scorePaar = 13, // txt13 and txt13b on the score board
         .volgende = nieuw<frmKwabo5b>,
         .vertrek = oefentekst::verder,
-        .hulp = oefentekst::hulpMetPoging(),
+        .hulp = hulpTekst(oefentekst::hulpMetPoging()),
     };
     return n;
 }

@@ -15,7 +15,7 @@ const Niveau& frmKwabo5b::niveau() const
         .scorePaar = 14, // txt14 and txt14b on the score board
         .volgende = nieuw<frmKwabo5c>,
         .vertrek = oefentekst::verder,
-        .hulp = oefentekst::hulpZonderPoging(),
+        .hulp = hulpTekst(oefentekst::hulpZonderPoging()),
     };
     return n;
 }

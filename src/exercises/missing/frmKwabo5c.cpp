@@ -17,6 +17,14 @@ namespace T = ontbrekendtekst;
 namespace {
 const QString tijdlabels[3] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTijd"), QStringLiteral("lblTijd3")};
 
+// The answer and the right answer are the operations named by the codes "1" .. "4" that
+// this screen writes into txtKnop and lblOperator; the wrong-answer box shows the name.
+QString bewerkingswoord(const QString& code)
+{
+    const int n = code.toInt();
+    return n >= 1 && n <= 4 ? T::woordenBewerking[n - 1] : QString();
+}
+
 // The level's parameters, for niveau() and the design alike.
 const Niveau& parameters()
 {
@@ -26,12 +34,12 @@ const Niveau& parameters()
         .pogingen = Pogingregel::EenControle,
         .bron = Bewerkingsbron::Getrokken,
         .antwoordvak = {}, // answered by button: no answer box, no digit filter
-        .klok = Klokstart::Vooraan,
-        .klokregels = {.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
+        .klokstart = Klokstart::Vooraan,
+        .klok = Klokregels{.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
         .scorePaar = 15, // txt15 and txt15b on the score board
         .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
-        .hulp = T::hulpC(),
+        .hulp = hulpTekst(T::hulpC()),
     };
     return n;
 }
@@ -143,17 +151,10 @@ std::optional<QString> frmKwabo5c::leesAntwoord()
         melding(T::kiesBewerking, oefentekst::oepsPunt);
         return std::nullopt;
     }
-    return knop;
+    return bewerkingswoord(knop);
 }
 
-// The codes in txtKnop and lblOperator are both written by this screen as "1" .. "4".
-QString frmKwabo5c::verwachtAntwoord() { return text(QStringLiteral("lblOperator")); }
-
-QString frmKwabo5c::juistAntwoordTekst()
-{
-    const int code = verwachtAntwoord().toInt();
-    return code >= 1 && code <= 4 ? T::woordenBewerking[code - 1] : QString();
-}
+QString frmKwabo5c::verwachtAntwoord() { return bewerkingswoord(text(QStringLiteral("lblOperator"))); }
 
 void frmKwabo5c::leegOpgave()
 {

@@ -24,7 +24,6 @@ protected:
     void naOpgave(int code) override;
     std::optional<QString> leesAntwoord() override;
     QString verwachtAntwoord() override;
-    QString juistAntwoordTekst() override;
     void leegOpgave() override;
     void voorEindbericht() override;
     void naEindbericht() override {}

@@ -24,13 +24,13 @@ inline const QString tijdOntwerp = QStringLiteral("60");
 inline const QString secondenOver = QStringLiteral("seconden over !");
 inline const QString kiesBewerking = QStringLiteral("Je moet een bewerking kiezen.");
 
-// What the wrong-answer message of level c says after "...was ", by the code of the
-// drawn operation (1 "+", 2 "-", 3 "x", 4 ":").
+// The names of the operations on level c, by code, as the wrong-answer message gives the
+// drawn one after "...was " (1 "+", 2 "-", 3 "x", 4 ":").
 inline const QString woordenBewerking[4] = {
-    QStringLiteral(" + ( OPTELLEN )  ."),
-    QStringLiteral(" - ( AFTREKKEN )  ."),
-    QStringLiteral(" X ( VERMENIGVULDIGEN )  ."),
-    QStringLiteral(" : ( DELEN )  ."),
+    QStringLiteral("+ ( OPTELLEN )"),
+    QStringLiteral("- ( AFTREKKEN )"),
+    QStringLiteral("X ( VERMENIGVULDIGEN )"),
+    QStringLiteral(": ( DELEN )"),
 };
 
 inline const HulpItems& hulpC()

@@ -93,7 +93,7 @@ void Fotoniveau::openAntwoord()
 
 void Fotoniveau::trekOpgave()
 {
-    const Oefening o = trekOefening(leesMaximum(), randomOperator, Herstel::VanEersteA);
+    const Oefening o = trekOefening(text(QStringLiteral("txtMaximum")).toInt(), randomOperator, Herstel::VanEersteA);
     setText(QStringLiteral("txtWaarde1"), str(o.a));
     setText(QStringLiteral("lblOperator"), QString::fromLatin1(o.teken));
     setText(QStringLiteral("txtWaarde2"), str(o.b));
@@ -103,23 +103,23 @@ void Fotoniveau::trekOpgave()
 
 QString Fotoniveau::verwachtAntwoord() { return text(QStringLiteral("txtResultaat")); }
 
-bool Fotoniveau::isJuist(const QString& antwoord)
-{
-    Q_UNUSED(antwoord); // read as a number; the comparison is on the text as typed ("07" is not "7")
-    return text(antwoordvak()) == verwachtAntwoord();
-}
-
-int Fotoniveau::punten()
-{
-    const int n = text(QStringLiteral("txtAantal")).toInt();
-    return n % 3 == 0 && n <= 18 ? 2 : 1;
-}
-
 void Fotoniveau::naOordeel(bool juist)
 {
-    if (juist)
+    if (juist) {
+        telBonus();
         toonFotoDeel();
+    }
     verbergOefening();
+}
+
+// Exercises 3, 6, .. 18 earn a second point.
+void Fotoniveau::telBonus()
+{
+    const int n = text(QStringLiteral("txtAantal")).toInt();
+    if (n % 3 == 0 && n <= 18) {
+        ++aantalJuist;
+        toonScore();
+    }
 }
 
 void Fotoniveau::naEindbericht()

@@ -36,9 +36,8 @@ protected:
     void trekOpgave() override;
     // The answer is right when it is the text of txtResultaat, character for character.
     QString verwachtAntwoord() override;
-    bool isJuist(const QString& antwoord) override;
-    int punten() override;
-    // A right answer uncovers its tile; every judged check ends with verbergOefening.
+    // A right answer earns its bonus point and uncovers its tile; every judged check ends
+    // with verbergOefening.
     void naOordeel(bool juist) override;
     // A wrong answer leaves the exercise as it stands until verbergOefening.
     void leegOpgave() override {}
@@ -46,6 +45,7 @@ protected:
     void naEindbericht() override;
 
     void verbergOefening();
+    void telBonus();
     void bedekFoto();
     void toonFotoDeel();
 

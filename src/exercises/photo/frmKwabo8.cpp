@@ -15,11 +15,12 @@ const Niveau& frmKwabo8::niveau() const
         .starttesten = {{QStringLiteral("txtKnop"), oefentekst::kiesEerst, oefentekst::oeps, NaStarttest::Laden}},
         .eindeVooraan = true,
         .starten = T::starten,
+        .antwoordvorm = Antwoordvorm::GetalAlsGetypt, // "07" is not "7"
         .antwoordvak = QStringLiteral("txtAntwoord"),
         .scorePaar = 22, // txt22 and txt22b on the score board
         .volgende = nieuw<frmKwabo8b>,
         .vertrek = oefentekst::verder,
-        .hulp = T::hulpA(),
+        .hulp = hulpTekst(T::hulpA()),
     };
     return n;
 }

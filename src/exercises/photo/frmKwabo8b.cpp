@@ -15,13 +15,14 @@ const Niveau& frmKwabo8b::niveau() const
         .starttesten = {{QStringLiteral("txtKnop"), oefentekst::kiesEerst, oefentekst::oeps, NaStarttest::Laden}},
         .eindeVooraan = true,
         .starten = T::starten,
+        .antwoordvorm = Antwoordvorm::GetalAlsGetypt, // "07" is not "7"
         .antwoordvak = QStringLiteral("txtAntwoord"),
-        .klok = Klokstart::NaOpgave,
-        .klokregels = {.interval = vastInterval(1500), .resterend = QStringLiteral("lblTijd"), .basis = 60},
+        .klokstart = Klokstart::NaOpgave,
+        .klok = Klokregels{.interval = vastInterval(1500), .resterend = QStringLiteral("lblTijd"), .basis = 60},
         .scorePaar = 23, // txt23 and txt23b on the score board
         .volgende = nieuw<frmKwabo8c>,
         .vertrek = oefentekst::verder,
-        .hulp = T::hulpB(),
+        .hulp = hulpTekst(T::hulpB()),
     };
     return n;
 }

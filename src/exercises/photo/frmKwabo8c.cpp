@@ -15,13 +15,14 @@ const Niveau& frmKwabo8c::niveau() const
         .bron = Bewerkingsbron::Getrokken,
         .eindeVooraan = true,
         .starten = T::starten,
+        .antwoordvorm = Antwoordvorm::GetalAlsGetypt, // "07" is not "7"
         .antwoordvak = QStringLiteral("txtAntwoord"),
-        .klok = Klokstart::NaOpgave,
-        .klokregels = {.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
+        .klokstart = Klokstart::NaOpgave,
+        .klok = Klokregels{.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
         .scorePaar = 24, // txt24 and txt24b on the score board
         .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
-        .hulp = T::hulpC(),
+        .hulp = hulpTekst(T::hulpC()),
     };
     return n;
 }

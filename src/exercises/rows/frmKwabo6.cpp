@@ -15,24 +15,29 @@ namespace tallimo {
 
 namespace T = rijentekst;
 
-const Niveau& frmKwabo6::niveau() const
+const Rijenopzet& frmKwabo6::opzet() const
 {
-    static const Niveau n = {
-        .titel = T::titel,
-        .aantallen = T::aantallen20_30,
-        .scorePaar = 16, // txt16 and txt16b on the score board
-        .volgende = nieuw<frmKwabo6b>,
-        .vertrek = oefentekst::verder,
-        .hulp = {oefentekst::hulpKlikBewerking, T::hulpAantalA, T::hulpBegingetalA, T::hulpTijd, oefentekst::hulpStarten,
-                 oefentekst::hulpGeleVakjes, T::hulpJuist},
+    static const Rijenopzet r = {
+        .niveau = {
+            .titel = T::titel,
+            .aantallen = T::aantallen20_30,
+            .klok = rijenklok(),
+            .scorePaar = 16, // txt16 and txt16b on the score board
+            .volgende = nieuw<frmKwabo6b>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst({oefentekst::hulpKlikBewerking, T::hulpAantalA, T::hulpBegingetalA, T::hulpTijd, oefentekst::hulpStarten,
+                     oefentekst::hulpGeleVakjes, T::hulpJuist}),
+        },
+        .rij = Rijniveau::A,
+        .sterren = QStringLiteral("sterren1.png"),
+        .prent = QStringLiteral("voetbal.png"),
     };
-    return n;
+    return r;
 }
 
 const DesignTable& frmKwabo6::design() const
 {
-    static const DesignTable t = rijenOntwerp({Rijniveau::A, oefentekst::verder, QStringLiteral("sterren1.png"),
-                                               QStringLiteral("voetbal.png")});
+    static const DesignTable t = rijenOntwerp(opzet());
     return t;
 }
 

@@ -8,13 +8,9 @@ namespace tallimo {
 
 class frmKwabo6 : public Rijenniveau {
     Q_OBJECT
-public:
-    std::int16_t randomOperator = 0; // 1 "+", 2 "-", 3 "x", 4 ":"
-
 protected:
-    const Niveau& niveau() const override;
+    const Rijenopzet& opzet() const override;
     const DesignTable& design() const override;
-    Rijniveau rijniveau() const override { return Rijniveau::A; }
     RijRegel regel() const override;
 
     void wire() override;

@@ -8,24 +8,29 @@ namespace tallimo {
 
 namespace T = rijentekst;
 
-const Niveau& frmKwabo6b::niveau() const
+const Rijenopzet& frmKwabo6b::opzet() const
 {
-    static const Niveau n = {
-        .titel = T::titel,
-        .aantallen = T::aantallen20_30,
-        .scorePaar = 17, // txt17 and txt17b on the score board
-        .volgende = nieuw<frmKwabo6c>,
-        .vertrek = oefentekst::verder,
-        .hulp = {oefentekst::hulpAantal, T::hulpBegingetalB, T::hulpTijd, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes,
-                 T::hulpJuist},
+    static const Rijenopzet r = {
+        .niveau = {
+            .titel = T::titel,
+            .aantallen = T::aantallen20_30,
+            .klok = rijenklok(),
+            .scorePaar = 17, // txt17 and txt17b on the score board
+            .volgende = nieuw<frmKwabo6c>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst({oefentekst::hulpAantal, T::hulpBegingetalB, T::hulpTijd, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes,
+                     T::hulpJuist}),
+        },
+        .rij = Rijniveau::B,
+        .sterren = QStringLiteral("sterren2.png"),
+        .prent = QStringLiteral("luchtballon.png"),
     };
-    return n;
+    return r;
 }
 
 const DesignTable& frmKwabo6b::design() const
 {
-    static const DesignTable t = rijenOntwerp({Rijniveau::B, oefentekst::verder, QStringLiteral("sterren2.png"),
-                                               QStringLiteral("luchtballon.png")});
+    static const DesignTable t = rijenOntwerp(opzet());
     return t;
 }
 

@@ -8,23 +8,28 @@ namespace tallimo {
 
 namespace T = rijentekst;
 
-const Niveau& frmKwabo6c::niveau() const
+const Rijenopzet& frmKwabo6c::opzet() const
 {
-    static const Niveau n = {
-        .titel = T::titel,
-        .aantallen = T::aantallen20_30,
-        .scorePaar = 18, // txt18 and txt18b on the score board
-        .volgende = terugNaarMenu,
-        .vertrek = oefentekst::sluiten,
-        .hulp = {oefentekst::hulpAantal, T::hulpTijdC, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes, T::hulpJuist},
+    static const Rijenopzet r = {
+        .niveau = {
+            .titel = T::titel,
+            .aantallen = T::aantallen20_30,
+            .klok = rijenklok(),
+            .scorePaar = 18, // txt18 and txt18b on the score board
+            .volgende = terugNaarMenu,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst({oefentekst::hulpAantal, T::hulpTijdC, oefentekst::hulpStarten, oefentekst::hulpGeleVakjes, T::hulpJuist}),
+        },
+        .rij = Rijniveau::C,
+        .sterren = QStringLiteral("sterren3.png"),
+        .prent = QStringLiteral("ballonnen.png"),
     };
-    return n;
+    return r;
 }
 
 const DesignTable& frmKwabo6c::design() const
 {
-    static const DesignTable t = rijenOntwerp({Rijniveau::C, oefentekst::sluiten, QStringLiteral("sterren3.png"),
-                                               QStringLiteral("ballonnen.png")});
+    static const DesignTable t = rijenOntwerp(opzet());
     return t;
 }
 

@@ -8,9 +8,8 @@ namespace tallimo {
 class frmKwabo6c : public Rijenniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Rijenopzet& opzet() const override;
     const DesignTable& design() const override;
-    Rijniveau rijniveau() const override { return Rijniveau::C; }
     RijRegel regel() const override { return RijRegel::C; }
 };
 

@@ -27,16 +27,14 @@ std::optional<int> rijenInterval(Form& f)
 
 } // namespace
 
-Rijenniveau::Rijenniveau()
+Klokregels rijenklok()
 {
-    klok().stel({.timer = QStringLiteral("Timer2"), .limiet = 60, .interval = rijenInterval,
-                 .teller = Tellerregel::NulBijStart});
+    return {.timer = QStringLiteral("Timer2"), .limiet = 60, .interval = rijenInterval, .teller = Tellerregel::NulBijStart};
 }
 
 void Rijenniveau::wire()
 {
     Niveaubasis::wire();
-    klok().koppel();
     koppelSchermtimer(QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
@@ -181,7 +179,7 @@ void Rijenniveau::cmdControle_Click()
             bord[i].antwoord[g] = text(QStringLiteral("txtAntwoord%1").arg(1 + g), i);
         }
     aantalJuist = static_cast<std::int16_t>(aantalJuist + telJuist(bord, text(txtAantal)));
-    setText(QStringLiteral("lblScore"), str(aantalJuist));
+    toonScore();
 }
 
 void Rijenniveau::cmdNogEens_Click()

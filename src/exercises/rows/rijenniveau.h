@@ -11,17 +11,20 @@
 
 namespace tallimo {
 
+// The series clock of every level: 60 ticks on Timer2, counted from 0 at every start, at
+// the interval the gaps and the time choice give.
+Klokregels rijenklok();
+
 class Rijenniveau : public Niveaubasis {
     Q_OBJECT
 public:
-    Rijenniveau();
-
-    std::int16_t aantalJuist = 0; // right gaps of the current series
     bool naarRechts = false;      // the picture swings right
     std::int16_t animatieStap = 0;
 
 protected:
-    virtual Rijniveau rijniveau() const = 0;
+    virtual const Rijenopzet& opzet() const = 0;
+    const Niveau& niveau() const override { return opzet().niveau; }
+    Rijniveau rijniveau() const { return opzet().rij; }
     // The rule that fills the rows of the series about to start.
     virtual RijRegel regel() const = 0;
     // Load handler, the operation buttons' step (level a).

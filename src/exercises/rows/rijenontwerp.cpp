@@ -58,9 +58,9 @@ ControlDef kolomLabel(const QString& naam, const QString& tekst, int top, int br
 
 } // namespace
 
-DesignTable rijenOntwerp(const Rijenontwerp& o)
+DesignTable rijenOntwerp(const Rijenopzet& o)
 {
-    const Rijniveau n = o.niveau;
+    const Rijniveau n = o.rij;
     const bool a = n == Rijniveau::A, c = n == Rijniveau::C;
     // The settings column's tops: level a, else levels b and c.
     auto top = [&](int topA, int topBC) { return a ? topA : topBC; };
@@ -106,7 +106,7 @@ DesignTable rijenOntwerp(const Rijenontwerp& o)
         Ctl::button("cmdNogEens", O::nogEens).at(9120, 5520, 1695, 615).back(lichtgroen).font(15.75).hidden(),
         muziekKnop(),
         Ctl::button("cmdHelp", O::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),
-        Ctl::button("cmdEinde", o.vertrek).at(5400, 7440, 1455, 615).font(15.75),
+        Ctl::button("cmdEinde", o.niveau.vertrek).at(5400, 7440, 1455, 615).font(15.75),
         Ctl::image("Image2").at(6960, 7440, 1785, 615).storedPic(o.sterren),
         Ctl::label("lblS1", O::jeScore).at(8760, 6960, 2175, 375).clear().centred().fore(blauw).font(15.75, Bold),
         Ctl::label("lblScore").at(8880, 7440, 975, 615).back(geel).fore(helderblauw).centred().font(26.25, Bold),

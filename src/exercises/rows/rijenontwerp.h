@@ -2,21 +2,23 @@
 // The screens of "ONVOLLEDIGE RIJEN" as design tables: the board of ten rows on the
 // left, the choices, the time bar, the moving picture, the score and the buttons on
 // the right. The three levels share the table and differ in the settings column.
+#include "exercises/common/niveau.h"
 #include "platform/design.h"
 
 namespace tallimo {
 
 enum class Rijniveau { A, B, C };
 
-// What fills a level's design beyond the shared lines.
-struct Rijenontwerp {
-    Rijniveau niveau;
-    QString vertrek;  // caption of cmdEinde
-    QString sterren;  // the level mark shown by Image2
-    QString prent;    // the moving picture img1
+// A level's parameters: those of every level, and which of the three it is with what
+// fills its design beyond the shared lines.
+struct Rijenopzet {
+    Niveau niveau;
+    Rijniveau rij = Rijniveau::A;
+    QString sterren = {}; // the level mark shown by Image2
+    QString prent = {};   // the moving picture img1
 };
 
-DesignTable rijenOntwerp(const Rijenontwerp& o);
+DesignTable rijenOntwerp(const Rijenopzet& o);
 
 // Design places of the moving picture.
 inline constexpr int prentLeft = 7800;

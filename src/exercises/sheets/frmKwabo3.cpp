@@ -16,7 +16,7 @@ const Niveau& frmKwabo3::niveau() const
         .scorePaar = 7, // txt7 and txt7b on the score board
         .volgende = nieuw<frmKwabo3b>,
         .vertrek = oefentekst::verder,
-        .hulp = oefentekst::hulpMetPoging(),
+        .hulp = hulpTekst(oefentekst::hulpMetPoging()),
     };
     return n;
 }

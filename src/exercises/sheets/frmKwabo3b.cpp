@@ -16,7 +16,7 @@ const Niveau& frmKwabo3b::niveau() const
         .scorePaar = 8, // txt8 and txt8b on the score board
         .volgende = nieuw<frmKwabo3c>,
         .vertrek = oefentekst::verder,
-        .hulp = oefentekst::hulpZonderPoging(),
+        .hulp = hulpTekst(oefentekst::hulpZonderPoging()),
     };
     return n;
 }

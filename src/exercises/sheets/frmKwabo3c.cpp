@@ -44,12 +44,12 @@ const Niveau& parameters()
         .titel = bladtekst::titel,
         .aantallen = aantallen10_20,
         .pogingen = Pogingregel::EenControle,
-        .klok = Klokstart::NaOpgave,
-        .klokregels = {.interval = tijdVoorDeReeks},
+        .klokstart = Klokstart::NaOpgave,
+        .klok = Klokregels{.interval = tijdVoorDeReeks},
         .scorePaar = 9, // txt9 and txt9b on the score board
         .volgende = terugNaarMenu,
         .vertrek = oefentekst::sluiten,
-        .hulp = bladtekst::hulpC(),
+        .hulp = hulpTekst(bladtekst::hulpC()),
         .teGroot = bladtekst::teGroot,
         .teGrootTitel = bladtekst::teGrootTitel,
     };
@@ -111,9 +111,9 @@ void frmKwabo3c::keuzesVrij(bool vrij)
 
 void frmKwabo3c::naTelkeuze() { HScroll1_Change(); }
 
-QString frmKwabo3c::maximumTekst()
+void frmKwabo3c::initialiseerExtra()
 {
-    return gevinkt(QStringLiteral("chkAantal")) ? QStringLiteral("10") : QStringLiteral("100");
+    setText(QStringLiteral("txtMaximum"), gevinkt(QStringLiteral("chkAantal")) ? QStringLiteral("10") : QStringLiteral("100"));
 }
 
 void frmKwabo3c::chkAantal_Click()

@@ -15,7 +15,7 @@ protected:
     void laadExtra() override;
     void keuzesVrij(bool vrij) override;
     void naTelkeuze() override;
-    QString maximumTekst() override;
+    void initialiseerExtra() override; // txtMaximum by chkAantal
 
 private:
     void chkAantal_Click();

@@ -12,7 +12,8 @@ const Vraagjesniveau& frmKwabo12::vraagjes() const
                    .scorePaar = 31, // txt31 and txt31b on the score board
                    .volgende = nieuw<frmKwabo12b>,
                    .vertrek = oefentekst::verder,
-                   .vertrekFocus = QStringLiteral("txtAntwoord1")},
+                   .vertrekFocus = QStringLiteral("txtAntwoord1"),
+                   .hulp = hulpRegels(vraagjestekst::hulp(false))},
         .bestand = vraagjestekst::bestandA,
         .uitleg = vraagjestekst::uitlegAB,
         .punten = 2,

@@ -66,13 +66,13 @@ DesignTable vraagjesOntwerp(const Vraagjesniveau& s)
         t.push_back(Ctl::hiddenText("txtA3"));
         t.push_back(Ctl::hiddenText("txtB3"));
     }
-    if (s.klok) {
+    if (s.klokplek) {
         const auto tijd = [&](const char* naam, const QString& tekst, int left, int width) {
-            return Ctl::label(naam, tekst).at(left, s.klok->tijdBoven, width, 495).fore(blauw).font(18, Bold);
+            return Ctl::label(naam, tekst).at(left, s.klokplek->tijdBoven, width, 495).fore(blauw).font(18, Bold);
         };
         // The bar stops where the countdown line begins (on level b they would share one pixel row).
-        const int balkHoogte = std::min(375, s.klok->tijdBoven - s.klok->balkBoven);
-        t.push_back(Ctl::progressBar("ProgressBar1").at(8160, s.klok->balkBoven, 3615, balkHoogte).range(0, 120, 0));
+        const int balkHoogte = std::min(375, s.klokplek->tijdBoven - s.klokplek->balkBoven);
+        t.push_back(Ctl::progressBar("ProgressBar1").at(8160, s.klokplek->balkBoven, 3615, balkHoogte).range(0, 120, 0));
         t.push_back(tijd("lblTijd2", T::nog, 8160, 855));
         t.push_back(tijd("lblTijd", {}, 9000, 735).back(lichtgeel).centred());
         t.push_back(tijd("lblTijd3", T::seconden, 9840, 2895));

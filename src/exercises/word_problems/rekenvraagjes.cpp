@@ -13,23 +13,21 @@ namespace tallimo {
 
 namespace T = vraagjestekst;
 
-namespace {
-Klokregels klokregels(const Vraagjesklok& k)
+Klokregels vraagjesKlokregels(int interval, int basis)
 {
     return {
         .timer = QStringLiteral("Timer1"),
         .limiet = 120,
-        .interval = vastInterval(k.interval),
+        .interval = vastInterval(interval),
         .teller = Tellerregel::NulBijStart,
         .stopverzoek = {}, // the 20th check stops the clock at once: no tick may follow
         .balk = QStringLiteral("ProgressBar1"),
         .resterend = QStringLiteral("lblTijd"),
-        .basis = k.basis,
+        .basis = basis,
         .naTijdOpVerborgen = {QStringLiteral("cmdControle"), QStringLiteral("cmdVolgende")},
         .naTijdOpGetoond = QStringLiteral("cmdNogEens"),
     };
 }
-} // namespace
 
 const DesignTable& Rekenvraagjes::design() const
 {
@@ -58,31 +56,26 @@ void Rekenvraagjes::wire()
         connect(txt(v.antwoord), &QLineEdit::textChanged, this, [this, spiegel = v.spiegel](const QString& tekst) {
             setText(spiegel, tekst);
         });
-    if (const auto& k = vraagjes().klok) {
+    if (niveau().klok)
         if (QLabel* tijd = lbl(QStringLiteral("lblTijd")))
             tijd->setFrameStyle(QFrame::Box | QFrame::Plain);
-        klok().stel(klokregels(*k));
-        klok().koppel();
-    }
 }
 
 void Rekenvraagjes::formLoad() { startReeks(); }
-
-QString Rekenvraagjes::hulp() const { return hulpRegels(T::hulp(vraagjes().tweedeGetal)); }
 
 void Rekenvraagjes::startReeks()
 {
     const Vraagjesniveau& v = vraagjes();
     setText(QStringLiteral("txtAantalOef"), v.plafond);
     setText(QStringLiteral("lblMaxScore"), QStringLiteral("0"));
-    score = 0;
-    setText(QStringLiteral("lblScore"), QStringLiteral("0"));
+    aantalJuist = 0;
+    toonScore();
     maxScore = 0;
     vraagjesBestand = vraagje::vraagjesPad(v.bestand);
     vraagNummer = 1;
     if (!leesVraagje())
         return; // no clock for a series that cannot start
-    if (v.klok) {
+    if (niveau().klok) {
         klok().teller = 0;
         klok().leegTijdbalk();
         klok().toonResterend();
@@ -121,7 +114,7 @@ bool Rekenvraagjes::leesVraagje()
 // time-up can follow, and only "&Nog eens", the answer boxes, leave, help and music remain.
 void Rekenvraagjes::leesfout()
 {
-    if (vraagjes().klok)
+    if (niveau().klok)
         klok().stop();
     velden.clear();
     if (!melding(T::nietGelezen(vraagNummer, vraagjes().bestand), oefentekst::oeps))
@@ -166,15 +159,15 @@ void Rekenvraagjes::cmdControle_Click()
     for (const Vak& vak : vakken())
         juist = juist && vraagje::zelfdeAntwoord(text(vak.spiegel), text(vak.verwacht));
     if (juist)
-        score = static_cast<std::int16_t>(score + v.punten);
-    setText(QStringLiteral("lblScore"), str(score));
+        aantalJuist = static_cast<std::int16_t>(aantalJuist + v.punten);
+    toonScore();
     toonTeken(juist);
     for (const char* naam : {"lblAntwoord", "lblAntwoord1", "lblAntwoord2", "lblAntwoord3"})
         setVisible(QString::fromLatin1(naam), true);
     if (maxScore == maxAantalOefeningen) {
         toonKnop(QStringLiteral("cmdVolgende"), false);
         toonKnop(QStringLiteral("cmdNogEens"), true);
-        if (v.klok)
+        if (niveau().klok)
             klok().stop(); // the bar and the countdown keep what they show
     } else {
         toonKnop(QStringLiteral("cmdVolgende"), true);

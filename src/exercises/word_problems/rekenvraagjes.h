@@ -17,22 +17,23 @@
 namespace tallimo {
 
 // The series clock of a timed level: 120 ticks at `interval` ms, the countdown label
-// starting from `basis`; the time bar and the countdown line at their tops.
+// starting from `basis`.
+Klokregels vraagjesKlokregels(int interval, int basis);
+
+// Where a timed level shows its clock: the time bar and the countdown line at their tops.
 struct Vraagjesklok {
-    int interval = 0;
-    int basis = 0;
     int balkBoven = 0;
     int tijdBoven = 0;
 };
 
 struct Vraagjesniveau {
-    Niveau niveau = {};                    // titel, score pair, next screen, leave caption and focus
+    Niveau niveau = {};                    // titel, score pair, next screen, leave caption and focus, clock
     QString bestand = {};                  // the question file in Data
     QString uitleg = {};                   // the instruction Label1
     bool tweedeGetal = false;              // the child also types the second number (txtAntwoord3)
     std::int16_t punten = 2;               // per right question
     QString plafond = {};                  // txtAantalOef: the points ceiling of a series
-    std::optional<Vraagjesklok> klok = {}; // none on level a
+    std::optional<Vraagjesklok> klokplek = {}; // on a level with a clock
     QString prent = {};                    // pic1, stored with the screen
     QRect prentPlek = {};
     QString sterren = {};                  // the level mark Image2
@@ -43,9 +44,6 @@ DesignTable vraagjesOntwerp(const Vraagjesniveau& v);
 
 class Rekenvraagjes : public Niveaubasis {
     Q_OBJECT
-public:
-    std::int16_t maxAantalOefeningen = 0;
-
 protected:
     virtual const Vraagjesniveau& vraagjes() const = 0;
 
@@ -53,7 +51,6 @@ protected:
     const DesignTable& design() const override;
     void wire() override;
     void formLoad() override;
-    QString hulp() const override;
 
 private:
     // The start of a series: the load, and again with "&Nog eens".
@@ -75,8 +72,7 @@ private:
     QList<Vak> vakken() const;
     void toonKnop(const QString& naam, bool aan);
 
-    std::int16_t score = 0;
-    std::int16_t maxScore = 0;
+    std::int16_t maxScore = 0; // the points asked so far
     std::int32_t vraagNummer = 1;
     QString vraagjesBestand;
     QStringList velden;
