@@ -389,30 +389,24 @@ private slots:
         QCOMPARE(Screens::get<frmStart>().eenForm->metaObject()->className(), "tallimo::frmKwabo12c");
     }
 
-    // The series clock of levels b and c, ticks fired by hand.
+    // The countdown of levels b and c over a series with a check in it, and a new series
+    // after the time-up (the time-up itself: tst_level_clock).
     void clock_data()
     {
         QTest::addColumn<QString>("niveau");
-        QTest::addColumn<int>("interval");
         QTest::addColumn<int>("basis");
-        QTest::newRow("b") << "b" << 1500 << 180;
-        QTest::newRow("c") << "c" << 2000 << 240;
+        QTest::newRow("b") << "b" << 180;
+        QTest::newRow("c") << "c" << 240;
     }
     void clock()
     {
         QFETCH(QString, niveau);
-        QFETCH(int, interval);
         QFETCH(int, basis);
         TestEnv env;
         Werkmap w;
         w.schrijf(bestand(niveau), regels(1, 20));
         Form& f = toon(niveau);
-        FormTimer* t = f.timer("Timer1");
-        QVERIFY(t->isEnabled());
-        QCOMPARE(t->interval(), interval);
         QCOMPARE(f.text("lblTijd"), QString::number(basis));
-        QCOMPARE(balk(f)->value(), 0);
-        QCOMPARE(balk(f)->maximum(), 120);
         tik(f);
         QCOMPARE(f.text("lblTijd"), QString::number(basis - 1));
         QCOMPARE(balk(f)->value(), 1);
@@ -423,9 +417,6 @@ private slots:
         QVERIFY(env.boxes().shown.empty());
         tik(f); // the 121st: time up
         QCOMPARE(getoond(env.boxes()), QStringList{tijdOp});
-        QVERIFY(!t->isEnabled());
-        QCOMPARE(zichtbaar(f, knoppen), QStringList{"cmdNogEens"});
-        QVERIFY(f.control("cmdNogEens")->isEnabled());
 
         click(f, "cmdNogEens");
         QCOMPARE(f.text("lblTijd"), QString::number(basis));
