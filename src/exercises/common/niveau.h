@@ -1,7 +1,9 @@
 #pragma once
 // What fixes one exercise level: its parameters. A level file writes them as one literal
-// with designated initialisers, in the order below; everything else a level does is the
-// shared cycle plus the hooks that level overrides.
+// with designated initialisers, in the order below: those of every level (Niveau), and
+// on a level of the one-exercise cycle that cycle's own beside them (Cyclus, the two
+// together an Oefenopzet); everything else a level does is its cycle plus the hooks that
+// level overrides.
 #include "exercises/common/generatoren.h"
 #include "exercises/common/reeksklok.h"
 #include "platform/screens.h"

@@ -16,7 +16,7 @@ constexpr int laagsteBereik = 10;
 // The level's parameters, for opzet() and the design alike.
 const Oefenopzet& parameters()
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = teltekst::titel,
             .aantallen = aantallen10_20_50,
@@ -33,7 +33,7 @@ const Oefenopzet& parameters()
             .nogEensTitel = teltekst::nogEensTitel,
         },
     };
-    return n;
+    return o;
 }
 
 DesignTable ontwerp()

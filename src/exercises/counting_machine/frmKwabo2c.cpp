@@ -12,7 +12,7 @@ namespace {
 // The level's parameters, for opzet() and the design alike.
 const Oefenopzet& parameters()
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = teltekst::titel,
             .aantallen = aantallen10_20_50,
@@ -26,7 +26,7 @@ const Oefenopzet& parameters()
             .antwoordvak = {}, // answered on the digit pad
         },
     };
-    return n;
+    return o;
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace F = figuurtekst;
 
 const Oefenopzet& frmKwabo4::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = F::titel,
             .aantallen = aantallen10_20_50,
@@ -27,7 +27,7 @@ const Oefenopzet& frmKwabo4::opzet() const
             .foutgezichtOpgebruikt = true,
         },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo4::design() const

@@ -10,7 +10,7 @@ namespace F = figuurtekst;
 
 const Oefenopzet& frmKwabo4b::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = F::titel,
             .aantallen = aantallen10_20_50,
@@ -34,7 +34,7 @@ const Oefenopzet& frmKwabo4b::opzet() const
             .foutgezichtOpgebruikt = true,
         },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo4b::design() const

@@ -10,7 +10,7 @@ namespace F = figuurtekst;
 
 const Oefenopzet& frmKwabo4c::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = F::titel,
             .aantallen = aantallen10_20_50,
@@ -33,7 +33,7 @@ const Oefenopzet& frmKwabo4c::opzet() const
             .teGrootTitel = oefentekst::oeps,
         },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo4c::design() const

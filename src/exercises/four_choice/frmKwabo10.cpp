@@ -9,7 +9,7 @@ namespace T = vierkeuzetekst;
 
 const Oefenopzet& frmKwabo10::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = T::titel,
             .aantallen = aantallen10_20_50,
@@ -25,7 +25,7 @@ const Oefenopzet& frmKwabo10::opzet() const
             .antwoordvak = {}, // answered by button: the hidden txtResultaat holds the choice
         },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo10::design() const

@@ -10,7 +10,7 @@ namespace T = vierkeuzetekst;
 
 const Oefenopzet& frmKwabo10b::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = T::titel,
             .aantallen = aantallen10_20,
@@ -30,7 +30,7 @@ const Oefenopzet& frmKwabo10b::opzet() const
             .klokstart = Klokstart::NaOpgave,
         },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo10b::design() const

@@ -15,7 +15,7 @@ namespace {
 // The level's parameters, for opzet() and the design alike.
 const Oefenopzet& parameters()
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = T::titel,
             .aantallen = aantallen10_20,
@@ -33,7 +33,7 @@ const Oefenopzet& parameters()
             .klokstart = Klokstart::NaOpgave,
         },
     };
-    return n;
+    return o;
 }
 
 DesignTable ontwerp()

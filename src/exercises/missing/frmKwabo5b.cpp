@@ -8,7 +8,7 @@ namespace tallimo {
 
 const Oefenopzet& frmKwabo5b::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = ontbrekendtekst::titel,
             .aantallen = aantallen10_20_50,
@@ -21,7 +21,7 @@ const Oefenopzet& frmKwabo5b::opzet() const
             .pogingen = Pogingregel::EenControle,
         },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo5b::design() const

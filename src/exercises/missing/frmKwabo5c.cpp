@@ -28,7 +28,7 @@ QString bewerkingswoord(const QString& code)
 // The level's parameters, for opzet() and the design alike.
 const Oefenopzet& parameters()
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = T::titel,
             .aantallen = aantallen10_20,
@@ -45,7 +45,7 @@ const Oefenopzet& parameters()
             .klokstart = Klokstart::Vooraan,
         },
     };
-    return n;
+    return o;
 }
 
 DesignTable ontwerp()

@@ -9,7 +9,7 @@ namespace T = fototekst;
 
 const Oefenopzet& frmKwabo8::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = T::titel,
             .scorePaar = 22, // txt22 and txt22b on the score board
@@ -26,7 +26,7 @@ const Oefenopzet& frmKwabo8::opzet() const
             .antwoordvak = QStringLiteral("txtAntwoord"),
         },
     };
-    return n;
+    return o;
 }
 
 QString frmKwabo8::fotoStam() const { return T::autos; }

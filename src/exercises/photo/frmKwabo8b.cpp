@@ -9,7 +9,7 @@ namespace T = fototekst;
 
 const Oefenopzet& frmKwabo8b::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = T::titel,
             .klok = Klokregels{.interval = vastInterval(1500), .resterend = QStringLiteral("lblTijd"), .basis = 60},
@@ -28,7 +28,7 @@ const Oefenopzet& frmKwabo8b::opzet() const
             .klokstart = Klokstart::NaOpgave,
         },
     };
-    return n;
+    return o;
 }
 
 QString frmKwabo8b::fotoStam() const { return T::dieren; }

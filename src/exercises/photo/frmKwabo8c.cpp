@@ -9,7 +9,7 @@ namespace T = fototekst;
 
 const Oefenopzet& frmKwabo8c::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = T::titel,
             .klok = Klokregels{.interval = vastInterval(2000), .resterend = QStringLiteral("lblTijd"), .basis = 60},
@@ -28,7 +28,7 @@ const Oefenopzet& frmKwabo8c::opzet() const
             .klokstart = Klokstart::NaOpgave,
         },
     };
-    return n;
+    return o;
 }
 
 QString frmKwabo8c::fotoStam() const { return T::landschappen; }

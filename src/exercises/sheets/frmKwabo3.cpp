@@ -9,7 +9,7 @@ namespace tallimo {
 
 const Oefenopzet& frmKwabo3::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = bladtekst::titel,
             .aantallen = aantallen10_20_50,
@@ -22,7 +22,7 @@ const Oefenopzet& frmKwabo3::opzet() const
             .pogingen = Pogingregel::TweePogingen,
         },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo3::design() const

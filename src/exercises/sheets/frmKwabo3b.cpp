@@ -9,7 +9,7 @@ namespace tallimo {
 
 const Oefenopzet& frmKwabo3b::opzet() const
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = bladtekst::titel,
             .aantallen = aantallen10_20_50,
@@ -22,7 +22,7 @@ const Oefenopzet& frmKwabo3b::opzet() const
             .pogingen = Pogingregel::EenControle,
         },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo3b::design() const

@@ -40,7 +40,7 @@ std::optional<int> tijdVoorDeReeks(Form& f)
 // The level's parameters, for opzet() and the design alike.
 const Oefenopzet& parameters()
 {
-    static const Oefenopzet n = {
+    static const Oefenopzet o = {
         .niveau = {
             .titel = bladtekst::titel,
             .aantallen = aantallen10_20,
@@ -57,7 +57,7 @@ const Oefenopzet& parameters()
             .teGrootTitel = bladtekst::teGrootTitel,
         },
     };
-    return n;
+    return o;
 }
 
 DesignTable ontwerp()
