@@ -182,6 +182,7 @@ void frmGenerator::verbergBewerkingen()
         if (text("txtAantal") == QLatin1String(maten[m].aantal)) {
             setEnabled(genereer[m], true);
             setVisible(genereer[m], true);
+            setFocusTo(genereer[m]); // the next step: make the sheet
         }
     }
 }
@@ -282,6 +283,7 @@ void frmGenerator::cmdNogEens_Click()
     telkeuzesVrij(true);
     setVisible(schuif, true);
     setVisible("pic1", true);
+    setFocusTo(bewerkingsknoppen[0]); // a new sheet starts with the choice of an operation
 }
 
 void frmGenerator::vulOefenblad(int maat)

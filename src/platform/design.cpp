@@ -184,9 +184,38 @@ QWidget* makeButton(const ControlDef& d, QWidget* parent)
     return b;
 }
 
+// A picture stretched over its control. The picture is kept once, as it was given, and drawn
+// at the control's size whenever it is painted: the window keeps what was painted, so the
+// scaled copy that a label keeps beside its picture would only take room.
+class StretchedPicture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (pixmap().isNull()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        drawFrame(&p);
+        const QRect r = contentsRect();
+        const qreal ratio = devicePixelRatio();
+        QPixmap shown = pixmap().scaled(r.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        if (!isEnabled()) {
+            QStyleOption opt;
+            opt.initFrom(this);
+            shown = style()->generatedIconPixmap(QIcon::Disabled, shown, &opt);
+        }
+        p.drawItemPixmap(r, int(alignment()), shown);
+    }
+};
+
 QWidget* makeImage(const ControlDef& d, QWidget* parent)
 {
-    auto* img = new QLabel(parent);
+    auto* img = new StretchedPicture(parent);
     img->setScaledContents(true);
     if (d.framed)
         img->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -287,7 +316,7 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
         if (d.kind == Kind::Button && (!d.picture.isEmpty() || !d.stored.isEmpty()))
             setButtonPicture(w, d.stored.isEmpty() ? laadPicture(d.picture) : storedPicture(d.stored), d.text);
     }
-    watchSharedSpots(canvas);
+    watchButtons(canvas);
     if (auto* c = qobject_cast<DesignCanvas*>(canvas))
         c->relayout();
 }

@@ -4,11 +4,13 @@
 #include "platform/timer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +18,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <set>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tallimo {
 
@@ -28,6 +33,16 @@ class FormWindow : public QWidget {
 public:
     using QWidget::QWidget;
     bool keepMaximised = false;
+
+    // A hidden screen needs no window of the window system, nor the copy of its picture kept
+    // for repainting: both are given back and made anew when the screen shows again. Its
+    // controls, and all they hold, stay.
+    void hideAndRelease()
+    {
+        hide();
+        setWindowState(Qt::WindowNoState); // the next window is maximised anew, as the first was
+        destroy();
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override { e->ignore(); }
@@ -66,6 +81,16 @@ protected:
         QWidget::keyPressEvent(e);
     }
 };
+
+// Hands the memory that a screen freed back to the system. The C library keeps freed pages
+// in its heap for later use, where the pieces left between what is still in use would keep
+// the most that any screen ever needed for the rest of the sitting.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // The screens made anew that are still there.
 std::set<Form*>& screensCreatedAnew()
@@ -180,7 +205,7 @@ void Form::show()
 void Form::hide()
 {
     if (window_)
-        window_->hide();
+        static_cast<FormWindow*>(window_.data())->hideAndRelease();
 }
 
 bool Form::isShown() const { return window_ && window_->isVisible(); }
@@ -193,6 +218,10 @@ void Form::unload()
         w->hide();
         window_ = nullptr;
         canvas_ = nullptr;
+        // What the style and the icons cached for painting this screen goes with it; the
+        // screens that stay paint theirs anew when they need them.
+        QPixmapCache::clear();
+        QObject::connect(w, &QObject::destroyed, qApp, returnFreedMemory, Qt::QueuedConnection);
         w->deleteLater(); // we may be inside one of its controls' handlers
     }
     if (createdAnew_)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 // The stored pictures live in the core library; a static library does not register its
 // resources by itself, so the first use does.
@@ -147,7 +148,8 @@ QPixmap storedPicture(const QString& name)
 {
     static const bool geregistreerd = (registreerOpgeslagenPrenten(), true);
     Q_UNUSED(geregistreerd);
-    return QPixmap(QStringLiteral(":/stored/") + name);
+    // Read past QPixmap's own cache, which would keep every stored picture ever shown.
+    return QPixmap::fromImage(QImage(QStringLiteral(":/stored/") + name));
 }
 
 QString dataPath(const QString& folder, const QString& fileName)

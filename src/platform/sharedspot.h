@@ -1,21 +1,28 @@
 #pragma once
-// Buttons that share one spot of a screen: of those only one is shown at a time, and
-// which one tells the state of the screen ("Starten !", "&Juist ?", "&Nog eens"). Two
-// rules hold for every such spot:
-// - When the button that has the keyboard focus is hidden and another one of the spot is
-//   shown in its place, the focus goes to the button now shown (never on to whatever
-//   control comes next in the tab order).
-// - A press on a button (mouse or key) that comes less than the system's double-click
-//   interval after the button appeared is ignored: a double click on one button never
-//   presses the next one that appears under the pointer.
+// The rules of the buttons of a screen for a child's quick clicks and next key.
+// - A press on a button (mouse or key, also its access key) that comes less than the
+//   system's double-click interval after the button appeared is ignored, wherever the
+//   button stands: a double click never presses a button that appears under the pointer.
+//   The ignored press leaves the keyboard focus where it was.
+// - Buttons that share one spot of a screen show one at a time, and which one tells the
+//   state of the screen ("Starten !", "&Juist ?", "&Nog eens"). When the button that has
+//   the keyboard focus is hidden and another one of the spot is shown in its place, the
+//   focus goes to the button now shown (never on to whatever control comes next in the
+//   tab order). A button of a spot pressed by its access key takes the focus first, as a
+//   click does, so that the same rule holds however it was pressed; an access key that
+//   it shares with another button presses it.
 class QWidget;
 
 namespace tallimo {
 
-// Finds the buttons of `canvas` that share a place in the design and watches them.
-void watchSharedSpots(QWidget* canvas);
+// Watches every button of `canvas`, and finds the buttons that share a place in the design.
+void watchButtons(QWidget* canvas);
 
-// True while a button that appeared on a shared spot is still too new to be pressed.
+// True while a button is still too new to be pressed.
 bool justAppeared(const QWidget* button);
+
+// The control that had the keyboard focus before `w` took it (nullptr when none did, or
+// when the focus moved on since).
+QWidget* focusBefore(const QWidget* w);
 
 } // namespace tallimo

@@ -10,6 +10,8 @@ FormTimer::FormTimer(const QString& name, int interval, bool enabled, QObject* p
     : QObject(parent), interval_(interval), enabled_(enabled)
 {
     setObjectName(name);
+    // A coarse timer may tick up to 5 % early or late; a screen's clock keeps its interval.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FormTimer::tick);
     rearm();
 }

@@ -225,14 +225,15 @@ private slots:
     }
 
     // The button pressed in the shared spot hands the keyboard focus to the one that
-    // takes its place, never to the music button beside the board.
+    // takes its place, never to the music button beside the board; the start hands it to
+    // the board's first red tile, where Enter or Space cannot end the game.
     void focusStaysInTheSpot()
     {
         TestEnv env;
         Form& f = toon("b");
         f.window()->activateWindow(); // the focus moves as in an active window
         QVERIFY(QTest::qWaitForWindowActive(f.window()));
-        for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdControle"}, std::pair{"cmdControle", "cmdNogEens"},
+        for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdBeeldB1"}, std::pair{"cmdControle", "cmdNogEens"},
                                            std::pair{"cmdNogEens", "cmdGenereer"}}) {
             if (QString(knop) == "cmdGenereer")
                 click(f, "cmdPlus");

@@ -314,6 +314,38 @@ private slots:
         QCOMPARE(f.text("lblScore"), QString());
     }
 
+    // The series end and "&Nog eens" leave the time group as it was: the bar and the count
+    // keep their last look until the next start empties the bar.
+    void timeGroupKeepsItsLookAfterTheSeries_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("b") << "b";
+        QTest::newRow("c") << "c";
+    }
+    void timeGroupKeepsItsLookAfterTheSeries()
+    {
+        QFETCH(QString, level);
+        TestEnv env;
+        Fotoniveau& f = toon(level);
+        if (level == "b")
+            click(f, "cmdPlus");
+        for (int n = 0; n < 24; ++n)
+            speel(f, 'f');
+        tik(f, 5);
+        auto* balk = f.ctl<QProgressBar>("ProgressBar1");
+        QCOMPARE(balk->value(), 5);
+        click(f, "cmdGenereer"); // the end of the series
+        QCOMPARE(env.boxes().last().text, QString("Deze oefeningenreeks is ten einde."));
+        QCOMPARE(balk->value(), 5);
+        click(f, "cmdNogEens");
+        QCOMPARE(balk->value(), 5);
+        QCOMPARE(f.text("lblTijd"), QString("55"));
+        if (level == "b")
+            click(f, "cmdPlus");
+        click(f, "cmdGenereer");
+        QCOMPARE(balk->value(), 0);
+    }
+
     // A time-up while the wrong-answer box stands open wins: once the box closes only
     // "&Nog eens" stands, and the check does not finish its steps.
     void timeUpUnderWrongAnswerBox()

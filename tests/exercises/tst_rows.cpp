@@ -126,8 +126,6 @@ private slots:
         QVERIFY(!a.timer("Timer2")->isEnabled());
     }
 
-    // The button pressed in the shared spot hands the keyboard focus to the one that
-    // takes its place, never on to the next control of the screen.
     // The Tab key goes from gap to gap; the shown values take no keys on the way.
     void tabGoesFromGapToGap()
     {
@@ -145,13 +143,16 @@ private slots:
         QCOMPARE(volgorde, (QStringList{"txtAntwoord2(0)", "txtAntwoord1(1)", "txtAntwoord2(1)"}));
     }
 
+    // The button pressed in the shared spot hands the keyboard focus to the one that
+    // takes its place, never on to the next control of the screen; the start hands it to
+    // the first gap of the board.
     void focusStaysInTheSpot()
     {
         TestEnv env;
         Form& f = toon("c");
         f.window()->activateWindow(); // the focus moves as in an active window
         QVERIFY(QTest::qWaitForWindowActive(f.window()));
-        for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "cmdControle"}, std::pair{"cmdControle", "cmdNogEens"},
+        for (const auto& [knop, daarna] : {std::pair{"cmdGenereer", "txtAntwoord1(0)"}, std::pair{"cmdControle", "cmdNogEens"},
                                            std::pair{"cmdNogEens", "cmdGenereer"}}) {
             f.control(knop)->setFocus(); // as the click of the mouse gives it
             click(f, knop);

@@ -2,7 +2,8 @@
 // mouse and the keyboard, on a level of each kind: a typed answer (the sheets), the digit
 // pad (the counting machine) and the board (the hundred square). The keyboard focus goes
 // to the button that takes the spot, and a double click never presses the button that
-// appears under the pointer.
+// appears under the pointer, there or anywhere else (the worksheet maker), nor moves the
+// focus.
 #include "kwabohulp.h"
 #include "oefenhulp.h"
 #include "telhulp.h"
@@ -10,6 +11,7 @@
 #include "exercises/counting_machine/frmKwabo2b.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
+#include "generator/frmGenerator.h"
 
 #include <QApplication>
 #include <QStyleHints>
@@ -38,6 +40,15 @@ void muisklik(Form& f, const QString& name, int index = -1)
     QVERIFY2(w && w->isVisible(), qPrintable(name));
     QWidget* venster = w->window();
     QTest::mouseClick(venster->windowHandle(), Qt::LeftButton, {}, w->mapTo(venster, w->rect().center()));
+}
+
+// A click with the mouse at a point of the control (fractions of its width and height).
+void muisklikOp(Form& f, const QString& name, double x, double y)
+{
+    QWidget* w = f.control(name);
+    QWidget* venster = w->window();
+    const QPoint p(int(w->width() * x), int(w->height() * y));
+    QTest::mouseClick(venster->windowHandle(), Qt::LeftButton, {}, w->mapTo(venster, p));
 }
 
 // A second click on the same place right after the first, as in a double click.
@@ -179,6 +190,73 @@ private slots:
         muisklik(f, "cmdControle");
         QCOMPARE(gezicht(f), QString("goed"));
         QCOMPARE(focus(), QString("cmdGenereer"));
+    }
+
+    // The press a double click makes on the button that appears under the pointer is
+    // ignored, and so is the focus it would take: the digits typed next land in the answer
+    // box, and the check finds them.
+    void doubleClickLeavesTheFocus_data()
+    {
+        QTest::addColumn<bool>("volgende"); // on "Volgende" after a check, else on "Starten !"
+        QTest::newRow("Starten !") << false;
+        QTest::newRow("Volgende") << true;
+    }
+    void doubleClickLeavesTheFocus()
+    {
+        QFETCH(bool, volgende);
+        TestEnv env;
+        DubbelklikTijd tijd(300);
+        frmKwabo3& f = actief(toonVast<frmKwabo3>());
+        click(f, "cmdPlus");
+        if (volgende) {
+            scriptOptelling(env.random(), 20, 22);
+            click(f, "cmdGenereer");
+            typeInto(f, "txtResultaat", "42");
+            click(f, "cmdControle");
+        }
+        wachtDubbelklik();
+        scriptOptelling(env.random(), 5, 7);
+        muisklik(f, "cmdGenereer");
+        nogEensOpDezelfdePlek(f, "cmdControle");
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdControle"});
+        QCOMPARE(focus(), QString("txtResultaat"));
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        QCOMPARE(f.text("txtResultaat"), QString("12"));
+        wachtDubbelklik();
+        muisklik(f, "cmdControle");
+        QCOMPARE(gezicht(f), QString("goed"));
+        QVERIFY(env.boxes().shown.empty()); // never "Je moet nog een oplossing geven."
+    }
+
+    // The worksheet maker: "Afdrukken oefeningen" and "Nieuwe reeks" appear where "Maak 10
+    // oefeningen" stood, each under one half of it. A double click on either half makes the
+    // sheet once and presses neither; the focus stays where the first click put it.
+    void doubleClickOnTheWorksheetMaker_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("left half, over the print button") << 0.2;
+        QTest::newRow("right half, over Nieuwe reeks") << 0.8;
+    }
+    void doubleClickOnTheWorksheetMaker()
+    {
+        QFETCH(double, x);
+        TestEnv env;
+        DubbelklikTijd tijd(300);
+        Screens::get<frmStart>().load(); // the maker notes the sheet's size there
+        frmGenerator& g = actief(toonVast<frmGenerator>());
+        click(g, "cmdPlus");
+        wachtDubbelklik();
+        muisklikOp(g, "cmdGenereerA", x, 0.5);
+        const QString naEersteKlik = focus();
+        QCOMPARE(zichtbaar(g, {"cmdGenereerA", "cmdPrint", "cmdNogEens"}), (QStringList{"cmdPrint", "cmdNogEens"}));
+        const QString eersteRij = g.text("txtWaardeA1", 0);
+        QVERIFY(!eersteRij.isEmpty());
+        muisklikOp(g, "cmdGenereerA", x, 0.5);
+        QCOMPARE(zichtbaar(g, {"cmdGenereerA", "cmdPrint", "cmdNogEens"}), (QStringList{"cmdPrint", "cmdNogEens"}));
+        QCOMPARE(g.text("txtWaardeA1", 0), eersteRij); // not erased by "Nieuwe reeks"
+        QVERIFY(g.isShown());                          // no print dialog in its place
+        QVERIFY(env.printer().jobs.empty());
+        QCOMPARE(focus(), naEersteKlik);
     }
 
     // A double click on "Starten !" does not press the "&Juist ?" that appears under the

@@ -50,6 +50,20 @@ protected:
             onClick(name, [this, name] { heard << name; });
     }
 };
+
+// A screen with a name box and a stretched picture.
+class Plaatje : public Form {
+protected:
+    FormLook look() const override { return {QStringLiteral("Plaatje"), 0xFFE0C0}; }
+    const DesignTable& design() const override
+    {
+        static const DesignTable t = {
+            Ctl::textBox("txtNaam").at(600, 600, 3000, 495),
+            Ctl::image("imgA").at(4200, 720, 4500, 3000),
+        };
+        return t;
+    }
+};
 } // namespace
 
 class TestPlatform : public QObject {
@@ -389,6 +403,49 @@ private slots:
 
     // The screens made anew that are still there end with the registry, as those that
     // ended with their unload are gone already.
+    // A hidden screen gives its window back to the window system and shows again as it was:
+    // the same controls with what they hold, maximised.
+    void hiddenScreenReleasesItsWindow()
+    {
+        tallimo::test::TestEnv env;
+        Plaatje s;
+        s.show();
+        s.setText("txtNaam", "Ann");
+        s.hide();
+        QVERIFY(s.isLoaded());
+        QVERIFY(!s.window()->windowHandle());
+        QCOMPARE(s.text("txtNaam"), QString("Ann"));
+        s.show();
+        QVERIFY(s.isShown());
+        QVERIFY(s.window()->windowHandle());
+        QVERIFY(s.window()->windowState() & Qt::WindowMaximized);
+        QCOMPARE(s.text("txtNaam"), QString("Ann"));
+    }
+
+    // A picture control keeps the picture as given and paints it smoothly stretched over
+    // its whole place.
+    void pictureStretchesOverItsPlace()
+    {
+        tallimo::test::TestEnv env;
+        Plaatje s;
+        s.show();
+        QImage bron(3, 2, QImage::Format_RGB32);
+        const QRgb kleuren[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF};
+        for (int i = 0; i < 6; ++i)
+            bron.setPixel(i % 3, i / 3, kleuren[i]);
+        QLabel* img = s.lbl("imgA");
+        img->setPixmap(QPixmap::fromImage(bron));
+        QApplication::processEvents();
+        QCOMPARE(img->pixmap().size(), QSize(3, 2));
+        QImage getoond(img->size(), QImage::Format_RGB32);
+        img->render(&getoond);
+        const QImage verwacht = QPixmap::fromImage(bron)
+                                    .scaled(img->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(getoond, verwacht);
+    }
+
     void screensMadeAnewEndWithTheRegistry()
     {
         QPointer<Form> open, left;

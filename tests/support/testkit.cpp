@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QStyleHints>
 #include <QTest>
 #include <csignal>
 #include <cstdio>
@@ -66,8 +67,9 @@ bool ScriptedSpooler::submit(const PrintQueue& q, const QString& pdfFile, const 
     return !refuses;
 }
 
-TestEnv::TestEnv()
+TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mouseDoubleClickInterval())
 {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     // A program fault (a control name the screen lacks, a control of an unloaded screen)
     // stops the test at once, naming the control.
     setFaultHandler([](const QString& what) { qFatal("program fault: %s", qPrintable(what)); });
@@ -105,6 +107,7 @@ TestEnv::~TestEnv()
     setMediaPlayerFactory(nullptr);
     setPictureFolder({});
     setPictureFailureHandler({});
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(oldDoubleClickInterval_);
 }
 
 FakeMediaPlayer& TestEnv::player()

@@ -71,7 +71,9 @@ struct ScriptedSpooler : PrintSpooler {
 };
 
 // Installs the doubles (manual timers, scripted boxes, random and printer, a fake player,
-// a picture folder of the source tree) and ends every screen afterwards.
+// a picture folder of the source tree) and ends every screen afterwards. A test clicks
+// and types at once, faster than any child: the double-click interval is 0 unless the
+// test sets one (the rule that ignores a press on a button that has just appeared).
 class TestEnv {
 public:
     TestEnv();
@@ -86,6 +88,7 @@ private:
     ScriptedRandom* random_;
     ScriptedPrinter* printer_;
     std::function<void()> oldEnd_;
+    int oldDoubleClickInterval_;
 };
 
 // Clicks a control by name (it must be visible and enabled, as for a child).

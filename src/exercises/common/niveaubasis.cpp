@@ -9,9 +9,11 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/pictures.h"
+#include "platform/sharedspot.h"
 #include "platform/timer.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace tallimo {
 
@@ -40,7 +42,16 @@ void Niveaubasis::cmdEinde_Click()
     verlaat(*this, n.scorePaar, *n.volgende(), n.vertrekFocus);
 }
 
-void Niveaubasis::cmdHelp_Click() { melding(niveau().hulp, T::hulpTitel); }
+// Once the help box is closed the child goes on where it was: the focus goes back to the
+// control that had it before the help was asked for (unless a time-up came meanwhile).
+void Niveaubasis::cmdHelp_Click()
+{
+    QWidget* help = control(QStringLiteral("cmdHelp"));
+    QWidget* nu = window()->focusWidget();
+    const QPointer<QWidget> terug = nu == help ? focusBefore(help) : nu;
+    if (melding(niveau().hulp, T::hulpTitel) && terug && terug->isVisible() && terug->isEnabled())
+        terug->setFocus(Qt::OtherFocusReason);
+}
 
 bool Niveaubasis::melding(const QString& tekst, const QString& titel)
 {

@@ -270,9 +270,8 @@ void Oefenniveau::reeksTenEinde()
     setVisible(QStringLiteral("cmdGenereer"), false);
     setVisible(QStringLiteral("cmdNogEens"), true);
     setEnabled(QStringLiteral("cmdNogEens"), true);
+    setFocusTo(QStringLiteral("cmdNogEens")); // also from the answer box, where "Volgende" left it
     naEindbericht();
-    if (heeftKlok())
-        klok().leegTijdbalk();
 }
 
 void Oefenniveau::naEindbericht()

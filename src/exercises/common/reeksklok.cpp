@@ -120,6 +120,7 @@ void Reeksklok::tik()
             scherm_.setVisible(naam, false);
         scherm_.setVisible(regels_.naTijdOpGetoond, true);
         scherm_.setEnabled(regels_.naTijdOpGetoond, true);
+        scherm_.setFocusTo(regels_.naTijdOpGetoond); // alone on the spot: Enter starts again
         return;
     }
     ++teller;

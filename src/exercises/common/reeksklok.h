@@ -48,7 +48,7 @@ struct Klokregels {
     QString balk = QStringLiteral("ProgressBar1");    // the time bar (minimum 0)
     QString resterend = {};                            // label of the time left; empty: none
     int basis = 0;                                     // it shows basis - teller
-    // After the time-up box: these are hidden, and this one shown and enabled.
+    // After the time-up box: these are hidden, and this one shown, enabled and focused.
     QStringList naTijdOpVerborgen = {QStringLiteral("cmdControle"), QStringLiteral("cmdGenereer")};
     QString naTijdOpGetoond = QStringLiteral("cmdNogEens");
 };

@@ -96,8 +96,13 @@ DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, cons
 void Telmachine::wire()
 {
     Oefenniveau::wire();
-    for (int i = 0; i <= 9; ++i)
+    // A click on a digit leaves the focus where it was ("&Juist ?"), so Enter checks the
+    // number and never adds the digit again; Tab still reaches the pad.
+    for (int i = 0; i <= 9; ++i) {
         onClick(cijferknop, [this, i] { cmdCijfer_Click(i); }, i);
+        if (QWidget* cijfer = control(cijferknop, i))
+            cijfer->setFocusPolicy(Qt::TabFocus);
+    }
     onClick(QStringLiteral("cmdWissen"), [this] { cmdWissen_Click(); });
     if (QLabel* vak = lbl(QStringLiteral("lblCijfer")))
         vak->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -260,6 +260,7 @@ void Vijfniveau::cmdNogEens_Click()
     nulScore();
     if (niveau().klok)
         klok().vraagStop();
+    setFocusTo(niveau().aantallen.front().naam); // a length starts the next series
 }
 
 void Vijfniveau::nulScore()

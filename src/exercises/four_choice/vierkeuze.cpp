@@ -127,8 +127,12 @@ Vierkeuzeniveau::Vierkeuzeniveau()
 void Vierkeuzeniveau::wire()
 {
     Oefenniveau::wire();
-    for (int k = 1; k <= 4; ++k)
+    // A click on an answer leaves the focus on "&Juist ?", so Enter checks the choice.
+    for (int k = 1; k <= 4; ++k) {
         onClick(antwoordknop(k), [this, k] { cmdAntwoord_Click(k); });
+        if (QWidget* antwoord = control(antwoordknop(k)))
+            antwoord->setFocusPolicy(Qt::TabFocus);
+    }
     if (getimed())
         if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the count in a box
             vak->setFrameStyle(QFrame::Box | QFrame::Plain);

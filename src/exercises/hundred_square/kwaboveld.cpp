@@ -159,6 +159,7 @@ void Kwaboniveau::wire()
         b->setProperty("kwaboGetal", n);
         zetKleur(b, v.allesInactief || n == 1 ? inactieveRand : knopvlak());
         onClick(knop(n), [this, n] { knop_Click(n); });
+        b->setFocusPolicy(Qt::TabFocus); // a click leaves the focus on "&Juist ?": Enter checks
         if (v.muisGetallen) {
             b->setMouseTracking(true);
             b->installEventFilter(this);

@@ -246,6 +246,7 @@ void Geheugenniveau::cmdGenereer_Click()
     setEnabled(QStringLiteral("cmdGenereer"), false);
     setEnabled(QStringLiteral("cmdControle"), true);
     setVisible(QStringLiteral("cmdControle"), true);
+    setFocusTo(vlakNaam('B', 1)); // a red tile, the first the child opens: Enter or Space never ends the game there
     if (g.niveau.klok)
         klok().start();
 }

@@ -103,6 +103,10 @@ void frmKwabo5c::wire()
     Oefenniveau::wire();
     if (QLabel* vak = lbl(QStringLiteral("lblTijd"))) // the countdown in a box
         vak->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The signs are the answer: a click on one leaves the focus on "&Juist ?", so Enter checks it.
+    for (const QString& k : bewerkingsknoppen)
+        if (QWidget* knop = control(k))
+            knop->setFocusPolicy(Qt::TabFocus);
 }
 
 // ---------------------------------------------------------------- load, reset, start

@@ -134,8 +134,8 @@ void Fotoniveau::cmdNogEens_Click()
 {
     // after the shared steps (the load, the clock asked to stop)
     bedekFoto();
+    setVisible(QStringLiteral("cmdNogEens"), false); // hidden first: its focus goes on to "Starten"
     setEnabled(QStringLiteral("cmdNogEens"), false);
-    setVisible(QStringLiteral("cmdNogEens"), false);
 }
 
 void Fotoniveau::verbergOefening()

@@ -162,6 +162,7 @@ void Rijenniveau::cmdGenereer_Click()
     setEnabled(QStringLiteral("cmdControle"), true);
     setVisible(QStringLiteral("cmdControle"), true);
     schikRijen();
+    setFocusTo(QStringLiteral("txtAntwoord1"), 0); // the child fills the board from the first gap
     klok().start();
 }
 

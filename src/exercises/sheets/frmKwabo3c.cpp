@@ -115,6 +115,12 @@ void frmKwabo3c::keuzesVrij(bool vrij)
 
 void frmKwabo3c::naTelkeuze() { HScroll1_Change(); }
 
+void frmKwabo3c::naEindbericht()
+{
+    Oefenniveau::naEindbericht();
+    klok().leegTijdbalk();
+}
+
 void frmKwabo3c::initialiseerExtra()
 {
     setText(QStringLiteral("txtMaximum"), gevinkt(QStringLiteral("chkAantal")) ? QStringLiteral("10") : QStringLiteral("100"));

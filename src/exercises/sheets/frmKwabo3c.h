@@ -16,6 +16,7 @@ protected:
     void keuzesVrij(bool vrij) override;
     void naTelkeuze() override;
     void initialiseerExtra() override; // txtMaximum by chkAantal
+    void naEindbericht() override;     // also the time bar back to empty
 
 private:
     void chkAantal_Click();

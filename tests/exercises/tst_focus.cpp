@@ -1,0 +1,289 @@
+// The keyboard focus after every step of every level, as a child meets it: after each step
+// the focus is on the control the child uses next, so that typing goes into the right box
+// and Enter or Space does the next step; it never lands on the music, help or leave button
+// unless the child puts it there.
+#include "kwabohulp.h"
+#include "oefenhulp.h"
+
+#include "platform/timer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tallimo;
+using namespace tallimo::test;
+
+namespace {
+
+using Stap = std::function<void(Form&)>;
+
+// What the child does on the levels of one module, and where the focus goes for it.
+struct Module {
+    const char* knop;       // the menu button
+    const char* namen[3];   // levels a, b and c
+    const char* laden[3];   // the focus after the load, on each level
+    bool getimed[3];        // which levels have a series clock
+    Stap kies;              // the choices before a start
+    QString start;          // what starts a series (empty: the load does)
+    const char* invoer[3];  // the focus after a start and after "Volgende": the child's first box or button
+    Stap antwoord;          // some answer, right or wrong
+    QString volgende;       // the button a check shows for the next exercise; empty: the check ends the series
+    QString nogEens = {};   // the focus after "&Nog eens" (empty: what starts a series)
+};
+
+bool zichtbaarEnAan(Form& f, const QString& naam, int index = -1)
+{
+    QWidget* w = f.zoek(naam, index);
+    return w && w->isVisible() && w->isEnabled();
+}
+
+// A click with the mouse, which gives a button the focus as it does for the child; false
+// when the control cannot be clicked.
+bool druk(Form& f, const QString& naam, int index = -1)
+{
+    if (!zichtbaarEnAan(f, naam, index))
+        return false;
+    QTest::mouseClick(f.control(naam, index), Qt::LeftButton);
+    return true;
+}
+
+Stap klik(const QString& naam) { return [naam](Form& f) { druk(f, naam); }; }
+Stap typ(const QString& naam) { return [naam](Form& f) { typeInto(f, naam, "1"); }; }
+void niets(Form&) {}
+
+// The control that has the focus (a slider's, where its bar takes it).
+QString focus(Form& f)
+{
+    QWidget* w = f.window()->focusWidget();
+    while (w && w->objectName().isEmpty())
+        w = w->parentWidget();
+    return w ? w->objectName() : "(none)";
+}
+
+// Every timer that runs on the screen ticks once.
+void tikAlles(Form& f)
+{
+    for (FormTimer* t : f.window()->findChildren<FormTimer*>())
+        if (t->isEnabled() && f.isLoaded())
+            t->fire();
+}
+
+// Ticks until the time-up box comes (false: the level has no clock that runs out).
+bool tikTotTijdOp(Form& f, ScriptedMessageBoxes& boxen)
+{
+    for (int i = 0; i < 1000 && f.isLoaded(); ++i) {
+        tikAlles(f);
+        if (!boxen.shown.empty() && boxen.last().text == "Je tijd om de oefening te maken is opgebruikt !")
+            return true;
+    }
+    return false;
+}
+
+// The question files of the word problems: twenty plain questions for each level.
+struct Vraagjesmap {
+    QTemporaryDir dir;
+    QString vorige = QDir::currentPath();
+    Vraagjesmap()
+    {
+        QDir::setCurrent(dir.path());
+        QDir(dir.path()).mkpath("Data");
+        QByteArray b;
+        for (int i = 1; i <= 20; ++i) {
+            const QByteArray n = QByteArray::number(i), r = QByteArray::number(i + 2);
+            b += "Vraag " + n + "|" + n + "|2|1|" + r + "|" + n + " + 2 = " + r + "|optellen\r\n";
+        }
+        for (const char* naam : {"vraagjes1.txt", "vraagjes2.txt", "vraagjes3.txt"}) {
+            QFile f(dir.filePath(QString("Data/") + naam));
+            if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size())
+                qFatal("cannot write the questions");
+        }
+    }
+    ~Vraagjesmap() { QDir::setCurrent(vorige); }
+};
+
+// The figures: the first figure of the palette, and "+" where the level has operations.
+void kiesFiguur(Form& f)
+{
+    QTest::mouseClick(f.control("img1"), Qt::LeftButton);
+    druk(f, "cmdPlus");
+}
+
+// On the missing numbers the answer is typed; on the missing sign it is a sign button.
+void ontbrekend(Form& f)
+{
+    if (f.zoek("txtResultaat"))
+        typeInto(f, "txtResultaat", "1");
+    else
+        druk(f, "cmdPlus");
+}
+
+const std::vector<Module>& modules()
+{
+    // (the hundred square's number to find is scripted as 7)
+    static const std::vector<Module> tabel = {
+        {"cmdKwabo1", {"frmKwabo1", "frmKwabo1b", "frmKwabo1c"}, {"cmdGenereer", "chkPoging", "HScroll1"}, {},
+         niets, "cmdGenereer", {"cmdControle", "cmdControle", "cmdControle"}, klik("cmd7"), "cmdGenereer"},
+        {"cmdKwabo2", {"frmKwabo2", "frmKwabo2b", "frmKwabo2c"}, {"opt10", "opt10", "opt10"}, {},
+         klik("cmdPlus"), "cmdGenereer", {"cmdControle", "cmdControle", "cmdControle"}, [](Form& f) { druk(f, "cmdCijfer", 1); }, "cmdGenereer"},
+        {"cmdKwabo3", {"frmKwabo3", "frmKwabo3b", "frmKwabo3c"}, {"txtResultaat", "txtResultaat", "txtResultaat"}, {false, false, true},
+         klik("cmdPlus"), "cmdGenereer", {"txtResultaat", "txtResultaat", "txtResultaat"}, typ("txtResultaat"), "cmdGenereer"},
+        {"cmdKwabo4", {"frmKwabo4", "frmKwabo4b", "frmKwabo4c"}, {"opt10", "opt10", "opt10"}, {},
+         kiesFiguur, "cmdGenereer", {"txtResultaat", "txtResultaat", "txtResultaat"}, typ("txtResultaat"), "cmdGenereer"},
+        {"cmdKwabo5", {"frmKwabo5", "frmKwabo5b", "frmKwabo5c"}, {"opt10", "opt10", "opt10"}, {false, false, true},
+         klik("cmdPlus"), "cmdGenereer", {"txtResultaat", "txtResultaat", "cmdControle"}, ontbrekend, "cmdGenereer"},
+        {"cmdKwabo6", {"frmKwabo6", "frmKwabo6b", "frmKwabo6c"}, {"txtAntwoord1(0)", "txtAntwoord1(0)", "txtAntwoord1(0)"}, {true, true, true},
+         klik("cmdPlus"), "cmdGenereer", {"txtAntwoord1(0)", "txtAntwoord1(0)", "txtAntwoord1(0)"}, niets, ""},
+        {"cmdKwabo7", {"frmKwabo7", "frmKwabo7b", "frmKwabo7c"}, {"cmdPlus", "cmdPlus", "cmdPlus"}, {false, true, true},
+         klik("cmdPlus"), "cmdGenereer", {"cmdBeeldB1", "cmdBeeldB1", "cmdBeeldB1"}, niets, ""},
+        {"cmdKwabo8", {"frmKwabo8", "frmKwabo8b", "frmKwabo8c"}, {"cmdPlus", "cmdPlus", "cmdGenereer"}, {false, true, true},
+         klik("cmdPlus"), "cmdGenereer", {"txtAntwoord", "txtAntwoord", "txtAntwoord"}, typ("txtAntwoord"), "cmdGenereer"},
+        {"cmdKwabo9", {"frmKwabo9", "frmKwabo9b", "frmKwabo9c"}, {"opt10", "opt10", "opt10"}, {false, false, true},
+         niets, "opt10", {"txtTotaal", "txtTotaal", "txtTotaal"}, typ("txtTotaal"), "cmdVolgende", "opt10"},
+        {"cmdKwabo10", {"frmKwabo10", "frmKwabo10b", "frmKwabo10c"}, {"opt10", "opt10", "opt10"}, {false, true, true},
+         klik("cmdPlus"), "cmdGenereer", {"cmdControle", "cmdControle", "cmdControle"}, klik("cmdAntwoord1"), "cmdGenereer"},
+        {"cmdKwabo12", {"frmKwabo12", "frmKwabo12b", "frmKwabo12c"}, {"txtAntwoord1", "txtAntwoord1", "txtAntwoord1"}, {false, true, true},
+         niets, "", {"txtAntwoord1", "txtAntwoord1", "txtAntwoord1"}, typ("txtAntwoord1"), "cmdVolgende", "txtAntwoord1"},
+    };
+    return tabel;
+}
+
+// A series started as the child starts it.
+void start(Form& f, const Module& m)
+{
+    m.kies(f);
+    if (!m.start.isEmpty())
+        QVERIFY2(druk(f, m.start), qPrintable(m.start));
+}
+
+// The help button clicked with the mouse (which takes the focus), the box closed.
+void hulp(Form& f) { QTest::mouseClick(f.control("cmdHelp"), Qt::LeftButton); }
+
+// A button pressed with its access key (Alt and the letter after "&" in its caption).
+void toegangstoets(Form& f, const QString& naam)
+{
+    const QString tekst = f.text(naam);
+    const QChar letter = tekst.at(tekst.indexOf('&') + 1).toUpper();
+    QWidget* w = f.window()->focusWidget();
+    QTest::keyClick(w ? w : f.window(), Qt::Key(letter.unicode()), Qt::AltModifier);
+    QTRY_VERIFY(!f.control(naam)->isVisible()); // the press comes a moment later, as it shows
+}
+
+} // namespace
+
+class TestFocus : public QObject {
+    Q_OBJECT
+private slots:
+    // Every level of the menu's modules: load, start, the help box, a check by click and by
+    // access key, "Volgende", the series end, "&Nog eens", and on a timed level the time-up,
+    // also while the help box stands open.
+    void everyStep_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("niveau");
+        for (int m = 0; m < int(modules().size()); ++m)
+            for (int i = 0; i < 3; ++i)
+                QTest::newRow(modules()[m].namen[i]) << m << i;
+    }
+    void everyStep()
+    {
+        QFETCH(int, module);
+        QFETCH(int, niveau);
+        const Module& m = modules()[module];
+        TestEnv env;
+        Vraagjesmap vraagjes;
+        for (int i = 0; i < 500; ++i)
+            env.random().script.push_back(rVoorGetal(7, 10));
+        frmStart& begin = Screens::get<frmStart>();
+        begin.show();
+        click(begin, "cmdVerder");
+        click(*begin.eenForm, m.knop);
+        for (int i = 0; i < niveau; ++i)
+            click(*begin.eenForm, "cmdEinde");
+        Form& f = *begin.eenForm;
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        const QString naCheck = m.volgende.isEmpty() ? QString("cmdNogEens") : m.volgende;
+
+        QCOMPARE(focus(f), QString(m.laden[niveau]));
+        start(f, m);
+        QCOMPARE(focus(f), QString(m.invoer[niveau]));
+        hulp(f);
+        QCOMPARE(focus(f), QString(m.invoer[niveau])); // back where the child was
+        m.antwoord(f);
+        QCOMPARE(focus(f), QString(m.invoer[niveau])); // an answer clicked leaves it for the check
+        QVERIFY(druk(f, "cmdControle"));
+        QCOMPARE(focus(f), naCheck);
+        if (!m.volgende.isEmpty()) {
+            QVERIFY(druk(f, m.volgende));
+            QCOMPARE(focus(f), QString(m.invoer[niveau]));
+            m.antwoord(f);
+            toegangstoets(f, "cmdControle");
+            QCOMPARE(focus(f), m.volgende);
+            for (int i = 0; i < 60 && druk(f, m.volgende) && !zichtbaarEnAan(f, "cmdNogEens"); ++i) {
+                m.antwoord(f);
+                QVERIFY(druk(f, "cmdControle"));
+            }
+        }
+        QVERIFY(zichtbaarEnAan(f, "cmdNogEens"));
+        QCOMPARE(focus(f), QString("cmdNogEens")); // the series end
+        QVERIFY(druk(f, "cmdNogEens"));
+        QCOMPARE(focus(f), m.nogEens.isEmpty() ? m.start : m.nogEens);
+        if (!m.getimed[niveau])
+            return;
+
+        start(f, m);
+        QVERIFY(tikTotTijdOp(f, env.boxes()));
+        QCOMPARE(focus(f), QString("cmdNogEens"));
+        QVERIFY(druk(f, "cmdNogEens"));
+        start(f, m);
+        env.boxes().whileOpen = [&](const MessageBox& b) {
+            if (b.title == "Hulp bij de oefening.")
+                QVERIFY(tikTotTijdOp(f, env.boxes()));
+        };
+        hulp(f);
+        QCOMPARE(focus(f), QString("cmdNogEens"));
+    }
+
+    // "&Volgende" and "&Verder" share their access key: Alt+V after a check goes on to the
+    // next question, and never puts the focus on the leave button.
+    void sharedAccessKey()
+    {
+        TestEnv env;
+        Vraagjesmap vraagjes;
+        Form& f = openViaMenu<Form>("cmdKwabo12");
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        typeInto(f, "txtAntwoord1", "+");
+        QVERIFY(druk(f, "cmdControle"));
+        QCOMPARE(focus(f), QString("cmdVolgende"));
+        toegangstoets(f, "cmdVolgende");
+        QVERIFY(f.isShown());
+        QCOMPARE(f.text("lblOpgave"), QString("Vraag 2"));
+        QCOMPARE(focus(f), QString("txtAntwoord1"));
+    }
+
+    // The worksheet maker: its steps are the sheet made ("Maak 10 oefeningen") and a new one
+    // ("Nieuwe reeks"), and the help box between them.
+    void worksheetMaker()
+    {
+        TestEnv env;
+        frmStart& begin = Screens::get<frmStart>();
+        begin.show();
+        click(begin, "cmdVerder");
+        click(*begin.eenForm, "cmdKwabo11");
+        Form& g = *begin.eenForm;
+        QVERIFY(QTest::qWaitForWindowActive(g.window()));
+        QCOMPARE(focus(g), QString("txtKlas"));
+        QVERIFY(druk(g, "cmdMaal"));
+        QCOMPARE(focus(g), QString("cmdGenereerA"));
+        QVERIFY(druk(g, "cmdGenereerA"));
+        QCOMPARE(focus(g), QString("cmdPrint"));
+        hulp(g);
+        QCOMPARE(focus(g), QString("cmdPrint"));
+        QVERIFY(druk(g, "cmdNogEens"));
+        QCOMPARE(focus(g), QString("cmdPlus"));
+    }
+};
+
+QTEST_MAIN(TestFocus)
+#include "tst_focus.moc"
