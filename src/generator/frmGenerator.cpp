@@ -111,7 +111,6 @@ const Niveau& frmGenerator::niveau() const
     static const Niveau n = {
         .titel = T::titel,
         .aantallen = {{"opt10", "10"}, {"opt20", "20"}, {"opt50", "40"}},
-        .antwoordvak = {},
         .volgende = terugNaarMenu,
         .vertrek = O::sluiten,
         .hulp = hulpTekst(T::hulp()),

@@ -93,14 +93,14 @@ int balk(Form& f) { return f.ctl<QProgressBar>("ProgressBar1")->value(); }
 // A sheet level that compares the answer as exact text.
 class TekstBlad : public frmKwabo3b {
 protected:
-    const Niveau& niveau() const override
+    const Oefenopzet& opzet() const override
     {
-        static const Niveau n = [this] {
-            Niveau n = frmKwabo3b::niveau();
-            n.antwoordvorm = Antwoordvorm::Tekst;
-            return n;
+        static const Oefenopzet o = [this] {
+            Oefenopzet o = frmKwabo3b::opzet();
+            o.cyclus.antwoordvorm = Antwoordvorm::Tekst;
+            return o;
         }();
-        return n;
+        return o;
     }
 };
 
@@ -115,14 +115,14 @@ protected:
 // A sheet level whose addition repairs from the first a.
 class EersteABlad : public frmKwabo3b {
 protected:
-    const Niveau& niveau() const override
+    const Oefenopzet& opzet() const override
     {
-        static const Niveau n = [this] {
-            Niveau n = frmKwabo3b::niveau();
-            n.optelherstel = Herstel::VanEersteA;
-            return n;
+        static const Oefenopzet o = [this] {
+            Oefenopzet o = frmKwabo3b::opzet();
+            o.cyclus.optelherstel = Herstel::VanEersteA;
+            return o;
         }();
-        return n;
+        return o;
     }
 };
 

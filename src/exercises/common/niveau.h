@@ -1,7 +1,9 @@
 #pragma once
 // What fixes one exercise level: its parameters. A level file writes them as one literal
-// with designated initialisers, in the order below; everything else a level does is the
-// shared cycle plus the hooks that level overrides.
+// with designated initialisers, in the order below: those of every level (Niveau), and
+// on a level of the one-exercise cycle that cycle's own beside them (Cyclus, the two
+// together an Oefenopzet); everything else a level does is its cycle plus the hooks that
+// level overrides.
 #include "exercises/common/generatoren.h"
 #include "exercises/common/reeksklok.h"
 #include "platform/screens.h"
@@ -86,10 +88,25 @@ QString hulpRegels(const QStringList& regels);
 // The next screen of a level: a new object of T (`.volgende = nieuw<frmKwabo3b>`).
 template <class T> Form* nieuw() { return anew<T>(); }
 
+// The parameters every level has, whatever its cycle.
 struct Niveau {
     QString titel = {};                // the module's title; the caption is "TALLIMO - " + titel
     Telkeuzes aantallen = {};          // the first is the one marked at load
     bool telkeuzeVrij = false;         // the count options stay usable during a series
+    // The series clock's rules on a level that has one: the lean base gives them to the
+    // clock and connects it after every load.
+    std::optional<Klokregels> klok = {};
+    int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
+    std::function<Form*()> volgende = {}; // the screen the leave step opens
+    QString vertrek = {};              // caption of cmdEinde: "&Verder" or "&Sluiten"
+    QString vertrekFocus = {};         // the control of the next screen that the leave step focuses; empty: none
+    // The text of the help box: hulpTekst(items, notes), or hulpRegels(lines) for help
+    // written out line by line.
+    QString hulp = {};
+};
+
+// The one-exercise cycle's own parameters (Oefenniveau).
+struct Cyclus {
     // A fixed series of this many exercises, without count options and without
     // initialiseerForm: txtAantal counts the judged exercises, lblMaxScore keeps its
     // design text. 0: the series length comes from the count options.
@@ -112,20 +129,16 @@ struct Niveau {
     Antwoordvorm antwoordvorm = Antwoordvorm::Getal;
     QString antwoordvak = QStringLiteral("txtResultaat"); // the typed-answer box, empty when none
     Klokstart klokstart = Klokstart::NaOpgave; // on a level with a clock
-    // The series clock's rules on a level that has one: the lean base gives them to the
-    // clock and connects it after every load.
-    std::optional<Klokregels> klok = {};
-    int scorePaar = 0;                 // N: the leave step writes txtN and txtNb on frmScore
-    std::function<Form*()> volgende = {}; // the screen the leave step opens
-    QString vertrek = {};              // caption of cmdEinde: "&Verder" or "&Sluiten"
-    QString vertrekFocus = {};         // the control of the next screen that the leave step focuses; empty: none
-    // The text of the help box: hulpTekst(items, notes), or hulpRegels(lines) for help
-    // written out line by line.
-    QString hulp = {};
     QString leegAntwoord = {}, leegTitel = {}; // refusal of an empty answer; empty: the standard one
     QString teGroot = {}, teGrootTitel = {}; // refusal of an answer above 100; empty: the standard one
     QString nogEensTitel = {};         // title of the try-again box; empty: the standard one
     bool foutgezichtOpgebruikt = false; // used-up attempts show the sad face before their box
+};
+
+// A one-exercise level's parameters: those of every level and its cycle's.
+struct Oefenopzet {
+    Niveau niveau = {};
+    Cyclus cyclus = {};
 };
 
 } // namespace tallimo

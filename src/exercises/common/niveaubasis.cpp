@@ -98,13 +98,13 @@ void Niveaubasis::toonTeken(bool goed)
     setVisible(QStringLiteral("imgImage"), true);
 }
 
-void Niveaubasis::telkeuzesVrij(bool vrij)
+void Niveaubasis::telkeuzesVrij(bool vrij, Pogingregel pogingen)
 {
     const Niveau& n = niveau();
     for (const Telkeuze& k : n.aantallen)
         if (QWidget* w = control(k.naam))
             w->setEnabled(vrij || n.telkeuzeVrij);
-    if (n.pogingen == Pogingregel::TweePogingen)
+    if (pogingen == Pogingregel::TweePogingen)
         if (QWidget* w = control(QStringLiteral("chkPoging")))
             w->setEnabled(vrij);
 }

@@ -53,8 +53,8 @@ protected:
     // The face after a check: imgImage shows the picture of imgGoed or imgFout.
     void toonTeken(bool goed);
     // The count options usable or locked (a level with telkeuzeVrij keeps them usable),
-    // and "2e poging" with them on a two-attempt level.
-    void telkeuzesVrij(bool vrij);
+    // and "2e poging" with them on a level whose attempt rule is `pogingen`.
+    void telkeuzesVrij(bool vrij, Pogingregel pogingen = Pogingregel::EenControle);
     // The four operation buttons cmdPlus .. cmdDeel with pictures from Beeld, in code
     // order; a button whose picture is missing shows its sign as text.
     void laadBewerkingsprenten(const QString (&prenten)[4]);

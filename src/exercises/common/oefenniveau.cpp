@@ -56,7 +56,7 @@ bool toegelaten(const QKeyEvent* k)
 void Oefenniveau::wire()
 {
     Niveaubasis::wire();
-    const Niveau& n = niveau();
+    const Cyclus& c = cyclus();
     if (tweePogingen())
         onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
     if (metBewerking())
@@ -67,8 +67,8 @@ void Oefenniveau::wire()
     onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
     // The digit filter, on a typed answer read as a number (exact text has none).
-    if (n.antwoordvorm != Antwoordvorm::Tekst)
-        if (QLineEdit* vak = txt(n.antwoordvak)) { // none on a level without a typed answer
+    if (c.antwoordvorm != Antwoordvorm::Tekst)
+        if (QLineEdit* vak = txt(c.antwoordvak)) { // none on a level without a typed answer
             vak->installEventFilter(this);
             connect(vak, &QLineEdit::textEdited, this, &Oefenniveau::antwoordBewerkt);
         }
@@ -79,7 +79,7 @@ void Oefenniveau::laadAfbeeldingen() { laadBewerkingsprenten(bewerkingsprenten);
 void Oefenniveau::formLoad()
 {
     const Niveau& n = niveau();
-    if (n.vasteReeks > 0) {
+    if (cyclus().vasteReeks > 0) {
         laadVasteReeks();
         return;
     }
@@ -99,7 +99,7 @@ void Oefenniveau::formLoad()
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
     if (metBewerking()) {
-        setText(n.bewerkingsvak, {});
+        setText(cyclus().bewerkingsvak, {});
         setText(QStringLiteral("lblOperator"), {});
     }
 }
@@ -108,10 +108,10 @@ void Oefenniveau::formLoad()
 // "Starten" on the spot; no count options and no initialiseerForm.
 void Oefenniveau::laadVasteReeks()
 {
-    const Niveau& n = niveau();
+    const Cyclus& c = cyclus();
     laadAfbeeldingen();
-    if (n.bron == Bewerkingsbron::Knoppen) {
-        setText(n.bewerkingsvak, {});
+    if (c.bron == Bewerkingsbron::Knoppen) {
+        setText(c.bewerkingsvak, {});
         toonBewerkingsknoppen(*this);
     }
     laadExtra();
@@ -121,7 +121,7 @@ void Oefenniveau::laadVasteReeks()
     setVisible(QStringLiteral("cmdGenereer"), true);
     setText(QStringLiteral("cmdGenereer"), startTekst());
     setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
-    maxAantalOefeningen = static_cast<std::int16_t>(n.vasteReeks);
+    maxAantalOefeningen = static_cast<std::int16_t>(c.vasteReeks);
 }
 
 void Oefenniveau::initialiseerForm()
@@ -133,13 +133,13 @@ void Oefenniveau::initialiseerForm()
         setText(QStringLiteral("lblOperand1"), {});
         setText(QStringLiteral("lblOperand2"), {});
     }
-    setText(QStringLiteral("txtMaximum"), niveau().maximum);
+    setText(QStringLiteral("txtMaximum"), cyclus().maximum);
     if (metBewerking())
         setText(QStringLiteral("lblOperator"), {});
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdNogEens"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
-    if (niveau().bron == Bewerkingsbron::Knoppen)
+    if (cyclus().bron == Bewerkingsbron::Knoppen)
         for (const QString& k : bewerkingsknoppen)
             setVisible(k, true);
     initialiseerExtra();
@@ -147,7 +147,7 @@ void Oefenniveau::initialiseerForm()
 
 void Oefenniveau::keuzesVrijgeven(bool vrij)
 {
-    telkeuzesVrij(vrij);
+    telkeuzesVrij(vrij, cyclus().pogingen);
     keuzesVrij(vrij);
 }
 
@@ -159,8 +159,8 @@ void Oefenniveau::telkeuze(const Telkeuze& keuze)
     initialiseerForm();
     // The reset shows the four operation buttons again, so the choice is withdrawn too:
     // no series may run with an operation the screen does not show.
-    if (niveau().bron == Bewerkingsbron::Knoppen)
-        setText(niveau().bewerkingsvak, {});
+    if (cyclus().bron == Bewerkingsbron::Knoppen)
+        setText(cyclus().bewerkingsvak, {});
     naTelkeuze();
 }
 
@@ -174,7 +174,7 @@ void Oefenniveau::chkPoging_Click()
 
 void Oefenniveau::verbergBewerkingen()
 {
-    setText(niveau().bewerkingsvak, {});
+    setText(cyclus().bewerkingsvak, {});
     for (const QString& k : bewerkingsknoppen)
         setVisible(k, false);
 }
@@ -182,7 +182,7 @@ void Oefenniveau::verbergBewerkingen()
 void Oefenniveau::bewerkingsknop(int code)
 {
     verbergBewerkingen();
-    setText(niveau().bewerkingsvak, QStringLiteral("1"));
+    setText(cyclus().bewerkingsvak, QStringLiteral("1"));
     setVisible(bewerkingsknoppen[code - 1], true);
     randomOperator = static_cast<std::int16_t>(code);
     setText(QStringLiteral("lblOperator"), T::tekens[code - 1]);
@@ -202,14 +202,14 @@ void Oefenniveau::openAntwoord()
 
 void Oefenniveau::cmdGenereer_Click()
 {
-    const Niveau& n = niveau();
+    const Cyclus& c = cyclus();
     if (heeftKlok()) {
         klok().wisStopverzoek();
-        if (n.klokstart == Klokstart::Vooraan)
+        if (c.klokstart == Klokstart::Vooraan)
             klok().start();
     }
     voorKeuzetest();
-    if (n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
+    if (c.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
         reeksTenEinde();
         return;
     }
@@ -221,35 +221,35 @@ void Oefenniveau::cmdGenereer_Click()
         setText(QStringLiteral("txtPoging"), QStringLiteral("0"));
     }
     openAntwoord();
-    if (n.bereikVanaf > 0 && !bereikIngevuld(n.bereikVanaf))
+    if (c.bereikVanaf > 0 && !bereikIngevuld(c.bereikVanaf))
         return;
     setText(QStringLiteral("cmdGenereer"), T::volgende);
     setVisible(QStringLiteral("imgImage"), false);
-    if (!n.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
+    if (!c.eindeVooraan && aantalGemaakt >= maxAantalOefeningen) {
         reeksTenEinde();
         return;
     }
     setVisible(QStringLiteral("cmdControle"), true);
     setVisible(QStringLiteral("cmdGenereer"), false);
-    if (n.bron == Bewerkingsbron::Getrokken)
+    if (c.bron == Bewerkingsbron::Getrokken)
         randomOperator = static_cast<std::int16_t>(trekBewerking());
     trekOpgave();
-    if (heeftKlok() && n.klokstart == Klokstart::NaOpgave)
+    if (heeftKlok() && c.klokstart == Klokstart::NaOpgave)
         klok().start();
 }
 
 QString Oefenniveau::startTekst() const
 {
-    const QString& eigen = niveau().starten;
+    const QString& eigen = cyclus().starten;
     return eigen.isEmpty() ? T::starten : eigen;
 }
 
 bool Oefenniveau::starttestenGeslaagd()
 {
-    const Niveau& n = niveau();
-    std::vector<Starttest> testen = n.starttesten;
-    if (testen.empty() && n.bron == Bewerkingsbron::Knoppen)
-        testen.push_back({n.bewerkingsvak, T::kiesEerst, T::oepsPunt});
+    const Cyclus& c = cyclus();
+    std::vector<Starttest> testen = c.starttesten;
+    if (testen.empty() && c.bron == Bewerkingsbron::Knoppen)
+        testen.push_back({c.bewerkingsvak, T::kiesEerst, T::oepsPunt});
     for (const Starttest& t : testen) {
         if (!text(t.vak).isEmpty())
             continue;
@@ -306,7 +306,7 @@ void Oefenniveau::maakOptelling(int M, int lo)
 {
     Opgave opgave;
     try {
-        opgave = trekOptelling(M, lo, niveau().optelherstel);
+        opgave = trekOptelling(M, lo, cyclus().optelherstel);
     } catch (const std::invalid_argument& fout) {
         // A slip of the level's parameters, never of the child: told as a program fault
         // (as shipped: a log line), and no exercise is drawn.
@@ -328,17 +328,17 @@ void Oefenniveau::toonOpgave(int code, const Opgave& opgave)
 
 std::optional<QString> Oefenniveau::leesAntwoord()
 {
-    const Niveau& n = niveau();
+    const Cyclus& c = cyclus();
     const QString vak = antwoordvak();
-    if (n.antwoordvorm == Antwoordvorm::Tekst)
+    if (c.antwoordvorm == Antwoordvorm::Tekst)
         return text(vak);
     const ParsedAnswer antwoord = parseAnswer(text(vak));
     switch (antwoord.kind) {
     case ParsedAnswer::Number:
-        return n.antwoordvorm == Antwoordvorm::GetalAlsGetypt ? text(vak) : str(antwoord.value);
+        return c.antwoordvorm == Antwoordvorm::GetalAlsGetypt ? text(vak) : str(antwoord.value);
     case ParsedAnswer::Empty:
-        if (melding(n.leegAntwoord.isEmpty() ? T::geefOplossing : n.leegAntwoord,
-                    n.leegAntwoord.isEmpty() ? T::oepsPunt : n.leegTitel))
+        if (melding(c.leegAntwoord.isEmpty() ? T::geefOplossing : c.leegAntwoord,
+                    c.leegAntwoord.isEmpty() ? T::oepsPunt : c.leegTitel))
             setFocusTo(vak);
         break;
     case ParsedAnswer::NotANumber: // pasted or dropped text
@@ -348,7 +348,7 @@ std::optional<QString> Oefenniveau::leesAntwoord()
         }
         break;
     case ParsedAnswer::TooBig:
-        if (melding(n.teGroot.isEmpty() ? T::teGroot : n.teGroot, n.teGroot.isEmpty() ? T::oeps : n.teGrootTitel)) {
+        if (melding(c.teGroot.isEmpty() ? T::teGroot : c.teGroot, c.teGroot.isEmpty() ? T::oeps : c.teGrootTitel)) {
             setText(vak, {});
             setFocusTo(vak);
         }
@@ -402,7 +402,7 @@ void Oefenniveau::cmdControle_Click()
 void Oefenniveau::telGemaakt()
 {
     ++aantalGemaakt;
-    if (niveau().vasteReeks > 0)
+    if (cyclus().vasteReeks > 0)
         setText(QStringLiteral("txtAantal"), str(aantalGemaakt));
 }
 
@@ -433,7 +433,7 @@ void Oefenniveau::foutAntwoord()
 void Oefenniveau::controleerPogingen()
 {
     if (aantalPogingen == 1) {
-        const QString titel = niveau().nogEensTitel;
+        const QString titel = cyclus().nogEensTitel;
         if (!melding(T::probeerNogEens, titel.isEmpty() ? T::oeps : titel))
             return;
         nieuweKans();
@@ -441,7 +441,7 @@ void Oefenniveau::controleerPogingen()
     if (aantalPogingen < maxPogingen)
         return;
     telGemaakt();
-    if (niveau().foutgezichtOpgebruikt)
+    if (cyclus().foutgezichtOpgebruikt)
         toonTeken(false);
     if (!melding(T::helaas + juistAntwoordTekst() + T::crlf + T::crlf + T::opgebruikt + T::crlf + T::probeerVolgende))
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // An exercise level: one screen on which the child runs a series of exercises, one at a
-// time. A level is its parameters (niveau()) and its design table, plus the hooks below
+// time. A level is its parameters (opzet()) and its design table, plus the hooks below
 // for the steps in which it differs from the canonical level. Everything else (load,
 // series reset, count options, operation buttons, start/next, the check with the
 // second attempt, "&Nog eens", the digit filter and the four generators) lives here
@@ -21,6 +21,11 @@ public:
     void initialiseerForm();
 
 protected:
+    // The level's parameters: those of every level (niveau()) and the cycle's own (cyclus()).
+    virtual const Oefenopzet& opzet() const = 0;
+    const Niveau& niveau() const final { return opzet().niveau; }
+    const Cyclus& cyclus() const { return opzet().cyclus; }
+
     void wire() override;     // a level that wires more calls this first
     void formLoad() override; // the load handler; "&Nog eens" runs it again
     // A count option: its length, the series reset, the chosen operation withdrawn.
@@ -56,7 +61,7 @@ protected:
     // txtMaximum and operands from 2).
     virtual void trekOpgave();
     // The check: reads the answer as text, or refuses it with its message and returns
-    // nothing (default: by niveau().antwoordvorm; a number comes back as plain decimal
+    // nothing (default: by cyclus().antwoordvorm; a number comes back as plain decimal
     // text, so "007" reads "7", unless it is compared as typed). The answer is right
     // when it equals verwachtAntwoord.
     virtual std::optional<QString> leesAntwoord();
@@ -83,7 +88,7 @@ protected:
     void maakOpgave(int M, int lo);
     void controleerPogingen();
 
-    QString antwoordvak() const { return niveau().antwoordvak; }
+    QString antwoordvak() const { return cyclus().antwoordvak; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,11 +119,11 @@ private:
     QString juistAntwoordTekst();
     void toonOpgave(int code, const Opgave& opgave);
     void reeksTenEinde();
-    bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
+    bool tweePogingen() const { return cyclus().pogingen == Pogingregel::TweePogingen; }
     bool heeftKlok() const { return niveau().klok.has_value(); }
     // A level without operations has no exercise display (lblOperand1, lblOperator,
     // lblOperand2), no operation buttons and no txtKnop.
-    bool metBewerking() const { return niveau().bron != Bewerkingsbron::Geen; }
+    bool metBewerking() const { return cyclus().bron != Bewerkingsbron::Geen; }
 };
 
 } // namespace tallimo

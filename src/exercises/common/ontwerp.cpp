@@ -10,7 +10,7 @@ namespace tallimo {
 
 using namespace kleur;
 
-DesignTable standaardBediening(const Niveau& niveau, const QString& sterren)
+DesignTable standaardBediening(const Oefenopzet& opzet, const QString& sterren)
 {
     namespace T = oefentekst;
     DesignTable t = {
@@ -18,12 +18,12 @@ DesignTable standaardBediening(const Niveau& niveau, const QString& sterren)
         Ctl::label("lblHoeveel", T::hoeveel).at(8160, 720, 3615, 855).fore(blauw).font(18, Bold),
     };
     int x = 8160;
-    for (const Telkeuze& k : niveau.aantallen) {
+    for (const Telkeuze& k : opzet.niveau.aantallen) {
         t.push_back(Ctl::option(k.naam, k.tekst).at(x, 1680, 735, 495).fore(blauw).font(14.25, Bold)
-                        .ticked(&k == &niveau.aantallen.front()));
+                        .ticked(&k == &opzet.niveau.aantallen.front()));
         x += 840;
     }
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::check("chkPoging", T::poging).at(8160, 2280, 2895, 495).fore(groen).font(18, Bold));
     t.push_back(Ctl::label("lblBewerking", T::kiesBewerking).at(8160, 3480, 3615, 495).fore(blauw).font(18, Bold));
     for (int i = 0; i < 4; ++i)
@@ -41,17 +41,17 @@ DesignTable standaardBediening(const Niveau& niveau, const QString& sterren)
         Ctl::label("lblMaxScore").at(10560, 7440, 855, 495).fore(blauw).back(geel).centred().font(18, Bold),
         muziekKnop(),
         Ctl::button("cmdHelp", T::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),
-        Ctl::button("cmdEinde", niveau.vertrek).at(3240, 7440, 1455, 615).font(15.75),
+        Ctl::button("cmdEinde", opzet.niveau.vertrek).at(3240, 7440, 1455, 615).font(15.75),
         Ctl::image("Image2").at(6960, 7440, 1785, 615).storedPic(sterren),
         Ctl::hiddenText("txtAantal"),
         Ctl::hiddenText("txtMaximum"),
         Ctl::hiddenText("txtKnop"),
     };
     t.insert(t.end(), rest.begin(), rest.end());
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::hiddenText("txtPoging"));
-    if (niveau.klok) {
-        const Klokregels& klok = *niveau.klok;
+    if (opzet.niveau.klok) {
+        const Klokregels& klok = *opzet.niveau.klok;
         t.push_back(Ctl::progressBar(klok.balk).at(8160, 3240, 3615, 375).range(0, 100, 0));
         if (!klok.stopverzoek.isEmpty())
             t.push_back(Ctl::hiddenText(klok.stopverzoek));

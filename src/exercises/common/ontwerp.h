@@ -19,7 +19,7 @@ inline const QString bewerkingsprenten[4] = {QStringLiteral("knop+c.gif"), QStri
 // faces, the score line, music, help and leave buttons, the level mark `Image2` with
 // the stored picture `sterren`, the hidden state boxes and, on timed levels, the clock's
 // timer (`Timer1`: on, interval 0), its bar (`ProgressBar1`) and stop box (`txtTimer`).
-DesignTable standaardBediening(const Niveau& niveau, const QString& sterren);
+DesignTable standaardBediening(const Oefenopzet& opzet, const QString& sterren);
 
 // The line of control `name` in a table, to change it in place.
 ControlDef& deel(DesignTable& table, const QString& name);

@@ -13,23 +13,27 @@ namespace {
 // The range of this level runs from 10 to 100.
 constexpr int laagsteBereik = 10;
 
-// The level's parameters, for niveau() and the design alike.
-const Niveau& parameters()
+// The level's parameters, for opzet() and the design alike.
+const Oefenopzet& parameters()
 {
-    static const Niveau n = {
-        .titel = teltekst::titel,
-        .aantallen = aantallen10_20_50,
-        .maximum = QStringLiteral("10"),
-        .bereikVanaf = laagsteBereik,
-        .pogingen = Pogingregel::TweePogingen,
-        .antwoordvak = {}, // answered on the digit pad
-        .scorePaar = 4,    // txt4 and txt4b on the score board
-        .volgende = nieuw<frmKwabo2b>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(teltekst::hulpA()),
-        .nogEensTitel = teltekst::nogEensTitel,
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = teltekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 4,    // txt4 and txt4b on the score board
+            .volgende = nieuw<frmKwabo2b>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(teltekst::hulpA()),
+        },
+        .cyclus = {
+            .maximum = QStringLiteral("10"),
+            .bereikVanaf = laagsteBereik,
+            .pogingen = Pogingregel::TweePogingen,
+            .antwoordvak = {}, // answered on the digit pad
+            .nogEensTitel = teltekst::nogEensTitel,
+        },
     };
-    return n;
+    return o;
 }
 
 DesignTable ontwerp()
@@ -39,11 +43,11 @@ DesignTable ontwerp()
         telmachineOntwerp(parameters(), QStringLiteral("telbord_a.png"), QStringLiteral("sterren1.png"), {7920, 6840}, {8400, 6840});
     deel(t, "lblHoeveel").at(360, 4680, 4935, 495);
     for (int i = 0; i < 3; ++i)
-        deel(t, parameters().aantallen[i].naam).at(360 + 840 * i, 5160, 735, 375);
+        deel(t, parameters().niveau.aantallen[i].naam).at(360 + 840 * i, 5160, 735, 375);
     deel(t, "chkPoging").at(360, 5760, 2175, 435);
     ControlDef& maximum = deel(t, "txtMaximum").at(3240, 6360, 735, 465).fore(blauw).back(0xFFE0C0).centred().font(18, Bold);
     maximum.visible = true;
-    maximum.text = parameters().maximum;
+    maximum.text = parameters().cyclus.maximum;
     return samen(t, {
         Ctl::label("Label15", teltekst::oefeningenTot).at(360, 6360, 2775, 495).fore(blauw).font(18, Bold),
         bereikSchuif(2160, 6840, 2055, 375),
@@ -51,7 +55,7 @@ DesignTable ontwerp()
 }
 } // namespace
 
-const Niveau& frmKwabo2::niveau() const { return parameters(); }
+const Oefenopzet& frmKwabo2::opzet() const { return parameters(); }
 
 const DesignTable& frmKwabo2::design() const
 {

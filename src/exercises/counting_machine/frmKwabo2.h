@@ -9,7 +9,7 @@ namespace tallimo {
 class frmKwabo2 : public Telmachine {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Oefenopzet& opzet() const override;
     const DesignTable& design() const override;
     void wire() override;
 

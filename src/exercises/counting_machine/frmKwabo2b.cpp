@@ -9,26 +9,30 @@ namespace tallimo {
 
 namespace {
 
-// The level's parameters, for niveau() and the design alike.
-const Niveau& parameters()
+// The level's parameters, for opzet() and the design alike.
+const Oefenopzet& parameters()
 {
-    static const Niveau n = {
-        .titel = teltekst::titel,
-        .aantallen = aantallen10_20_50,
-        .pogingen = Pogingregel::TweePogingen,
-        .antwoordvak = {}, // answered on the digit pad
-        .scorePaar = 5,    // txt5 and txt5b on the score board
-        .volgende = nieuw<frmKwabo2c>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(teltekst::hulpB()),
-        .nogEensTitel = teltekst::nogEensTitel,
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = teltekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 5,    // txt5 and txt5b on the score board
+            .volgende = nieuw<frmKwabo2c>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(teltekst::hulpB()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::TweePogingen,
+            .antwoordvak = {}, // answered on the digit pad
+            .nogEensTitel = teltekst::nogEensTitel,
+        },
     };
-    return n;
+    return o;
 }
 
 } // namespace
 
-const Niveau& frmKwabo2b::niveau() const { return parameters(); }
+const Oefenopzet& frmKwabo2b::opzet() const { return parameters(); }
 
 const DesignTable& frmKwabo2b::design() const
 {

@@ -7,7 +7,7 @@ namespace tallimo {
 class frmKwabo2b : public Telmachine {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Oefenopzet& opzet() const override;
     const DesignTable& design() const override;
 };
 

@@ -9,25 +9,29 @@ namespace tallimo {
 
 namespace {
 
-// The level's parameters, for niveau() and the design alike.
-const Niveau& parameters()
+// The level's parameters, for opzet() and the design alike.
+const Oefenopzet& parameters()
 {
-    static const Niveau n = {
-        .titel = teltekst::titel,
-        .aantallen = aantallen10_20_50,
-        .pogingen = Pogingregel::EenControle,
-        .antwoordvak = {}, // answered on the digit pad
-        .scorePaar = 6,    // txt6 and txt6b on the score board
-        .volgende = terugNaarMenu,
-        .vertrek = oefentekst::sluiten,
-        .hulp = hulpTekst(teltekst::hulpC()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = teltekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 6,    // txt6 and txt6b on the score board
+            .volgende = terugNaarMenu,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst(teltekst::hulpC()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::EenControle,
+            .antwoordvak = {}, // answered on the digit pad
+        },
     };
-    return n;
+    return o;
 }
 
 } // namespace
 
-const Niveau& frmKwabo2c::niveau() const { return parameters(); }
+const Oefenopzet& frmKwabo2c::opzet() const { return parameters(); }
 
 const DesignTable& frmKwabo2c::design() const
 {

@@ -7,7 +7,7 @@ namespace tallimo {
 class frmKwabo2c : public Telmachine {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Oefenopzet& opzet() const override;
     const DesignTable& design() const override;
 };
 

@@ -32,7 +32,7 @@ QString cijferPrent(int cijfer, bool ingedrukt)
 
 } // namespace
 
-DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren, QPoint goed, QPoint fout)
+DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, const QString& sterren, QPoint goed, QPoint fout)
 {
     using kleur::blauw, kleur::geel;
     constexpr QRgb wit = 0xFFFFFF;
@@ -48,15 +48,15 @@ DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const Q
         Ctl::label("Label4", "=").at(1800, 3120, 855, 975).centred().clear().fore(wit).font(48, Bold),
         Ctl::label(resultaat, "100").at(2655, 3120, 2160, 975).right().clear().fore(wit).font(48, Bold),
     };
-    DesignTable t = samen(som, standaardBediening(niveau, sterren));
+    DesignTable t = samen(som, standaardBediening(opzet, sterren));
 
     deel(t, "lblReken").at(360, 0, 11295, 615);
     deel(t, "imgGoed").at(goed.x(), goed.y(), 480, 480);
     deel(t, "imgFout").at(fout.x(), fout.y(), 480, 480);
     deel(t, "lblHoeveel").at(360, 4920, 4935, 495);
-    for (std::size_t i = 0; i < niveau.aantallen.size(); ++i)
-        deel(t, niveau.aantallen[i].naam).at(360 + 840 * int(i), 5520, 735, 375).fore(0xC00000).font(14.25, Bold);
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    for (std::size_t i = 0; i < opzet.niveau.aantallen.size(); ++i)
+        deel(t, opzet.niveau.aantallen[i].naam).at(360 + 840 * int(i), 5520, 735, 375).fore(0xC00000).font(14.25, Bold);
+    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         deel(t, "chkPoging").at(360, 6120, 2175, 435);
     deel(t, "lblBewerking").at(8280, 720, 4455, 495);
     deel(t, "cmdPlus").at(8280, 1200, 975, 495);
@@ -72,7 +72,7 @@ DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const Q
     deel(t, "cmdEinde").at(5400, 7440, 1455, 615);
     deel(t, "txtMaximum").at(3480, 7560, 375, 375);
     deel(t, "txtKnop").at(3960, 7560, 375, 375);
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         deel(t, "txtPoging").at(4440, 7560, 375, 375);
     deel(t, "txtAantal").at(4920, 7560, 375, 375);
 

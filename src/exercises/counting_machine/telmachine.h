@@ -13,7 +13,7 @@ namespace tallimo {
 // blackboard (stored picture `bord`) with the sum, the standard controls, the digit pad
 // (hidden), the level mark `sterren`, and the hidden faces imgGoed and imgFout with their
 // top-left corners at `goed` and `fout`. Level a moves and adds what it needs.
-DesignTable telmachineOntwerp(const Niveau& niveau, const QString& bord, const QString& sterren, QPoint goed, QPoint fout);
+DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, const QString& sterren, QPoint goed, QPoint fout);
 
 class Telmachine : public Oefenniveau {
     Q_OBJECT

@@ -30,7 +30,7 @@ protected:
 
 private:
     // Levels b and c join two groups by an operation; level a has none.
-    bool tweeGroepen() const { return niveau().bron != Bewerkingsbron::Geen; }
+    bool tweeGroepen() const { return cyclus().bron != Bewerkingsbron::Geen; }
     // A click on palette image img<k>: the mark, the pictures from Beeld (two groups:
     // also the partner's into imgFiguur2), the grid.
     void kiesFiguur(int k);

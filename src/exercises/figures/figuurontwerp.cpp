@@ -23,7 +23,7 @@ constexpr QRgb antwoordgeel = 0xFFFFC0;
 const Paletplaats paletA[6] = {{1, 7200}, {2, 7920}, {3, 8760}, {4, 9480}, {5, 10320}, {6, 11040}};
 const Paletplaats paletBC[6] = {{1, 7200}, {6, 7920}, {4, 8640}, {2, 9600}, {3, 10320}, {5, 11040}};
 
-DesignTable figuurOntwerp(const Niveau& niveau, const Figuurvorm& vorm)
+DesignTable figuurOntwerp(const Oefenopzet& opzet, const Figuurvorm& vorm)
 {
     const bool twee = vorm.tweeGroepen;
     DesignTable t = {
@@ -42,12 +42,12 @@ DesignTable figuurOntwerp(const Niveau& niveau, const Figuurvorm& vorm)
     t.push_back(Ctl::label("lblHoeveel", F::hoeveelOefeningen).at(7200, 720, 3495, 495).fore(blauw).font(18, Bold));
     t.push_back(Ctl::label("Label1", F::wilJe).at(7200, 1200, 1455, 495).fore(blauw).font(18, Bold));
     int x = 8760;
-    for (const Telkeuze& k : niveau.aantallen) {
+    for (const Telkeuze& k : opzet.niveau.aantallen) {
         t.push_back(Ctl::option(k.naam, k.tekst).at(x, 1320, 735, 375).fore(donkerrood).font(14.25, Bold)
-                        .ticked(&k == &niveau.aantallen.front()));
+                        .ticked(&k == &opzet.niveau.aantallen.front()));
         x += 960;
     }
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::check("chkPoging", T::poging).at(7200, vorm.pogingTop, 2295, 435).fore(groen).font(18, Bold));
     t.push_back(Ctl::label("lblBewerking", F::kiesFiguurtje).at(7200, vorm.figuurTop, 3375, 495).fore(blauw)
                     .font(18, Bold));
@@ -88,14 +88,14 @@ DesignTable figuurOntwerp(const Niveau& niveau, const Figuurvorm& vorm)
         Ctl::label("lblMaxScore").at(10680, 7440, 855, 615).centred().fore(scoreblauw).back(geel).font(26.25, Bold),
         muziekKnop(),
         Ctl::button("cmdHelp", T::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),
-        Ctl::button("cmdEinde", niveau.vertrek).at(5400, 7440, 1455, 615).font(15.75),
+        Ctl::button("cmdEinde", opzet.niveau.vertrek).at(5400, 7440, 1455, 615).font(15.75),
         Ctl::image("Image2").at(6960, 7440, 1785, 615).storedPic(vorm.sterren),
         Ctl::hiddenText("txtAantal"),
         Ctl::hiddenText("txtMaximum"),
         Ctl::hiddenText("txtKnop"),
     };
     t.insert(t.end(), rest.begin(), rest.end());
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::hiddenText("txtPoging"));
     if (twee) {
         const DesignTable groepen = {

@@ -27,6 +27,6 @@ struct Paletplaats {
 extern const Paletplaats paletA[6];
 extern const Paletplaats paletBC[6];
 
-DesignTable figuurOntwerp(const Niveau& niveau, const Figuurvorm& vorm);
+DesignTable figuurOntwerp(const Oefenopzet& opzet, const Figuurvorm& vorm);
 
 } // namespace tallimo

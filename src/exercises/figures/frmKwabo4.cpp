@@ -9,26 +9,30 @@ namespace tallimo {
 
 namespace F = figuurtekst;
 
-const Niveau& frmKwabo4::niveau() const
+const Oefenopzet& frmKwabo4::opzet() const
 {
-    static const Niveau n = {
-        .titel = F::titel,
-        .aantallen = aantallen10_20_50,
-        .pogingen = Pogingregel::TweePogingen,
-        .bron = Bewerkingsbron::Geen, // the exercise is a number of figures
-        .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt}},
-        .scorePaar = 10, // txt10 and txt10b on the score board
-        .volgende = nieuw<frmKwabo4b>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(F::hulpA()),
-        .foutgezichtOpgebruikt = true,
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = F::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 10, // txt10 and txt10b on the score board
+            .volgende = nieuw<frmKwabo4b>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(F::hulpA()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::TweePogingen,
+            .bron = Bewerkingsbron::Geen, // the exercise is a number of figures
+            .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt}},
+            .foutgezichtOpgebruikt = true,
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo4::design() const
 {
-    static const DesignTable t = figuurOntwerp(niveau(), {.bord = QStringLiteral("figuurbord_a.png"),
+    static const DesignTable t = figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_a.png"),
                                                           .sterren = QStringLiteral("sterren1.png")});
     return t;
 }

@@ -7,7 +7,7 @@ namespace tallimo {
 class frmKwabo4 : public Figuurniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Oefenopzet& opzet() const override;
     const DesignTable& design() const override;
     void laadAfbeeldingen() override {} // no operation buttons
     void trekOpgave() override;         // maakOefening

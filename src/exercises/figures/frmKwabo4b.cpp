@@ -8,34 +8,38 @@ namespace tallimo {
 
 namespace F = figuurtekst;
 
-const Niveau& frmKwabo4b::niveau() const
+const Oefenopzet& frmKwabo4b::opzet() const
 {
-    static const Niveau n = {
-        .titel = F::titel,
-        .aantallen = aantallen10_20_50,
-        .maximum = QStringLiteral("50"), // each group fits in its half of the grid
-        .pogingen = Pogingregel::TweePogingen,
-        .bron = Bewerkingsbron::Knoppen,
-        .bewerkingsvak = QStringLiteral("txtKnop2"), // txtKnop marks the figure
-        .optelherstel = Herstel::VanEersteA,
-        .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt},
-                        {QStringLiteral("txtKnop2"), oefentekst::kiesEerst, oefentekst::oepsPunt}},
-        .scorePaar = 11, // txt11 and txt11b on the score board
-        .volgende = nieuw<frmKwabo4c>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(F::hulpB()),
-        .leegAntwoord = F::leegAntwoord,
-        .leegTitel = oefentekst::oepsPunt,
-        .teGroot = F::teGroot,
-        .teGrootTitel = oefentekst::oeps,
-        .foutgezichtOpgebruikt = true,
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = F::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 11, // txt11 and txt11b on the score board
+            .volgende = nieuw<frmKwabo4c>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(F::hulpB()),
+        },
+        .cyclus = {
+            .maximum = QStringLiteral("50"), // each group fits in its half of the grid
+            .pogingen = Pogingregel::TweePogingen,
+            .bron = Bewerkingsbron::Knoppen,
+            .bewerkingsvak = QStringLiteral("txtKnop2"), // txtKnop marks the figure
+            .optelherstel = Herstel::VanEersteA,
+            .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt},
+                            {QStringLiteral("txtKnop2"), oefentekst::kiesEerst, oefentekst::oepsPunt}},
+            .leegAntwoord = F::leegAntwoord,
+            .leegTitel = oefentekst::oepsPunt,
+            .teGroot = F::teGroot,
+            .teGrootTitel = oefentekst::oeps,
+            .foutgezichtOpgebruikt = true,
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo4b::design() const
 {
-    static const DesignTable t = figuurOntwerp(niveau(), {.bord = QStringLiteral("figuurbord_b.png"),
+    static const DesignTable t = figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_b.png"),
                                                           .sterren = QStringLiteral("sterren2.png"),
                                                           .tweeGroepen = true,
                                                           .pogingTop = 1800,

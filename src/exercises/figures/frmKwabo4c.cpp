@@ -8,33 +8,37 @@ namespace tallimo {
 
 namespace F = figuurtekst;
 
-const Niveau& frmKwabo4c::niveau() const
+const Oefenopzet& frmKwabo4c::opzet() const
 {
-    static const Niveau n = {
-        .titel = F::titel,
-        .aantallen = aantallen10_20_50,
-        .maximum = QStringLiteral("50"),
-        .pogingen = Pogingregel::EenControle,
-        .bron = Bewerkingsbron::Knoppen,
-        .bewerkingsvak = QStringLiteral("txtKnop2"),
-        .optelherstel = Herstel::VanEersteA,
-        .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt},
-                        {QStringLiteral("txtKnop2"), oefentekst::kiesEerst, oefentekst::oepsPunt}},
-        .scorePaar = 12, // txt12 and txt12b on the score board
-        .volgende = terugNaarMenu,
-        .vertrek = oefentekst::sluiten,
-        .hulp = hulpTekst(F::hulpC()),
-        .leegAntwoord = F::leegAntwoord,
-        .leegTitel = oefentekst::oepsPunt,
-        .teGroot = F::teGroot,
-        .teGrootTitel = oefentekst::oeps,
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = F::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 12, // txt12 and txt12b on the score board
+            .volgende = terugNaarMenu,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst(F::hulpC()),
+        },
+        .cyclus = {
+            .maximum = QStringLiteral("50"),
+            .pogingen = Pogingregel::EenControle,
+            .bron = Bewerkingsbron::Knoppen,
+            .bewerkingsvak = QStringLiteral("txtKnop2"),
+            .optelherstel = Herstel::VanEersteA,
+            .starttesten = {{QStringLiteral("txtKnop"), F::kiesFiguurEerst, oefentekst::oepsPunt},
+                            {QStringLiteral("txtKnop2"), oefentekst::kiesEerst, oefentekst::oepsPunt}},
+            .leegAntwoord = F::leegAntwoord,
+            .leegTitel = oefentekst::oepsPunt,
+            .teGroot = F::teGroot,
+            .teGrootTitel = oefentekst::oeps,
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo4c::design() const
 {
-    static const DesignTable t = figuurOntwerp(niveau(), {.bord = QStringLiteral("figuurbord_c.png"),
+    static const DesignTable t = figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_c.png"),
                                                           .sterren = QStringLiteral("sterren3.png"),
                                                           .tweeGroepen = true,
                                                           .figuurTop = 1920,

@@ -8,7 +8,7 @@ namespace tallimo {
 class frmKwabo4c : public Figuurniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Oefenopzet& opzet() const override;
     const DesignTable& design() const override;
 };
 

@@ -7,26 +7,30 @@ namespace tallimo {
 
 namespace T = vierkeuzetekst;
 
-const Niveau& frmKwabo10::niveau() const
+const Oefenopzet& frmKwabo10::opzet() const
 {
-    static const Niveau n = {
-        .titel = T::titel,
-        .aantallen = aantallen10_20_50,
-        .pogingen = Pogingregel::TweePogingen,
-        .bron = Bewerkingsbron::Knoppen,
-        .optelherstel = Herstel::VanEersteA,
-        .antwoordvak = {}, // answered by button: the hidden txtResultaat holds the choice
-        .scorePaar = 28,   // txt28 and txt28b on the score board
-        .volgende = nieuw<frmKwabo10b>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(T::hulpA()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = T::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 28,   // txt28 and txt28b on the score board
+            .volgende = nieuw<frmKwabo10b>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(T::hulpA()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::TweePogingen,
+            .bron = Bewerkingsbron::Knoppen,
+            .optelherstel = Herstel::VanEersteA,
+            .antwoordvak = {}, // answered by button: the hidden txtResultaat holds the choice
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo10::design() const
 {
-    static const DesignTable t = vierkeuzebord(niveau(), QStringLiteral("sterren1.png"));
+    static const DesignTable t = vierkeuzebord(opzet(), QStringLiteral("sterren1.png"));
     return t;
 }
 

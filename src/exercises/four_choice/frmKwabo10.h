@@ -8,7 +8,7 @@ namespace tallimo {
 class frmKwabo10 : public Vierkeuzeniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Oefenopzet& opzet() const override;
     const DesignTable& design() const override;
     QString bordPrent() const override;
 };

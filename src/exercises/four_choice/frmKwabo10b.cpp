@@ -8,30 +8,34 @@ namespace tallimo {
 
 namespace T = vierkeuzetekst;
 
-const Niveau& frmKwabo10b::niveau() const
+const Oefenopzet& frmKwabo10b::opzet() const
 {
-    static const Niveau n = {
-        .titel = T::titel,
-        .aantallen = aantallen10_20,
-        .pogingen = Pogingregel::EenControle,
-        .bron = Bewerkingsbron::Knoppen,
-        .optelherstel = Herstel::VanEersteA,
-        .antwoordvak = {},
-        .klokstart = Klokstart::NaOpgave,
-        // 60 ticks for the whole series: of 500 ms for 10 exercises, else of 1000 ms;
-        // lblTijd counts the ticks left.
-        .klok = Klokregels{.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
-        .scorePaar = 29, // txt29 and txt29b on the score board
-        .volgende = nieuw<frmKwabo10c>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(T::hulpB()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = T::titel,
+            .aantallen = aantallen10_20,
+            // 60 ticks for the whole series: of 500 ms for 10 exercises, else of 1000 ms;
+            // lblTijd counts the ticks left.
+            .klok = Klokregels{.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
+            .scorePaar = 29, // txt29 and txt29b on the score board
+            .volgende = nieuw<frmKwabo10c>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(T::hulpB()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::EenControle,
+            .bron = Bewerkingsbron::Knoppen,
+            .optelherstel = Herstel::VanEersteA,
+            .antwoordvak = {},
+            .klokstart = Klokstart::NaOpgave,
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo10b::design() const
 {
-    static const DesignTable t = vierkeuzebordB(niveau(), QStringLiteral("sterren2.png"));
+    static const DesignTable t = vierkeuzebordB(opzet(), QStringLiteral("sterren2.png"));
     return t;
 }
 

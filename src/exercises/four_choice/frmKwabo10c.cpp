@@ -12,24 +12,28 @@ namespace T = vierkeuzetekst;
 
 namespace {
 
-// The level's parameters, for niveau() and the design alike.
-const Niveau& parameters()
+// The level's parameters, for opzet() and the design alike.
+const Oefenopzet& parameters()
 {
-    static const Niveau n = {
-        .titel = T::titel,
-        .aantallen = aantallen10_20,
-        .pogingen = Pogingregel::EenControle,
-        .bron = Bewerkingsbron::Getrokken,
-        .optelherstel = Herstel::VanEersteA,
-        .antwoordvak = {},
-        .klokstart = Klokstart::NaOpgave,
-        .klok = Klokregels{.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
-        .scorePaar = 30, // txt30 and txt30b on the score board
-        .volgende = terugNaarMenu,
-        .vertrek = oefentekst::sluiten,
-        .hulp = hulpTekst(T::hulpC()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = T::titel,
+            .aantallen = aantallen10_20,
+            .klok = Klokregels{.interval = intervalPerAantal(500, 1000), .resterend = "lblTijd", .basis = 60},
+            .scorePaar = 30, // txt30 and txt30b on the score board
+            .volgende = terugNaarMenu,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst(T::hulpC()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::EenControle,
+            .bron = Bewerkingsbron::Getrokken,
+            .optelherstel = Herstel::VanEersteA,
+            .antwoordvak = {},
+            .klokstart = Klokstart::NaOpgave,
+        },
     };
-    return n;
+    return o;
 }
 
 DesignTable ontwerp()
@@ -45,7 +49,7 @@ DesignTable ontwerp()
 
 } // namespace
 
-const Niveau& frmKwabo10c::niveau() const { return parameters(); }
+const Oefenopzet& frmKwabo10c::opzet() const { return parameters(); }
 
 const DesignTable& frmKwabo10c::design() const
 {

@@ -41,7 +41,7 @@ void zetKleur(QPushButton* knop, QRgb kleur)
 
 QString antwoordknop(int k) { return QStringLiteral("cmdAntwoord%1").arg(k); }
 
-DesignTable vierkeuzebord(const Niveau& niveau, const QString& sterren)
+DesignTable vierkeuzebord(const Oefenopzet& opzet, const QString& sterren)
 {
     auto getal = [](const char* naam, int top) {
         return Ctl::label(naam).at(3840, top, 1575, 975).right().clear().fore(geel).font(48, Bold);
@@ -68,12 +68,12 @@ DesignTable vierkeuzebord(const Niveau& niveau, const QString& sterren)
     bord.push_back(Ctl::hiddenText("txtRandom"));
     bord.push_back(Ctl::hiddenText("txtResultaat"));
 
-    DesignTable t = samen(bord, standaardBediening(niveau, sterren));
+    DesignTable t = samen(bord, standaardBediening(opzet, sterren));
     deel(t, "lblReken").at(360, 0, 11295, 615);
     deel(t, "lblHoeveel").at(8160, 600, 3615, 855);
-    for (std::size_t i = 0; i < niveau.aantallen.size(); ++i)
-        deel(t, niveau.aantallen[i].naam).at(8160 + 840 * int(i), 1560, 735, 375).fore(donkerrood);
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    for (std::size_t i = 0; i < opzet.niveau.aantallen.size(); ++i)
+        deel(t, opzet.niveau.aantallen[i].naam).at(8160 + 840 * int(i), 1560, 735, 375).fore(donkerrood);
+    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         deel(t, "chkPoging").at(8160, 2040, 2295, 435);
     deel(t, "lblBewerking").at(8160, 2640, 3735, 495);
     for (int i = 0; i < 4; ++i)
@@ -89,7 +89,7 @@ DesignTable vierkeuzebord(const Niveau& niveau, const QString& sterren)
     deel(t, "lblC2").at(9840, 7440, 855, 615).fore(rood).font(24, Bold);
     deel(t, "lblMaxScore").at(10680, 7440, 855, 615).fore(0x0000FF).font(26.25, Bold);
     deel(t, "cmdEinde").at(5400, 7440, 1455, 615);
-    if (niveau.klok) {
+    if (opzet.niveau.klok) {
         deel(t, "ProgressBar1").at(8160, 4440, 3615, 375).hidden();
         const DesignTable tijd = {
             Ctl::label("lblTijd2", T::nog).at(8160, 4920, 855, 495).clear().fore(blauw).font(18, Bold).hidden(),
@@ -102,9 +102,9 @@ DesignTable vierkeuzebord(const Niveau& niveau, const QString& sterren)
     return t;
 }
 
-DesignTable vierkeuzebordB(const Niveau& niveau, const QString& sterren)
+DesignTable vierkeuzebordB(const Oefenopzet& opzet, const QString& sterren)
 {
-    DesignTable t = vierkeuzebord(niveau, sterren);
+    DesignTable t = vierkeuzebord(opzet, sterren);
     deel(t, "lblHoeveel").at(8160, 600, 3735, 495).clear().text = T::hoeveelKort;
     deel(t, "opt10").at(8160, 1200, 735, 375);
     deel(t, "opt20").at(9000, 1200, 735, 375);
@@ -141,7 +141,7 @@ void Vierkeuzeniveau::wire()
 void Vierkeuzeniveau::laadAfbeeldingen()
 {
     setPicture(QStringLiteral("pic1"), laadPicture(bordPrent())); // empty when the picture is missing
-    if (niveau().bron == Bewerkingsbron::Knoppen)
+    if (cyclus().bron == Bewerkingsbron::Knoppen)
         Oefenniveau::laadAfbeeldingen();
 }
 

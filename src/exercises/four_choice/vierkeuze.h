@@ -21,10 +21,10 @@ QString antwoordknop(int k);
 // Level a's screen: the blackboard with the stored star row `sterren`, and the right
 // half as the level's parameters ask (count options, "2e poging", operation buttons, the
 // clock's bar). Levels b and c move what differs.
-DesignTable vierkeuzebord(const Niveau& niveau, const QString& sterren);
+DesignTable vierkeuzebord(const Oefenopzet& opzet, const QString& sterren);
 // The timed levels' screen: level a's with the right half closer together, without
 // "2e poging" and opt50, and the clock's bar and countdown under the answer buttons.
-DesignTable vierkeuzebordB(const Niveau& niveau, const QString& sterren);
+DesignTable vierkeuzebordB(const Oefenopzet& opzet, const QString& sterren);
 
 class Vierkeuzeniveau : public Oefenniveau {
     Q_OBJECT

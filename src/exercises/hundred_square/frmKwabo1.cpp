@@ -12,13 +12,13 @@ const Kwabovorm& frmKwabo1::vorm() const
         .niveau = {
             .titel = kwabotekst::titel,
             .aantallen = aantallen10_20_50,
-            .maximum = QStringLiteral("10"),
-            .pogingen = Pogingregel::TweePogingen,
             .scorePaar = 1, // txt1 and txt1b on the score board
             .volgende = nieuw<frmKwabo1b>,
             .vertrek = oefentekst::verder,
             .hulp = hulpTekst(kwabotekst::hulpMetPoging(), {kwabotekst::notaMuis, kwabotekst::notaRand}),
         },
+        .maximum = QStringLiteral("10"),
+        .pogingen = Pogingregel::TweePogingen,
         .muisGetallen = true,
         .eersteFocus = QStringLiteral("cmdGenereer"),
         .sterren = QStringLiteral("sterren1.png"),

@@ -12,13 +12,13 @@ const Kwabovorm& frmKwabo1b::vorm() const
         .niveau = {
             .titel = kwabotekst::titel,
             .aantallen = aantallen10_20_50,
-            .maximum = QStringLiteral("10"),
-            .pogingen = Pogingregel::TweePogingen,
             .scorePaar = 2, // txt2 and txt2b on the score board
             .volgende = nieuw<frmKwabo1c>,
             .vertrek = oefentekst::verder,
             .hulp = hulpTekst(kwabotekst::hulpMetPoging(), {kwabotekst::notaRand}),
         },
+        .maximum = QStringLiteral("10"),
+        .pogingen = Pogingregel::TweePogingen,
         .kolomKleur = 0xC00000,
         .rijKleur = 0x804000,
         .allesInactief = true,

@@ -13,13 +13,13 @@ const Kwabovorm& frmKwabo1c::vorm() const
             .titel = kwabotekst::titel,
             .aantallen = aantallen10_20_50,
             .telkeuzeVrij = true, // a count option starts the series over, also in its middle
-            .maximum = QStringLiteral("10"),
-            .pogingen = Pogingregel::EenControle,
             .scorePaar = 3, // txt3 and txt3b on the score board
             .volgende = terugNaarMenu,
             .vertrek = oefentekst::sluiten,
             .hulp = hulpTekst(kwabotekst::hulpC()),
         },
+        .maximum = QStringLiteral("10"),
+        .pogingen = Pogingregel::EenControle,
         .randGetallen = false,
         .eersteFocus = QStringLiteral("HScroll1"),
         .sterren = QStringLiteral("sterren3.png"),

@@ -71,7 +71,7 @@ DesignTable kwaboOntwerp(const Kwabovorm& vorm)
                         .ticked(&k == &niveau.aantallen.front()));
         x += 720;
     }
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    if (vorm.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::check("chkPoging", T::poging).at(9600, 2160, 2175, 435).fore(groen).font(18, Bold));
     const DesignTable paneel = {
         Ctl::label("Label15", K::oefeningen).at(9600, 2760 - hoger, 2175, 495).fore(blauw).font(18, Bold),
@@ -100,7 +100,7 @@ DesignTable kwaboOntwerp(const Kwabovorm& vorm)
         Ctl::image("imgFout").at(3480, 7440, 480, 480).storedPic(QStringLiteral("fout.png")).hidden(),
     };
     t.insert(t.end(), paneel.begin(), paneel.end());
-    if (niveau.pogingen == Pogingregel::TweePogingen)
+    if (vorm.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::hiddenText("txtPoging").at(3960, 7560, 375, 375));
     t.push_back(Ctl::hiddenText("txtAantal").at(4440, 7560, 375, 375));
     t.push_back(Ctl::hiddenText("txtAntwoord").at(4920, 7560, 375, 375));
@@ -248,7 +248,7 @@ void Kwaboniveau::initialiseerForm()
 {
     leesReekslengte();
     wisTellers();
-    setText(QStringLiteral("txtMaximum"), niveau().maximum);
+    setText(QStringLiteral("txtMaximum"), vorm().maximum);
     setVisible(QStringLiteral("cmdControle"), false);
     setVisible(QStringLiteral("cmdNogEens"), false);
     setVisible(QStringLiteral("cmdGenereer"), true);
@@ -262,7 +262,7 @@ void Kwaboniveau::telkeuze(const Telkeuze& keuze)
 
 void Kwaboniveau::keuzesVrij(bool vrij)
 {
-    telkeuzesVrij(vrij);
+    telkeuzesVrij(vrij, vorm().pogingen);
     setVisible(QStringLiteral("HScroll1"), vrij);
 }
 

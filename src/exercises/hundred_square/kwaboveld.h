@@ -13,10 +13,12 @@
 
 namespace tallimo {
 
-// A level's parameters: those of every level (and its count options, maximum and
-// attempt rule), and what sets the three screens apart.
+// A level's parameters: those of every level, this cycle's range and attempt rule, and
+// what sets the three screens apart.
 struct Kwabovorm {
     Niveau niveau = {};
+    QString maximum = {};         // the range at load, written into txtMaximum
+    Pogingregel pogingen = Pogingregel::EenControle; // TweePogingen: "2e poging" on the panel
     bool muisGetallen = false;    // a button shows its number under the pointer
     bool randGetallen = true;     // help numbers along the edges and the two lines
     QRgb kolomKleur = 0x008080;   // the column numbers "1" .. "10"
@@ -62,7 +64,7 @@ private:
     void foutAntwoord();
     void controleerPogingen();
     void naarVolgende();
-    bool tweePogingen() const { return niveau().pogingen == Pogingregel::TweePogingen; }
+    bool tweePogingen() const { return vorm().pogingen == Pogingregel::TweePogingen; }
 
     std::int16_t aantalPogingen = 0;
 };

@@ -6,23 +6,27 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo5::niveau() const
+const Oefenopzet& frmKwabo5::opzet() const
 {
-    static const Niveau n = {
-        .titel = ontbrekendtekst::titel,
-        .aantallen = aantallen10_20_50,
-        .pogingen = Pogingregel::TweePogingen,
-        .scorePaar = 13, // txt13 and txt13b on the score board
-        .volgende = nieuw<frmKwabo5b>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(oefentekst::hulpMetPoging()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = ontbrekendtekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 13, // txt13 and txt13b on the score board
+            .volgende = nieuw<frmKwabo5b>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(oefentekst::hulpMetPoging()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::TweePogingen,
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo5::design() const
 {
-    static const DesignTable t = getalOntwerp(niveau(), false, QStringLiteral("sterren1.png"));
+    static const DesignTable t = getalOntwerp(opzet(), false, QStringLiteral("sterren1.png"));
     return t;
 }
 

@@ -6,23 +6,27 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo5b::niveau() const
+const Oefenopzet& frmKwabo5b::opzet() const
 {
-    static const Niveau n = {
-        .titel = ontbrekendtekst::titel,
-        .aantallen = aantallen10_20_50,
-        .pogingen = Pogingregel::EenControle,
-        .scorePaar = 14, // txt14 and txt14b on the score board
-        .volgende = nieuw<frmKwabo5c>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(oefentekst::hulpZonderPoging()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = ontbrekendtekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 14, // txt14 and txt14b on the score board
+            .volgende = nieuw<frmKwabo5c>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(oefentekst::hulpZonderPoging()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::EenControle,
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo5b::design() const
 {
-    static const DesignTable t = getalOntwerp(niveau(), true, QStringLiteral("sterren2.png"));
+    static const DesignTable t = getalOntwerp(opzet(), true, QStringLiteral("sterren2.png"));
     return t;
 }
 

@@ -25,23 +25,27 @@ QString bewerkingswoord(const QString& code)
     return n >= 1 && n <= 4 ? T::woordenBewerking[n - 1] : QString();
 }
 
-// The level's parameters, for niveau() and the design alike.
-const Niveau& parameters()
+// The level's parameters, for opzet() and the design alike.
+const Oefenopzet& parameters()
 {
-    static const Niveau n = {
-        .titel = T::titel,
-        .aantallen = aantallen10_20,
-        .pogingen = Pogingregel::EenControle,
-        .bron = Bewerkingsbron::Getrokken,
-        .antwoordvak = {}, // answered by button: no answer box, no digit filter
-        .klokstart = Klokstart::Vooraan,
-        .klok = Klokregels{.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
-        .scorePaar = 15, // txt15 and txt15b on the score board
-        .volgende = terugNaarMenu,
-        .vertrek = oefentekst::sluiten,
-        .hulp = hulpTekst(T::hulpC()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = T::titel,
+            .aantallen = aantallen10_20,
+            .klok = Klokregels{.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
+            .scorePaar = 15, // txt15 and txt15b on the score board
+            .volgende = terugNaarMenu,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst(T::hulpC()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::EenControle,
+            .bron = Bewerkingsbron::Getrokken,
+            .antwoordvak = {}, // answered by button: no answer box, no digit filter
+            .klokstart = Klokstart::Vooraan,
+        },
     };
-    return n;
+    return o;
 }
 
 DesignTable ontwerp()
@@ -86,7 +90,7 @@ frmKwabo5c::frmKwabo5c()
     connect(&klok(), &Reeksklok::naTik, this, &frmKwabo5c::toonResterendeTijd);
 }
 
-const Niveau& frmKwabo5c::niveau() const { return parameters(); }
+const Oefenopzet& frmKwabo5c::opzet() const { return parameters(); }
 
 const DesignTable& frmKwabo5c::design() const
 {

@@ -13,7 +13,7 @@ public:
     frmKwabo5c();
 
 protected:
-    const Niveau& niveau() const override;
+    const Oefenopzet& opzet() const override;
     const DesignTable& design() const override;
     void wire() override;
 

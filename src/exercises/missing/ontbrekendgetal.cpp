@@ -51,7 +51,7 @@ void OntbrekendGetal::leegOpgave()
     setText(QStringLiteral("lblResultaat"), {});
 }
 
-DesignTable getalOntwerp(const Niveau& niveau, bool eersteVerborgen, const QString& sterren)
+DesignTable getalOntwerp(const Oefenopzet& opzet, bool eersteVerborgen, const QString& sterren)
 {
     using kleur::blauw, kleur::marine, kleur::geel;
     constexpr QRgb rood = 0xFF0000;
@@ -76,9 +76,9 @@ DesignTable getalOntwerp(const Niveau& niveau, bool eersteVerborgen, const QStri
         Ctl::textBox("txtResultaat", "100").at(10800, 4440, 975, 555).centred().back(0xFFFFC0).fore(marine)
             .font(24, Bold).hidden(),
     };
-    DesignTable t = standaardBediening(niveau, sterren);
+    DesignTable t = standaardBediening(opzet, sterren);
     // The choice of operation stands higher than on the sheets, higher still without "2e poging".
-    const int rij = niveau.pogingen == Pogingregel::TweePogingen ? 2880 : 2280;
+    const int rij = opzet.cyclus.pogingen == Pogingregel::TweePogingen ? 2880 : 2280;
     deel(t, "lblBewerking").at(8160, rij, 3615, 495);
     for (int i = 0; i < 4; ++i)
         deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, rij + 600, 735, 495);

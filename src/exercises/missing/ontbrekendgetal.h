@@ -37,6 +37,6 @@ protected:
 // The screen of level a (the second operand hidden) or level b (the first): the
 // instruction, the blackboard with the equation, the answer label and box, and the
 // standard controls with the level mark `sterren`.
-DesignTable getalOntwerp(const Niveau& niveau, bool eersteVerborgen, const QString& sterren);
+DesignTable getalOntwerp(const Oefenopzet& opzet, bool eersteVerborgen, const QString& sterren);
 
 } // namespace tallimo

@@ -51,7 +51,7 @@ void Fotoniveau::laadAfbeeldingen()
     setText(QStringLiteral("txtBeeld"), str(n));
     // a missing photo leaves the picture empty; the tiles work as usual
     setPicture(QStringLiteral("imgBeeld"), laadPicture(fotoStam() + str(n) + QStringLiteral(".jpg"), Ontbreken::Stil));
-    if (niveau().bron == Bewerkingsbron::Knoppen)
+    if (cyclus().bron == Bewerkingsbron::Knoppen)
         Oefenniveau::laadAfbeeldingen();
 }
 

@@ -8,7 +8,7 @@ namespace tallimo {
 class frmKwabo8 : public Fotoniveau {
     Q_OBJECT
 protected:
-    const Niveau& niveau() const override;
+    const Oefenopzet& opzet() const override;
     Fotoscherm scherm() const override { return Fotoscherm::A; }
     QString fotoStam() const override;
 };

@@ -5,7 +5,7 @@
 
 namespace tallimo {
 
-DesignTable bladOntwerp(const Niveau& niveau, const QString& blad, QRgb antwoordKleur, const QString& sterren)
+DesignTable bladOntwerp(const Oefenopzet& opzet, const QString& blad, QRgb antwoordKleur, const QString& sterren)
 {
     using kleur::marine;
     const DesignTable som = {
@@ -18,7 +18,7 @@ DesignTable bladOntwerp(const Niveau& niveau, const QString& blad, QRgb antwoord
         Ctl::textBox("txtResultaat", "100").at(3720, 5280, 1695, 975).right().noBorder().back(antwoordKleur)
             .fore(marine).font(48, Bold),
     };
-    return samen(som, standaardBediening(niveau, sterren));
+    return samen(som, standaardBediening(opzet, sterren));
 }
 
 } // namespace tallimo

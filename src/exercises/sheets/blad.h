@@ -9,6 +9,6 @@ namespace tallimo {
 
 // The screen of one level: the sheet (stored picture `blad`), the sum with an answer
 // box on `antwoordKleur`, and the standard controls with the level mark `sterren`.
-DesignTable bladOntwerp(const Niveau& niveau, const QString& blad, QRgb antwoordKleur, const QString& sterren);
+DesignTable bladOntwerp(const Oefenopzet& opzet, const QString& blad, QRgb antwoordKleur, const QString& sterren);
 
 } // namespace tallimo

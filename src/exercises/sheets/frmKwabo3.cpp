@@ -7,23 +7,27 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo3::niveau() const
+const Oefenopzet& frmKwabo3::opzet() const
 {
-    static const Niveau n = {
-        .titel = bladtekst::titel,
-        .aantallen = aantallen10_20_50,
-        .pogingen = Pogingregel::TweePogingen,
-        .scorePaar = 7, // txt7 and txt7b on the score board
-        .volgende = nieuw<frmKwabo3b>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(oefentekst::hulpMetPoging()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = bladtekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 7, // txt7 and txt7b on the score board
+            .volgende = nieuw<frmKwabo3b>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(oefentekst::hulpMetPoging()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::TweePogingen,
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo3::design() const
 {
-    static const DesignTable t = bladOntwerp(niveau(), QStringLiteral("blad_a.png"), 0xFFFFC0, QStringLiteral("sterren1.png"));
+    static const DesignTable t = bladOntwerp(opzet(), QStringLiteral("blad_a.png"), 0xFFFFC0, QStringLiteral("sterren1.png"));
     return t;
 }
 

@@ -7,23 +7,27 @@
 
 namespace tallimo {
 
-const Niveau& frmKwabo3b::niveau() const
+const Oefenopzet& frmKwabo3b::opzet() const
 {
-    static const Niveau n = {
-        .titel = bladtekst::titel,
-        .aantallen = aantallen10_20_50,
-        .pogingen = Pogingregel::EenControle,
-        .scorePaar = 8, // txt8 and txt8b on the score board
-        .volgende = nieuw<frmKwabo3c>,
-        .vertrek = oefentekst::verder,
-        .hulp = hulpTekst(oefentekst::hulpZonderPoging()),
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = bladtekst::titel,
+            .aantallen = aantallen10_20_50,
+            .scorePaar = 8, // txt8 and txt8b on the score board
+            .volgende = nieuw<frmKwabo3c>,
+            .vertrek = oefentekst::verder,
+            .hulp = hulpTekst(oefentekst::hulpZonderPoging()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::EenControle,
+        },
     };
-    return n;
+    return o;
 }
 
 const DesignTable& frmKwabo3b::design() const
 {
-    static const DesignTable t = bladOntwerp(niveau(), QStringLiteral("blad_b.png"), 0xFFFFC0, QStringLiteral("sterren2.png"));
+    static const DesignTable t = bladOntwerp(opzet(), QStringLiteral("blad_b.png"), 0xFFFFC0, QStringLiteral("sterren2.png"));
     return t;
 }
 

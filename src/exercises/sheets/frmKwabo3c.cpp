@@ -37,23 +37,27 @@ std::optional<int> tijdVoorDeReeks(Form& f)
     }
 }
 
-// The level's parameters, for niveau() and the design alike.
-const Niveau& parameters()
+// The level's parameters, for opzet() and the design alike.
+const Oefenopzet& parameters()
 {
-    static const Niveau n = {
-        .titel = bladtekst::titel,
-        .aantallen = aantallen10_20,
-        .pogingen = Pogingregel::EenControle,
-        .klokstart = Klokstart::NaOpgave,
-        .klok = Klokregels{.interval = tijdVoorDeReeks},
-        .scorePaar = 9, // txt9 and txt9b on the score board
-        .volgende = terugNaarMenu,
-        .vertrek = oefentekst::sluiten,
-        .hulp = hulpTekst(bladtekst::hulpC()),
-        .teGroot = bladtekst::teGroot,
-        .teGrootTitel = bladtekst::teGrootTitel,
+    static const Oefenopzet o = {
+        .niveau = {
+            .titel = bladtekst::titel,
+            .aantallen = aantallen10_20,
+            .klok = Klokregels{.interval = tijdVoorDeReeks},
+            .scorePaar = 9, // txt9 and txt9b on the score board
+            .volgende = terugNaarMenu,
+            .vertrek = oefentekst::sluiten,
+            .hulp = hulpTekst(bladtekst::hulpC()),
+        },
+        .cyclus = {
+            .pogingen = Pogingregel::EenControle,
+            .klokstart = Klokstart::NaOpgave,
+            .teGroot = bladtekst::teGroot,
+            .teGrootTitel = bladtekst::teGrootTitel,
+        },
     };
-    return n;
+    return o;
 }
 
 DesignTable ontwerp()
@@ -77,7 +81,7 @@ DesignTable ontwerp()
 }
 } // namespace
 
-const Niveau& frmKwabo3c::niveau() const { return parameters(); }
+const Oefenopzet& frmKwabo3c::opzet() const { return parameters(); }
 
 const DesignTable& frmKwabo3c::design() const
 {
