@@ -155,10 +155,10 @@ inline QString opgebruikt(int n)
         .arg(n);
 }
 
-// The check of one typed answer, as a table: the columns every level with a typed answer
-// fills (level, "2e poging" ticked, answers typed one after the other, the boxes shown,
-// lblScore, the face, the one button of `plek` left, the board, the answer box after it).
-inline void controleKolommen()
+// The check of one answer, as a table: the columns every level fills, whatever the child
+// answers with (level, "2e poging" ticked, answers given one after the other, the boxes
+// shown, lblScore, the face, the one button of `plek` left).
+inline void oordeelKolommen()
 {
     QTest::addColumn<QString>("level");
     QTest::addColumn<bool>("tweedePoging");
@@ -167,6 +167,12 @@ inline void controleKolommen()
     QTest::addColumn<QString>("score");
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("spot");
+}
+
+// The same for a typed answer, with the board and the answer box after the check.
+inline void controleKolommen()
+{
+    oordeelKolommen();
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("answerLeft");
 }

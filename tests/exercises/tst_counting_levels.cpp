@@ -42,13 +42,7 @@ private slots:
     // typed) for the exercise 30 + 12 = 42.
     void check_data()
     {
-        QTest::addColumn<QString>("level");
-        QTest::addColumn<bool>("tweedePoging");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<QString>("score");
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<QString>("spot");
+        oordeelKolommen();
         QTest::addColumn<QString>("sum"); // operand1 + operand2 = lblResultaat
 
         const QString open = "cmdControle", beslist = "cmdGenereer";
