@@ -102,11 +102,9 @@ void Niveaubasis::telkeuzesVrij(bool vrij, Pogingregel pogingen)
 {
     const Niveau& n = niveau();
     for (const Telkeuze& k : n.aantallen)
-        if (QWidget* w = control(k.naam))
-            w->setEnabled(vrij || n.telkeuzeVrij);
+        setEnabled(k.naam, vrij || n.telkeuzeVrij);
     if (pogingen == Pogingregel::TweePogingen)
-        if (QWidget* w = control(QStringLiteral("chkPoging")))
-            w->setEnabled(vrij);
+        setEnabled(QStringLiteral("chkPoging"), vrij);
 }
 
 void Niveaubasis::laadBewerkingsprenten(const QString (&prenten)[4])
