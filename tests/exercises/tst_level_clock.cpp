@@ -37,8 +37,8 @@ struct Klokniveau {
     int interval;
     QString timer = "Timer1";
     int limiet = 60;
-    QStringList verborgen;
-    std::function<void(Form&)> kijk;
+    QStringList verborgen = {};
+    std::function<void(Form&)> kijk = {};
 };
 
 Form& gestart(Form& f, const QStringList& klikken)
