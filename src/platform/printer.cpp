@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include <cups/cups.h>
@@ -64,22 +66,62 @@ void writeInto(QPrinter& printer, const QString& file)
     printer.setOutputFileName(file);
 }
 
+// The CUPS client library, loaded when a sheet is first printed rather than with the program:
+// it brings TLS, Kerberos and DNS-SD libraries that nothing else needs. Valid only when the
+// library and all its functions were found.
+struct Cups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsAddOption) addOption = nullptr;
+    decltype(&cupsFreeOptions) freeOptions = nullptr;
+    decltype(&cupsPrintFile2) printFile2 = nullptr;
+
+    explicit Cups(const QString& fileName)
+    {
+        QLibrary library(fileName, 2);
+        if (!library.load())
+            return;
+        resolve(library, "cupsGetNamedDest", getNamedDest);
+        resolve(library, "cupsFreeDests", freeDests);
+        resolve(library, "cupsAddOption", addOption);
+        resolve(library, "cupsFreeOptions", freeOptions);
+        resolve(library, "cupsPrintFile2", printFile2);
+    }
+    bool isValid() const { return getNamedDest && freeDests && addOption && freeOptions && printFile2; }
+
+private:
+    template <typename Function>
+    static void resolve(QLibrary& library, const char* name, Function& function)
+    {
+        function = reinterpret_cast<Function>(library.resolve(name));
+    }
+};
+
+// The library of that name, loaded once; it stays loaded for the rest of the sitting.
+const Cups& cupsLibrary(const QString& fileName)
+{
+    static std::map<QString, Cups> loaded;
+    return loaded.try_emplace(fileName, fileName).first->second;
+}
+
 // The options of a queue's instance ("queue/instance") as its user set them, as lp uses them.
 struct CupsOptions {
+    const Cups& cups;
     int count = 0;
     cups_option_t* list = nullptr;
-    ~CupsOptions() { cupsFreeOptions(count, list); }
-    void add(const char* name, const char* value) { count = cupsAddOption(name, value, count, &list); }
+    ~CupsOptions() { cups.freeOptions(count, list); }
+    void add(const char* name, const char* value) { count = cups.addOption(name, value, count, &list); }
 };
 
 void addQueueOptions(CupsOptions& options, const QByteArray& name, const QByteArray& instance)
 {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
+    const Cups& cups = options.cups;
+    cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (!dest)
         return;
     for (int i = 0; i < dest->num_options; ++i)
         options.add(dest->options[i].name, dest->options[i].value);
-    cupsFreeDests(1, dest);
+    cups.freeDests(1, dest);
 }
 
 QWidget* shownControl(Form& form, const ControlDef& d)
@@ -121,8 +163,12 @@ PrintResult printOnto(QPrinter& printer, const PrintJob& job)
     }
 }
 
+CupsSpooler::CupsSpooler(QString library) : library_(std::move(library)) {}
+
 std::optional<PrintQueue> CupsSpooler::defaultQueue()
 {
+    if (!cupsLibrary(library_).isValid())
+        return std::nullopt; // no printing system to reach
     // Without a default printer a plain QPrinter quietly becomes a PDF writer without a
     // file: ask for the printer first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -141,15 +187,18 @@ std::optional<PrintQueue> CupsSpooler::defaultQueue()
 bool CupsSpooler::submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                          QPageLayout::Orientation orientation)
 {
+    const Cups& cups = cupsLibrary(library_);
+    if (!cups.isValid())
+        return false;
     const QByteArray name = queue.name.section(u'/', 0, 0).toLocal8Bit();
-    CupsOptions options;
+    CupsOptions options{cups};
     addQueueOptions(options, name, queue.name.section(u'/', 1).toLocal8Bit());
     options.add("media", queue.layout.pageSize().key().toLocal8Bit().constData());
     if (orientation == QPageLayout::Landscape)
         options.add("landscape", "");
     // The job number, or 0 when the queue refused the job, the scheduler could not be
     // reached or the document did not arrive whole (the job is then cancelled).
-    const int jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(pdfFile).constData(),
+    const int jobId = cups.printFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(pdfFile).constData(),
                                      title.toUtf8().constData(), options.count, options.list);
     return jobId > 0;
 }

@@ -58,12 +58,18 @@ public:
                         QPageLayout::Orientation orientation) = 0;
 };
 
-// The CUPS scheduler that the environment names (CUPS_SERVER, the client settings).
+// The CUPS scheduler that the environment names (CUPS_SERVER, the client settings), through
+// the CUPS client library of that file name, loaded at the first job. Without the library
+// there is no printing system to reach: no default queue, and no job is taken.
 class CupsSpooler final : public PrintSpooler {
 public:
+    explicit CupsSpooler(QString library = QStringLiteral("cups"));
     std::optional<PrintQueue> defaultQueue() override;
     bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                 QPageLayout::Orientation orientation) override;
+
+private:
+    QString library_;
 };
 
 // The system's default printer, without a printer dialog: the page is written as a PDF

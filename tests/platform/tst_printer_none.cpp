@@ -25,6 +25,23 @@ private slots:
         QVERIFY(!painted);
         QVERIFY(QDir(dir.path()).isEmpty());
     }
+
+    // The CUPS client library is loaded at the first job: where it is missing, the program
+    // still runs and tells that there is no printer; no job is ever handed over.
+    void missingCupsLibraryMeansNoPrinter()
+    {
+        const QString missing = QStringLiteral("tallimo-no-such-cups");
+        CupsSpooler spooler(missing);
+        QCOMPARE(spooler.defaultQueue(), std::nullopt);
+        const PrintQueue queue{QStringLiteral("proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {})};
+        QVERIFY(!spooler.submit(queue, QStringLiteral("/dev/null"), QStringLiteral("proef"), QPageLayout::Portrait));
+
+        bool painted = false;
+        SystemPrinter printer(std::make_unique<CupsSpooler>(missing));
+        QCOMPARE(printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }}),
+                 PrintResult::NoPrinter);
+        QVERIFY(!painted);
+    }
 };
 
 int main(int argc, char* argv[])
