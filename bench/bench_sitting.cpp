@@ -31,14 +31,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 using namespace tallimo;
 
 namespace {
 
-// Rss and Pss of the whole process, in MB.
+// The whole process's memory from /proc/self/smaps_rollup, in MB: resident (RSS), its
+// proportional share (PSS: shared pages split among the processes that map them), and the PSS
+// split into the process's own part (anonymous and shared memory: heap, stacks, X window
+// buffers) and the part in mapped files (libraries, fonts, data).
 struct Memory {
-    double rss = 0, pss = 0;
+    double rss = 0, pss = 0, pssAnon = 0, pssShmem = 0, pssFile = 0;
 };
 
 Memory memory()
@@ -47,20 +51,56 @@ Memory memory()
     Memory m;
     if (!f.open(QIODevice::ReadOnly))
         return m;
-    for (const QByteArray& l : f.readAll().split('\n')) {
-        const double mb = l.mid(l.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        if (l.startsWith("Rss:"))
-            m.rss = mb;
-        else if (l.startsWith("Pss:"))
-            m.pss = mb;
-    }
+    const std::pair<const char*, double Memory::*> fields[] = {
+        {"Rss:", &Memory::rss},           {"Pss:", &Memory::pss},           {"Pss_Anon:", &Memory::pssAnon},
+        {"Pss_Shmem:", &Memory::pssShmem}, {"Pss_File:", &Memory::pssFile},
+    };
+    for (const QByteArray& l : f.readAll().split('\n'))
+        for (const auto& [name, field] : fields)
+            if (l.startsWith(name))
+                m.*field = l.mid(l.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return m;
+}
+
+// The PSS while a bare Qt program (bench_companion, beside this benchmark) runs too, as on a
+// desktop where another Qt program runs: the pages of the libraries both map count half.
+// Negative when the companion did not start.
+double pssBesideCompanion()
+{
+    QProcess companion;
+    companion.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_companion"), {});
+    if (!companion.waitForStarted(5000))
+        return -1;
+    QElapsedTimer waited;
+    waited.start();
+    while (!companion.readAllStandardOutput().contains("ready") && waited.elapsed() < 10000)
+        companion.waitForReadyRead(100);
+    const double pss = memory().pss;
+    companion.closeWriteChannel();
+    if (!companion.waitForFinished(5000))
+        companion.kill();
+    return pss;
+}
+
+// With BENCH_SMAPS naming a folder, the whole /proc/self/smaps is saved there at every moment
+// reported, for bench/smaps_breakdown.py.
+void saveSmaps(const char* moment)
+{
+    const QString folder = qEnvironmentVariable("BENCH_SMAPS");
+    if (folder.isEmpty())
+        return;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    QFile copy(QStringLiteral("%1/%2.smaps").arg(folder, QString::fromLatin1(moment).replace(u' ', u'-')));
+    if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        copy.write(smaps.readAll());
 }
 
 void report(const char* moment)
 {
     const Memory m = memory();
-    std::printf("%-22s RSS %6.1f MB   PSS %6.1f MB\n", moment, m.rss, m.pss);
+    saveSmaps(moment);
+    std::printf("%-14s RSS %5.1f   PSS %5.1f = own %5.1f + files %5.1f   PSS beside a Qt program %5.1f  (MB)\n", moment,
+                m.rss, m.pss, m.pssAnon + m.pssShmem, m.pssFile, pssBesideCompanion());
 }
 
 // Lets the program run for a while, as the child would look at the screen.
