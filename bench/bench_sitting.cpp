@@ -11,6 +11,7 @@
 #include "frame/frmScore.h"
 #include "frame/frmStart.h"
 #include "frame/onderdeel.h"
+#include "platform/desktop.h"
 #include "platform/media_player.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
@@ -268,6 +269,7 @@ void splashRuns(const QString& self, int runs)
 int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    prepareDesktopEnvironment(); // as main() does
     QApplication app(argc, argv);
     QTranslator dutch;
     const QStringList args = app.arguments();

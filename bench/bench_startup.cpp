@@ -3,6 +3,7 @@
 // Run from the run folder so Beeld and Geluid are found:  cd build/run && ../bench/bench_startup
 #include "frame/frmIntro.h"
 #include "frame/frmStart.h"
+#include "platform/desktop.h"
 #include "platform/media_player.h"
 #include "platform/screens.h"
 #include "platform/timer.h"
@@ -61,6 +62,7 @@ public:
 int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    tallimo::prepareDesktopEnvironment(); // as main() does
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // Without a sound device the music is rendered into /dev/null, so it still plays.

@@ -1,6 +1,7 @@
 // Tallimo: arithmetic from 0 to 100 for young children.
 #include "frame/frmIntro.h"
 #include "frame/prentjes.h"
+#include "platform/desktop.h"
 #include "platform/screens.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    tallimo::prepareDesktopEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimo"));
     QApplication::setQuitOnLastWindowClosed(false); // the program ends on its end screen

@@ -2,6 +2,7 @@
 #include "testkit.h"
 
 #include "platform/canvas.h"
+#include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -479,6 +480,33 @@ private slots:
         QVERIFY(!vraagJaNee("eerste regel\r\ntweede", QString()));
         QCOMPARE(seenTitle, QString("Tallimo"));
         QCOMPARE(seenText, QString("eerste regel\ntweede"));
+    }
+
+    // GTK is kept from loading the OpenGL driver, unless the user chose otherwise.
+    void desktopEnvironmentKeepsTheUsersChoice_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("unset") << QByteArray() << QByteArray("disable");
+        QTest::newRow("set by the user") << QByteArray("always") << QByteArray("always");
+        QTest::newRow("set empty by the user") << QByteArray("") << QByteArray("");
+    }
+    void desktopEnvironmentKeepsTheUsersChoice()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        const QByteArray saved = qgetenv("GDK_GL");
+        const bool wasSet = qEnvironmentVariableIsSet("GDK_GL");
+        if (before.isNull())
+            qunsetenv("GDK_GL");
+        else
+            qputenv("GDK_GL", before);
+        prepareDesktopEnvironment();
+        const QByteArray seen = qgetenv("GDK_GL");
+        const bool set = qEnvironmentVariableIsSet("GDK_GL");
+        wasSet ? qputenv("GDK_GL", saved) : qunsetenv("GDK_GL");
+        QVERIFY(set);
+        QCOMPARE(seen, after);
     }
 };
 
