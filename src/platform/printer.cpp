@@ -199,7 +199,7 @@ bool CupsSpooler::submit(const PrintQueue& queue, const QString& pdfFile, const 
     // The job number, or 0 when the queue refused the job, the scheduler could not be
     // reached or the document did not arrive whole (the job is then cancelled).
     const int jobId = cups.printFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(pdfFile).constData(),
-                                     title.toUtf8().constData(), options.count, options.list);
+                                      title.toUtf8().constData(), options.count, options.list);
     return jobId > 0;
 }
 
