@@ -13,7 +13,8 @@ constexpr int drumChannel = 9;
 // What the events of a piece set on each channel.
 struct ChannelUse {
     std::array<std::set<int>, channelCount> programs;
-    std::array<std::set<int>, channelCount> banks;
+    std::array<std::set<int>, channelCount> banks;    // bank select MSB
+    std::array<std::set<int>, channelCount> lowBanks; // bank select LSB
     bool systemExclusive = false;
 };
 
@@ -75,6 +76,8 @@ bool readChannelMessage(Cursor& in, int status, ChannelUse& use)
         use.programs[channel].insert(first);
     else if (type == 0xb0 && first == 0)
         use.banks[channel].insert(second);
+    else if (type == 0xb0 && first == 32)
+        use.lowBanks[channel].insert(second);
     return true;
 }
 
@@ -158,6 +161,8 @@ std::set<MidiPreset> presetsOf(ChannelUse& use)
     for (int c = 0; c < channelCount; ++c) {
         use.programs[c].insert(0);
         use.banks[c].insert(0);
+        if (use.systemExclusive)
+            use.banks[c].merge(use.lowBanks[c]);
         if (c == drumChannel || use.systemExclusive)
             presets.merge(drumPresets(use.programs[c]));
         if (c != drumChannel || use.systemExclusive)

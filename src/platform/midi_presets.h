@@ -23,7 +23,8 @@ constexpr int drumBank = 128;
 // channel 10 (index 9) plays the drum bank; every channel starts on program 0 of its bank. Every
 // bank a channel is set to is combined with every program it is set to, so the order of the
 // events does not matter. A file with system exclusive messages may turn any channel into a drum
-// channel or back, so then every channel is taken both ways.
+// channel or back, or switch to a bank selection by LSB, so then every channel is taken both
+// ways and its LSB values count as banks as well.
 // std::nullopt where the file is not read as the player reads it (not a MIDI file, cut short, a
 // status byte the player does not know).
 std::optional<std::set<MidiPreset>> presetsAskedBy(const QByteArray& midi);

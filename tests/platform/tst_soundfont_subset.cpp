@@ -146,7 +146,8 @@ private slots:
         QTest::newRow("several tracks") << midiFile({track("00c001"), track("00c908")}) << "0:0 0:1 128:0 128:8";
         QTest::newRow("other chunks passed over") << midiFile({chunk("XTRA", "abc"), track("00c002")}, 1) << "0:0 0:2 128:0";
         QTest::newRow("system exclusive: every channel both ways")
-            << midiFile({track("00f0057e7f0901f7 00c205 00c902")}) << "0:0 0:2 0:5 128:0 128:2 128:5";
+            << midiFile({track("00f0057e7f0901f7 00c205 00c902 00b22003")})
+            << "0:0 0:2 0:5 3:0 3:5 128:0 128:2 128:5";
         QTest::newRow("the real piece") << readPiece() << "0:0 0:9 0:12 0:32 0:73 128:0";
 
         QTest::newRow("not MIDI") << QByteArray("dit is geen muziek") << "unreadable";
