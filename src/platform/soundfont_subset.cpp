@@ -103,6 +103,20 @@ std::optional<std::vector<int>> referencesOf(const Level& level, const std::vect
     return std::vector<int>(refs.begin(), refs.end());
 }
 
+// Whether the tables hold just the records the indices name, from the first one on. FluidSynth
+// reads the records in sequence and refuses a soundfont where they do not match; such a file is
+// not cut, so that it fails as it did.
+bool inSequence(const Level& level)
+{
+    const int zones = int(u16(level.headers.at(level.headers.count() - 1) + level.zonesAt));
+    if (u16(level.headers.at(0) + level.zonesAt) != 0 || level.zones.count() != zones + 1)
+        return false;
+    const int gens = int(u16(level.zones.at(zones))), mods = int(u16(level.zones.at(zones) + 2));
+    return u16(level.zones.at(0)) == 0 && u16(level.zones.at(0) + 2) == 0 &&
+           (level.generators.count() == gens || level.generators.count() == gens + 1) &&
+           (level.modulators.count() == mods || level.modulators.count() == mods + 1);
+}
+
 std::map<int, int> renumbering(const std::vector<int>& kept)
 {
     std::map<int, int> to;
@@ -115,7 +129,9 @@ std::map<int, int> renumbering(const std::vector<int>& kept)
 // tables of the level and the references, numbered anew by `references`.
 Level copyKept(const Level& level, const std::vector<int>& kept, const std::map<int, int>& references)
 {
-    Level out{{{}, level.headers.recordSize}, {{}, 4}, {{}, 10}, {{}, 4}, level.zonesAt, level.referenceGenerator};
+    Level out = level;
+    for (Table* t : {&out.headers, &out.zones, &out.modulators, &out.generators})
+        t->bytes.clear();
     const auto appendHeader = [&](int h) {
         QByteArray record(level.headers.at(h), level.headers.recordSize);
         setU16(record.data() + level.zonesAt, quint32(out.zones.count()));
@@ -126,9 +142,9 @@ Level copyKept(const Level& level, const std::vector<int>& kept, const std::map<
         appendHeader(h);
         visitZones(level, h, [&](Range gens, Range mods) {
             appendZone();
-            out.modulators.bytes.append(level.modulators.at(mods.first), qsizetype(mods.end - mods.first) * 10);
+            out.modulators.bytes.append(level.modulators.at(mods.first), qsizetype(mods.end - mods.first) * level.modulators.recordSize);
             for (int g = gens.first; g < gens.end; ++g) {
-                QByteArray gen(level.generators.at(g), 4);
+                QByteArray gen(level.generators.at(g), level.generators.recordSize);
                 if (u16(gen.constData()) == level.referenceGenerator)
                     setU16(gen.data() + 2, quint32(references.at(int(u16(gen.constData() + 2)))));
                 out.generators.bytes += gen;
@@ -137,8 +153,8 @@ Level copyKept(const Level& level, const std::vector<int>& kept, const std::map<
     }
     appendHeader(level.headers.count() - 1); // the closing records
     appendZone();
-    out.modulators.bytes += QByteArray(10, '\0');
-    out.generators.bytes += QByteArray(4, '\0');
+    out.modulators.bytes += QByteArray(level.modulators.recordSize, '\0');
+    out.generators.bytes += QByteArray(level.generators.recordSize, '\0');
     return out;
 }
 
@@ -218,6 +234,8 @@ std::optional<QByteArray> cutPresetSection(const QByteArray& section, const std:
         return std::nullopt;
     const Level presets{(*in)[Phdr], (*in)[Pbag], (*in)[Pmod], (*in)[Pgen], presetZonesAt, instrumentGenerator};
     const Level instruments{(*in)[Inst], (*in)[Ibag], (*in)[Imod], (*in)[Igen], instrumentZonesAt, sampleGenerator};
+    if (!inSequence(presets) || !inSequence(instruments))
+        return std::nullopt;
     const std::vector<int> keptPresets = presetsKept(presets.headers, asked);
     const auto keptInstruments = referencesOf(presets, keptPresets, instruments.headers.count() - 1);
     if (keptPresets.empty() || !keptInstruments)

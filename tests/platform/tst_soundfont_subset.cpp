@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <vector>
@@ -192,14 +193,34 @@ private slots:
         QCOMPARE(loaded.subset != nullptr, held != "whole soundfont");
     }
 
-    // A file that is not a SoundFont 2 file is not cut, and loads (or fails) as it is.
+    // A file that is not a SoundFont 2 file FluidSynth reads is not cut: it loads (or fails) as it is.
+    void oddSoundfontIsNotCut_data()
+    {
+        QTest::addColumn<QByteArray>("marker"); // where the change goes: after this text of the file
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("version 3") << QByteArray("ifil") << 4 << QByteArray::fromHex("0300");
+        QTest::newRow("zones out of sequence") << QByteArray("EOP") << 21 << QByteArray::fromHex("ffff");
+        QTest::newRow("not a soundfont") << QByteArray("RIFF") << -4 << QByteArray("MThd");
+    }
     void oddSoundfontIsNotCut()
     {
-        const std::set<MidiPreset> asked{{0, 0}};
-        QVERIFY(!SoundfontSubset::cut(realPiece.toStdString(), asked));
-        QVERIFY(!SoundfontSubset::cut("/nonexistent.sf2", asked));
+        QFETCH(QByteArray, marker);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        QFile whole(QString::fromStdString(soundfontPath));
+        if (!whole.open(QIODevice::ReadOnly))
+            QSKIP("the soundfont TimGM6mb.sf2 is not on this machine");
+        QByteArray odd = whole.readAll();
+        odd.replace(odd.indexOf(marker) + marker.size() + offset, bytes.size(), bytes);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("odd.sf2").toStdString();
+        QFile out(QString::fromStdString(path));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(odd) == odd.size());
+        out.close();
+        QVERIFY(!SoundfontSubset::cut(path, *presetsAskedBy(readPiece())));
         Synth s;
-        QCOMPARE(loadSoundfontFor(s.synth, "/nonexistent.sf2", readPiece()).id, FLUID_FAILED);
+        QVERIFY(!loadSoundfontFor(s.synth, path, readPiece()).subset);
     }
 
     // The piece rendered twice over (as the player loops it) with the program's settings (reverb
