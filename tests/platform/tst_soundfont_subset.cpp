@@ -152,7 +152,6 @@ private slots:
         QTest::newRow("the real piece") << readPiece() << "0:0 0:9 0:12 0:32 0:73 128:0";
 
         QTest::newRow("not MIDI") << QByteArray("dit is geen muziek") << "unreadable";
-        QTest::newRow("cut short") << readPiece().left(readPiece().size() / 2) << "unreadable";
         QTest::newRow("fewer tracks than announced") << midiFile({track("00c001")}, 2) << "unreadable";
         QTest::newRow("data byte without a status") << midiFile({track("0005")}) << "unreadable";
         QTest::newRow("system message the player refuses") << midiFile({track("00f700")}) << "unreadable";
@@ -164,6 +163,15 @@ private slots:
         QFETCH(QString, asked);
         const auto presets = presetsAskedBy(midi);
         QCOMPARE(presets ? listed(*presets) : QStringLiteral("unreadable"), asked);
+    }
+
+    // A piece cut short anywhere is not read (and never read past its end).
+    void pieceCutShortIsUnreadable()
+    {
+        const QByteArray piece = readPiece();
+        for (qsizetype n = 0; n < piece.size(); ++n)
+            QVERIFY2(!presetsAskedBy(piece.left(n)), qPrintable(QStringLiteral("first %1 bytes").arg(n)));
+        QVERIFY(presetsAskedBy(piece));
     }
 
     // The cut soundfont loads in FluidSynth and holds what a program change of the piece would
