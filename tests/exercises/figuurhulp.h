@@ -72,10 +72,10 @@ inline const QStringList tweeGroepenDisplay = {"txtResultaat", "lblCijfer2", "lb
 inline const QStringList eenGroepDisplay = {"txtResultaat", "lblVraag", "lblCijfer2"};
 
 // The two-group level `level` ("b" or "c") with figure `figuurNr` and operation `knop` chosen.
-inline Oefenniveau& tweeGroepen(const QString& level, int figuurNr, const QString& knop)
+inline Figuurniveau& tweeGroepen(const QString& level, int figuurNr, const QString& knop)
 {
-    Oefenniveau& f = level == "b" ? static_cast<Oefenniveau&>(toonNieuw<frmKwabo4b>())
-                                  : static_cast<Oefenniveau&>(toonNieuw<frmKwabo4c>());
+    Figuurniveau& f = level == "b" ? static_cast<Figuurniveau&>(toonNieuw<frmKwabo4b>())
+                                  : static_cast<Figuurniveau&>(toonNieuw<frmKwabo4c>());
     kiesFiguur(f, figuurNr);
     click(f, knop);
     return f;

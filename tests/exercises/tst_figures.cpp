@@ -28,23 +28,23 @@ frmKwabo4& aMetFiguren(TestEnv& env, float r, int k = 1, bool poging = false)
 }
 
 // 23 - 7 on a two-group level: the chick above the line, the coffee cup below it.
-Oefenniveau& min23_7(TestEnv& env, const QString& level)
+Figuurniveau& min23_7(TestEnv& env, const QString& level)
 {
-    Oefenniveau& f = tweeGroepen(level, 2, "cmdMin");
+    Figuurniveau& f = tweeGroepen(level, 2, "cmdMin");
     env.random().script = {0.43f, 0.11f};
     click(f, "cmdGenereer");
     return f;
 }
 
 // The level of the data tag's first letter, with an exercise whose result is 16.
-Oefenniveau& metOefening(TestEnv& env, const QString& level, bool poging = false)
+Figuurniveau& metOefening(TestEnv& env, const QString& level, bool poging = false)
 {
     if (level == "a") {
         frmKwabo4& a = aMetFiguren(env, 0.165f, 1, poging); // 16 figures
         return a;
     }
-    Oefenniveau& f = level == "b" ? static_cast<Oefenniveau&>(toonNieuw<frmKwabo4b>())
-                                  : static_cast<Oefenniveau&>(toonNieuw<frmKwabo4c>());
+    Figuurniveau& f = level == "b" ? static_cast<Figuurniveau&>(toonNieuw<frmKwabo4b>())
+                                  : static_cast<Figuurniveau&>(toonNieuw<frmKwabo4c>());
     if (poging)
         click(f, "chkPoging");
     kiesFiguur(f, 2);
@@ -97,7 +97,7 @@ private slots:
     void levelBTwoGroups()
     {
         TestEnv env;
-        Oefenniveau& b = min23_7(env, "b");
+        Figuurniveau& b = min23_7(env, "b");
         QCOMPARE(getoondeKnoppen(b), QString("1-23 51-57"));
         for (int k : {1, 23})
             QCOMPARE(prentOp(b, k), QString("kuiken2.jpg"));
@@ -130,7 +130,7 @@ private slots:
     {
         QFETCH(QString, level);
         TestEnv env;
-        Oefenniveau& c = tweeGroepen(level, 1, "cmdPlus");
+        Figuurniveau& c = tweeGroepen(level, 1, "cmdPlus");
         env.random().script = {0, 0.99f, 0.99f, 0.5f, 0.5f, 0.5f};
         click(c, "cmdGenereer");
         QCOMPARE(getoondeKnoppen(c), QString("1-25 51-64"));
@@ -153,8 +153,8 @@ private slots:
 
         for (const QString level : {"b", "c"}) {
             env.boxes().shown.clear();
-            Oefenniveau& f = level == "b" ? static_cast<Oefenniveau&>(toonNieuw<frmKwabo4b>())
-                                          : static_cast<Oefenniveau&>(toonNieuw<frmKwabo4c>());
+            Figuurniveau& f = level == "b" ? static_cast<Figuurniveau&>(toonNieuw<frmKwabo4b>())
+                                          : static_cast<Figuurniveau&>(toonNieuw<frmKwabo4c>());
             click(f, "cmdGenereer");
             click(f, "cmdPlus");
             click(f, "cmdGenereer"); // an operation but no figure: the figure is asked first
@@ -188,7 +188,7 @@ private slots:
     {
         QFETCH(QString, level);
         TestEnv env;
-        Oefenniveau& f = metOefening(env, level);
+        Figuurniveau& f = metOefening(env, level);
         const QString knoppen = getoondeKnoppen(f);
         antwoord(f, "100");
         QCOMPARE(getoond(env.boxes()), QStringList{helaas(16)});
@@ -225,7 +225,7 @@ private slots:
         QFETCH(QString, leeg);
         QFETCH(QString, groot);
         TestEnv env;
-        Oefenniveau& f = metOefening(env, level);
+        Figuurniveau& f = metOefening(env, level);
         QLineEdit* vak = f.txt("txtResultaat");
         click(f, "cmdControle");
         antwoord(f, "101");
@@ -260,7 +260,7 @@ private slots:
     {
         QFETCH(QString, level);
         TestEnv env;
-        Oefenniveau& f = metOefening(env, level, true);
+        Figuurniveau& f = metOefening(env, level, true);
         const QString knoppen = getoondeKnoppen(f);
         antwoord(f, "15");
         QCOMPARE(getoond(env.boxes()), QStringList{nogEensProberen});
@@ -292,7 +292,7 @@ private slots:
     void levelCCountsOnlyJudged()
     {
         TestEnv env;
-        Oefenniveau& c = tweeGroepen("c", 4, "cmdMin");
+        Figuurniveau& c = tweeGroepen("c", 4, "cmdMin");
         for (int i = 0; i < 10; ++i) {
             env.random().script = {0.43f, 0.11f};
             click(c, "cmdGenereer");
@@ -316,7 +316,7 @@ private slots:
     void paletteDuringExercise()
     {
         TestEnv env;
-        Oefenniveau& b = min23_7(env, "b");
+        Figuurniveau& b = min23_7(env, "b");
         kiesFiguur(b, 5);
         QCOMPARE(getoondeKnoppen(b), QString("1-23 51-57"));
         QCOMPARE(prentOp(b, 23), QString("sinaas2.jpg"));
@@ -352,7 +352,7 @@ private slots:
         QFETCH(QString, level);
         QFETCH(QStringList, aangeklikt);
         TestEnv env;
-        Oefenniveau& f = level == "a" ? static_cast<Oefenniveau&>(aMetFiguren(env, 0.165f)) : min23_7(env, "b");
+        Figuurniveau& f = level == "a" ? static_cast<Figuurniveau&>(aMetFiguren(env, 0.165f)) : min23_7(env, "b");
         const QString voor = getoondeKnoppen(f);
         for (const QString& knop : aangeklikt)
             QTest::mouseClick(f.control(knop), Qt::LeftButton);
@@ -370,7 +370,7 @@ private slots:
     void nogEensAfterChoices()
     {
         TestEnv env;
-        Oefenniveau& b = tweeGroepen("b", 3, "cmdDeel");
+        Figuurniveau& b = tweeGroepen("b", 3, "cmdDeel");
         click(b, "chkPoging");
         click(b, "opt50");
         click(b, "cmdDeel");
@@ -404,7 +404,7 @@ private slots:
         TestEnv env;
         QTemporaryDir leeg;
         setPictureFolder(leeg.path());
-        Oefenniveau& b = tweeGroepen("b", 1, "cmdPlus");
+        Figuurniveau& b = tweeGroepen("b", 1, "cmdPlus");
         QCOMPARE(prentIn(b, "imgBeeld"), QString());
         QCOMPARE(b.text("cmdPlus"), QString("+"));
         scriptOptelling(env.random(), 12, 30, 50);

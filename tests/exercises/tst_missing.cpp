@@ -30,7 +30,7 @@ const QString leegBordA = "|?|=";
 const QString leegBordB = "?||=";
 
 // A level of the module, shown: level a is the long-lived one, level b a new screen.
-Oefenniveau& toon(const QString& level) { return toonNiveau<Oefenniveau, frmKwabo5, frmKwabo5b>(level); }
+Niveaubasis& toon(const QString& level) { return toonNiveau<Niveaubasis, frmKwabo5, frmKwabo5b>(level); }
 
 bool antwoordvakZichtbaar(Form& f) { return f.control("txtResultaat")->isVisible() && f.control("lblCijfer2")->isVisible(); }
 
@@ -96,7 +96,7 @@ private slots:
     void levelBAsksTheFirstOperand()
     {
         TestEnv env;
-        Oefenniveau& b = toon("b");
+        Niveaubasis& b = toon("b");
         QCOMPARE(b.window()->windowTitle(), QString("TALLIMO - ONTBREKENDE DELEN"));
         QVERIFY(!b.zoek("chkPoging") && !b.zoek("txtPoging"));
         QCOMPARE(bord(b), leegBordB);
@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(QString, level);
         TestEnv env;
-        Oefenniveau& f = toon(level);
+        Niveaubasis& f = toon(level);
         click(f, "cmdGenereer");
         QCOMPARE(getoond(env.boxes()), QStringList{kiesEerst});
         QCOMPARE(f.text("cmdGenereer"), QString("Starten !"));
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QString, board);
         QFETCH(QString, answerLeft);
         TestEnv env;
-        Oefenniveau& f = toon(level);
+        Niveaubasis& f = toon(level);
         QCOMPARE(f.zoek("chkPoging") != nullptr, level == "a");
         if (tweedePoging)
             click(f, "chkPoging");
@@ -188,7 +188,7 @@ private slots:
     void leadingZeroAnswersAHiddenSeven()
     {
         TestEnv env;
-        Oefenniveau& a = toon("a");
+        Niveaubasis& a = toon("a");
         click(a, "cmdPlus");
         volgendeOptelling(a, env.random(), 30, 7);
         QCOMPARE(bord(a), QString("30|+ ?|= 37"));
@@ -202,7 +202,7 @@ private slots:
     void divisionOfAPrime()
     {
         TestEnv env;
-        Oefenniveau& a = toon("a");
+        Niveaubasis& a = toon("a");
         click(a, "cmdDeel");
         env.random().script = {rVoor(97, 99, 2), rVoor(5, 99, 2), rVoor(97, 99, 2)};
         click(a, "cmdGenereer");
@@ -215,7 +215,7 @@ private slots:
     void digitFilter()
     {
         TestEnv env;
-        Oefenniveau& a = toon("a");
+        Niveaubasis& a = toon("a");
         click(a, "cmdPlus");
         volgendeOptelling(a, env.random(), 37, 15);
         auto* vak = a.txt("txtResultaat");
@@ -242,7 +242,7 @@ private slots:
     void seriesEndAndNogEens()
     {
         TestEnv env;
-        Oefenniveau& a = toon("a");
+        Niveaubasis& a = toon("a");
         click(a, "opt20");
         click(a, "opt10");
         click(a, "chkPoging");
@@ -303,7 +303,7 @@ private slots:
     void countOptionWithdrawsTheChoice()
     {
         TestEnv env;
-        Oefenniveau& b = toon("b");
+        Niveaubasis& b = toon("b");
         click(b, "cmdDeel");
         QCOMPARE(b.text("lblOperator"), QString(":"));
         click(b, "opt50");
@@ -340,7 +340,7 @@ private slots:
         QFETCH(QString, level);
         QFETCH(QString, text);
         TestEnv env;
-        Oefenniveau* f = level == "c" ? anew<frmKwabo5c>() : &toon(level);
+        Niveaubasis* f = level == "c" ? anew<frmKwabo5c>() : &toon(level);
         f->show();
         click(*f, "cmdHelp");
         QCOMPARE(getoond(env.boxes()), QStringList{"Hulp bij de oefening.|" + text});
@@ -354,7 +354,7 @@ private slots:
         TestEnv env;
         QTemporaryDir leeg;
         setPictureFolder(leeg.path());
-        Oefenniveau& a = toon("a");
+        Niveaubasis& a = toon("a");
         QVERIFY(a.lbl("pic1")->pixmap().isNull());
         QStringList tekens;
         for (const QString& k : bewerkingen)

@@ -105,7 +105,7 @@ struct Niveau {
     QString hulp = {};
 };
 
-// The one-exercise cycle's own parameters (Oefenniveau).
+// The one-exercise cycle's own parameters (Oefencyclus).
 struct Cyclus {
     // A fixed series of this many exercises, without count options and without
     // initialiseerForm: txtAantal counts the judged exercises, lblMaxScore keeps its

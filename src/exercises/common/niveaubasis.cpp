@@ -2,6 +2,7 @@
 
 #include "exercises/common/bereik.h"
 #include "exercises/common/kleuren.h"
+#include "exercises/common/oefencyclus.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/common/vertrek.h"
@@ -19,6 +20,16 @@ namespace tallimo {
 
 namespace T = oefentekst;
 
+const Niveau& Niveaubasis::niveau() const
+{
+    if (cyclus_)
+        return cyclus_->opzet().niveau;
+    programFault(QStringLiteral("%1: a level without the one-exercise cycle gives niveau()")
+                     .arg(QString::fromLatin1(metaObject()->className())));
+    static const Niveau geen;
+    return geen;
+}
+
 FormLook Niveaubasis::look() const { return {T::titelVoorvoegsel + niveau().titel, kleur::achtergrond}; }
 
 void Niveaubasis::wire()
@@ -32,9 +43,22 @@ void Niveaubasis::wire()
         klok_.stel(*regels);
         klok_.koppel();
     }
+    if (cyclus_)
+        cyclus_->koppel();
 }
 
-void Niveaubasis::telkeuze(const Telkeuze& keuze) { setText(QStringLiteral("txtAantal"), keuze.tekst); }
+void Niveaubasis::formLoad()
+{
+    if (cyclus_)
+        cyclus_->laad();
+}
+
+void Niveaubasis::telkeuze(const Telkeuze& keuze)
+{
+    setText(QStringLiteral("txtAantal"), keuze.tekst);
+    if (cyclus_)
+        cyclus_->telkeuzeGekozen();
+}
 
 void Niveaubasis::cmdEinde_Click()
 {

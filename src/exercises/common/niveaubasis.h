@@ -1,8 +1,10 @@
 #pragma once
 // The lean base of every exercise level, whatever its cycle: the screen's look, the
 // series clock, message boxes that know about the clock (melding), the count options,
-// the operation buttons' pictures, help, music and the leave step. Oefenniveau adds the
-// one-exercise-at-a-time cycle to it; a level whose cycle differs builds its own on it.
+// the operation buttons' pictures, help, music and the leave step. A level of the
+// one-exercise-at-a-time cycle mixes that cycle in beside it (oefencyclus.h), and this
+// base runs the cycle's steps from its own; a level whose cycle differs builds its own
+// on it.
 #include "exercises/common/niveau.h"
 #include "exercises/common/reeksklok.h"
 #include "platform/form.h"
@@ -10,6 +12,8 @@
 #include <cstdint>
 
 namespace tallimo {
+
+class Oefencyclus;
 
 class Niveaubasis : public Form {
     Q_OBJECT
@@ -21,16 +25,23 @@ public:
     std::int16_t aantalGemaakt = 0;       // the exercises judged
 
 protected:
-    virtual const Niveau& niveau() const = 0;
+    // The level's parameters. A level of the one-exercise cycle gives them in its cycle's
+    // opzet(), where this reads them; every other level overrides this.
+    virtual const Niveau& niveau() const;
 
     // Caption "TALLIMO - " + titel on the exercises' background.
     FormLook look() const override;
     // cmdEinde (the leave step with niveau's score pair, next screen and its focus), cmdHelp (the
     // box of niveau's help), cmdMediaPlayer, every count option (telkeuze), and the series clock
-    // with niveau's rules when the level has one. A level that wires more calls this first.
+    // with niveau's rules when the level has one; then the one-exercise cycle's wiring on a
+    // level of that cycle. A level that wires more calls this first.
     void wire() override;
+    // The load handler: on a level of the one-exercise cycle, the cycle's load (which
+    // "&Nog eens" runs again); else nothing.
+    void formLoad() override;
 
-    // A click on count option `keuze` (default: its text into txtAantal).
+    // A click on count option `keuze` (default: its text into txtAantal, then on a level
+    // of the one-exercise cycle the series reset).
     virtual void telkeuze(const Telkeuze& keuze);
 
     // A message box; false when the series timed out while it stood open, or the screen
@@ -68,10 +79,14 @@ protected:
     void koppelSchermtimer(const QString& naam, std::function<void()> handler);
 
 private:
+    // The cycle registers itself at construction and reaches the steps above that it runs on.
+    friend class Oefencyclus;
+
     void cmdEinde_Click();
     void cmdHelp_Click();
 
     Reeksklok klok_{*this};
+    Oefencyclus* cyclus_ = nullptr; // the one-exercise cycle mixed into this level, if any
 };
 
 } // namespace tallimo

@@ -95,7 +95,7 @@ DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, cons
 
 void Telmachine::wire()
 {
-    Oefenniveau::wire();
+    Niveaubasis::wire();
     // A click on a digit leaves the focus where it was ("&Juist ?"), so Enter checks the
     // number and never adds the digit again; Tab still reaches the pad.
     for (int i = 0; i <= 9; ++i) {
@@ -144,7 +144,7 @@ void Telmachine::herstelBewerkingKnoppen()
 void Telmachine::bewerkingsknop(int code)
 {
     herstelBewerkingKnoppen();
-    Oefenniveau::bewerkingsknop(code);
+    Oefencyclus::bewerkingsknop(code);
     setButtonPicture(cmd(bewerkingsknoppen[code - 1]), laadPicture(gekozenKnop[code - 1]), T::tekens[code - 1]);
 }
 
@@ -160,7 +160,7 @@ void Telmachine::openAntwoord()
 void Telmachine::naEindbericht()
 {
     verbergCijferKnoppen();
-    Oefenniveau::naEindbericht();
+    Oefencyclus::naEindbericht();
 }
 
 std::optional<QString> Telmachine::leesAntwoord()

@@ -3,7 +3,8 @@
 // on-screen digit pad. The sum stands in big white figures on a blackboard; the number
 // grows digit by digit in its result place `lblResultaat`. The three levels share the
 // pad, the operation buttons with a normal and a chosen picture, and the check.
-#include "exercises/common/oefenniveau.h"
+#include "exercises/common/niveaubasis.h"
+#include "exercises/common/oefencyclus.h"
 
 #include <QPoint>
 
@@ -15,8 +16,11 @@ namespace tallimo {
 // top-left corners at `goed` and `fout`. Level a moves and adds what it needs.
 DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, const QString& sterren, QPoint goed, QPoint fout);
 
-class Telmachine : public Oefenniveau {
+class Telmachine : public Niveaubasis, protected Oefencyclus {
     Q_OBJECT
+public:
+    Telmachine() : Oefencyclus(this) {}
+
 protected:
     void wire() override;
 

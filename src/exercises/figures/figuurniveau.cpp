@@ -24,7 +24,7 @@ const QStringList tweeGroepenVerbergen = {QStringLiteral("txtResultaat"), QStrin
 
 void Figuurniveau::wire()
 {
-    Oefenniveau::wire();
+    Niveaubasis::wire();
     for (int k = 1; k <= 6; ++k)
         if (QLabel* beeld = lbl(paletbeeld(k)))
             beeld->installEventFilter(this);
@@ -44,7 +44,7 @@ bool Figuurniveau::eventFilter(QObject* watched, QEvent* event)
                 kiesFiguur(k);
                 return true;
             }
-    return Oefenniveau::eventFilter(watched, event);
+    return Niveaubasis::eventFilter(watched, event);
 }
 
 void Figuurniveau::laadPrent(const QString& beeld, const QString& bestand)

@@ -3,13 +3,17 @@
 // exercise shows figures on the grid of 100 picture buttons to be counted. Level a shows
 // one group; levels b and c show two groups joined by an operation, the chosen figure
 // above a red line and its partner below it.
-#include "exercises/common/oefenniveau.h"
+#include "exercises/common/niveaubasis.h"
+#include "exercises/common/oefencyclus.h"
 #include "exercises/figures/figuurregels.h"
 
 namespace tallimo {
 
-class Figuurniveau : public Oefenniveau {
+class Figuurniveau : public Niveaubasis, protected Oefencyclus {
     Q_OBJECT
+public:
+    Figuurniveau() : Oefencyclus(this) {}
+
 protected:
     void wire() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -120,13 +120,14 @@ DesignTable vierkeuzebordB(const Oefenopzet& opzet, const QString& sterren)
 // ---------------------------------------------------------------- screen
 
 Vierkeuzeniveau::Vierkeuzeniveau()
+    : Oefencyclus(this)
 {
     connect(&klok(), &Reeksklok::voorTijdOpBericht, this, [this] { toonTijd(false); });
 }
 
 void Vierkeuzeniveau::wire()
 {
-    Oefenniveau::wire();
+    Niveaubasis::wire();
     // A click on an answer leaves the focus on "&Juist ?", so Enter checks the choice.
     for (int k = 1; k <= 4; ++k) {
         onClick(antwoordknop(k), [this, k] { cmdAntwoord_Click(k); });
@@ -142,7 +143,7 @@ void Vierkeuzeniveau::laadAfbeeldingen()
 {
     setPicture(QStringLiteral("pic1"), laadPicture(bordPrent())); // empty when the picture is missing
     if (cyclus().bron == Bewerkingsbron::Knoppen)
-        Oefenniveau::laadAfbeeldingen();
+        Oefencyclus::laadAfbeeldingen();
 }
 
 void Vierkeuzeniveau::initialiseerExtra()
@@ -208,7 +209,7 @@ void Vierkeuzeniveau::nieuweKans() { setText(QStringLiteral("txtResultaat"), {})
 
 void Vierkeuzeniveau::leegOpgave()
 {
-    Oefenniveau::leegOpgave();
+    Oefencyclus::leegOpgave();
     setText(QStringLiteral("lblResultaat"), {});
     setText(QStringLiteral("txtResultaat"), {}); // the sign stays for the series
 }

@@ -3,7 +3,8 @@
 // blackboard with a red "?" where the result belongs, and a row of four answer buttons,
 // one carrying the result. The child marks a button and checks it with "&Juist ?"; the
 // check compares the marked number with the result by value.
-#include "exercises/common/oefenniveau.h"
+#include "exercises/common/niveaubasis.h"
+#include "exercises/common/oefencyclus.h"
 
 #include <QRgb>
 
@@ -26,7 +27,7 @@ DesignTable vierkeuzebord(const Oefenopzet& opzet, const QString& sterren);
 // "2e poging" and opt50, and the clock's bar and countdown under the answer buttons.
 DesignTable vierkeuzebordB(const Oefenopzet& opzet, const QString& sterren);
 
-class Vierkeuzeniveau : public Oefenniveau {
+class Vierkeuzeniveau : public Niveaubasis, protected Oefencyclus {
     Q_OBJECT
 public:
     Vierkeuzeniveau();

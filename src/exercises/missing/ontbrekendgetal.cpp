@@ -16,7 +16,7 @@ namespace T = ontbrekendtekst;
 void OntbrekendGetal::laadAfbeeldingen()
 {
     setPicture(QStringLiteral("pic1"), laadPicture(bordPrent())); // a missing board leaves it empty
-    Oefenniveau::laadAfbeeldingen();
+    Oefencyclus::laadAfbeeldingen();
 }
 
 void OntbrekendGetal::initialiseerExtra() { setText(QStringLiteral("lblResultaat"), {}); }
@@ -47,7 +47,7 @@ QString OntbrekendGetal::verwachtAntwoord() { return text(verborgenOperand()); }
 
 void OntbrekendGetal::leegOpgave()
 {
-    Oefenniveau::leegOpgave();
+    Oefencyclus::leegOpgave();
     setText(QStringLiteral("lblResultaat"), {});
 }
 

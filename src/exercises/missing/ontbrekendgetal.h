@@ -1,14 +1,18 @@
 #pragma once
 // Levels a and b of "ONTBREKENDE DELEN": a whole equation on a blackboard, one operand
-// under a big red "?", and the child types that operand. Both run the shared cycle of
-// Oefenniveau; this class holds the steps in which they differ from the canonical
+// under a big red "?", and the child types that operand. Both run the shared cycle
+// (Oefencyclus, mixed in here); this class holds the steps in which they differ from the canonical
 // level, and a level names only its hidden operand and its board.
-#include "exercises/common/oefenniveau.h"
+#include "exercises/common/niveaubasis.h"
+#include "exercises/common/oefencyclus.h"
 
 namespace tallimo {
 
-class OntbrekendGetal : public Oefenniveau {
+class OntbrekendGetal : public Niveaubasis, protected Oefencyclus {
     Q_OBJECT
+public:
+    OntbrekendGetal() : Oefencyclus(this) {}
+
 protected:
     // The operand label that holds the answer and is never shown.
     virtual QString verborgenOperand() const = 0;

@@ -26,6 +26,7 @@ const QStringList schuifgroep = {schuif, QStringLiteral("lblMaximum"), QStringLi
 } // namespace
 
 Fotoniveau::Fotoniveau()
+    : Oefencyclus(this)
 {
     connect(&klok(), &Reeksklok::voorTijdOpBericht, this, &Fotoniveau::verbergTijd);
 }
@@ -39,7 +40,7 @@ const DesignTable& Fotoniveau::design() const
 
 void Fotoniveau::wire()
 {
-    Oefenniveau::wire();
+    Niveaubasis::wire();
     if (metSchuif())
         koppelBereikSchuif(*this, schuif);
     onClick(QStringLiteral("cmdNogEens"), [this] { cmdNogEens_Click(); });
@@ -52,7 +53,7 @@ void Fotoniveau::laadAfbeeldingen()
     // a missing photo leaves the picture empty; the tiles work as usual
     setPicture(QStringLiteral("imgBeeld"), laadPicture(fotoStam() + str(n) + QStringLiteral(".jpg"), Ontbreken::Stil));
     if (cyclus().bron == Bewerkingsbron::Knoppen)
-        Oefenniveau::laadAfbeeldingen();
+        Oefencyclus::laadAfbeeldingen();
 }
 
 void Fotoniveau::laadExtra()

@@ -2,14 +2,16 @@
 // The three levels of "ONTDEK DE FOTO": a photo drawn from three lies under 24 coloured
 // tiles; a series is 24 typed exercises of draw rule B, and a right answer to the n-th
 // exercise removes tile n (two points on exercises 3, 6, .. 18, else one). The levels run
-// the shared cycle of Oefenniveau with a fixed series of 24; this class holds the steps
-// in which they differ from the canonical level, and a level names its screen and photos.
-#include "exercises/common/oefenniveau.h"
+// the shared cycle (Oefencyclus, mixed in here) with a fixed series of 24; this class
+// holds the steps in which they differ from the canonical level, and a level names its
+// screen and photos.
+#include "exercises/common/niveaubasis.h"
+#include "exercises/common/oefencyclus.h"
 #include "exercises/photo/fotoontwerp.h"
 
 namespace tallimo {
 
-class Fotoniveau : public Oefenniveau {
+class Fotoniveau : public Niveaubasis, protected Oefencyclus {
     Q_OBJECT
 public:
     Fotoniveau();
