@@ -1,5 +1,8 @@
 #include "platform/media_player.h"
 
+#include "platform/music_synth.h"
+#include "platform/soundfont_subset.h"
+
 #include <fluidsynth.h>
 
 #include <QFile>
@@ -73,11 +76,16 @@ struct Engine {
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
+    LoadedSoundfont soundfont;
+    QByteArray soundfontPiece; // the piece the soundfont was cut for
 
     void run()
     {
-        const bool loaded = loadSynth();
         std::unique_lock lock(mutex);
+        const QByteArray firstPiece = music;
+        lock.unlock();
+        const bool loaded = loadSynth(firstPiece);
+        lock.lock();
         failed = failed || !loaded;
         for (;;) {
             changed.wait(lock, [this] { return quit || (!failed && wantPlaying != (driver != nullptr)); });
@@ -94,6 +102,7 @@ struct Engine {
         stopAudio();
         if (synth)
             delete_fluid_synth(synth);
+        soundfont = {}; // read by the synthesizer until here
         if (settings)
             delete_fluid_settings(settings);
         lock.lock();
@@ -101,29 +110,36 @@ struct Engine {
         changed.notify_all();
     }
 
-    bool loadSynth()
+    bool loadSynth(const QByteArray& piece)
     {
-        settings = new_fluid_settings();
-        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1); // keeps memory low
-        // Long audio periods keep the cost low: the audio thread and the sound server wake up
-        // some ten times a second instead of some seven hundred; background music needs no
-        // quick answer. The piece sounds at most some forty voices at once.
-        fluid_settings_setint(settings, "synth.polyphony", 48);
-        fluid_settings_setint(settings, "audio.period-size", 4096);
-        fluid_settings_setint(settings, "audio.periods", 2);
+        settings = newMusicSettings();
         fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
         synth = new_fluid_synth(settings);
         if (!synth)
             return false;
+        addSoundfontSubsetLoader(synth);
+        return loadSoundfont(piece);
+    }
+
+    // The soundfont with the presets of this piece (the whole soundfont where it cannot be cut).
+    bool loadSoundfont(const QByteArray& piece)
+    {
+        if (soundfont.id != FLUID_FAILED)
+            fluid_synth_sfunload(synth, soundfont.id, 1);
+        soundfont = {};
         for (const char* sf : soundfonts)
-            if (QFile::exists(QString::fromLatin1(sf)) && fluid_synth_sfload(synth, sf, 1) != FLUID_FAILED)
+            if (QFile::exists(QString::fromLatin1(sf)) && (soundfont = loadSoundfontFor(synth, sf, piece)).id != FLUID_FAILED) {
+                soundfontPiece = piece;
                 return true;
+            }
         return false;
     }
 
     // Plays the piece from its beginning, over and over.
     bool startAudio(const QByteArray& piece)
     {
+        if (piece != soundfontPiece && !loadSoundfont(piece))
+            return false;
         player = new_fluid_player(synth);
         if (!player)
             return false;
@@ -237,6 +253,21 @@ MediaPlayerFactory& factory()
 }
 
 } // namespace
+
+fluid_settings_t* newMusicSettings()
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    // Samples are read when a preset is selected, so only those the piece plays are in memory.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // The piece sounds at most forty voices at once; each voice kept costs some 10 KB.
+    fluid_settings_setint(settings, "synth.polyphony", 40);
+    // Long audio periods keep the cost low: the audio thread and the sound server wake up
+    // some ten times a second instead of some seven hundred; background music needs no
+    // quick answer.
+    fluid_settings_setint(settings, "audio.period-size", 4096);
+    fluid_settings_setint(settings, "audio.periods", 2);
+    return settings;
+}
 
 std::unique_ptr<MediaPlayer> createFluidSynthPlayer(std::vector<std::string> audioDrivers)
 {
