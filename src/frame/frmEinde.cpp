@@ -53,7 +53,7 @@ void frmEinde::wire() { connect(timer("Timer1"), &FormTimer::tick, this, &frmEin
 
 void frmEinde::formLoad()
 {
-    setPicture("imgKind", laadPicture(QStringLiteral("huiswerk.gif")));
+    setPictureFile("imgKind", QStringLiteral("huiswerk.gif"));
     // The long runs of blanks in Label1 are there to put its four phrases on four lines;
     // our fonts wrap differently, so the runs become the line breaks they stand for.
     QString regels = text(QStringLiteral("Label1"));

@@ -50,8 +50,8 @@ void frmMenu::wire()
 
 void frmMenu::formLoad()
 {
-    setPicture("img1", laadPicture(QStringLiteral("ladder3.gif")));
-    setPicture("img2", laadPicture(QStringLiteral("ladder3b.gif")));
+    setPictureFile("img1", QStringLiteral("ladder3.gif"));
+    setPictureFile("img2", QStringLiteral("ladder3b.gif"));
     setFocusTo("cmdMediaPlayer");
 }
 

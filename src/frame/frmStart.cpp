@@ -84,7 +84,7 @@ void frmStart::wire()
 void frmStart::formLoad()
 {
     startMuziek();
-    setPicture("pic1", laadPicture(QStringLiteral("huiswerk.gif")));
+    setPictureFile("pic1", QStringLiteral("huiswerk.gif"));
     setFocusTo("txtNaam");
 }
 

@@ -139,7 +139,7 @@ void frmGenerator::wire()
 
 void frmGenerator::formLoad()
 {
-    setPicture("pic1", laadPicture(QStringLiteral("kwabokind.gif")));
+    setPictureFile("pic1", QStringLiteral("kwabokind.gif"));
     laadBewerkingsprenten(bewerkingsprenten);
     telkeuzesVrij(true);
     setText("txtAantal", QStringLiteral("10"));

@@ -219,10 +219,8 @@ QWidget* makeImage(const ControlDef& d, QWidget* parent)
     img->setScaledContents(true);
     if (d.framed)
         img->setFrameStyle(QFrame::Box | QFrame::Plain);
-    if (!d.stored.isEmpty())
-        img->setPixmap(storedPicture(d.stored));
-    else if (!d.picture.isEmpty())
-        img->setPixmap(laadPicture(d.picture));
+    if (!d.stored.isEmpty() || !d.picture.isEmpty())
+        setPictureFrom(img, {d.picture, d.stored});
     return img;
 }
 
@@ -314,18 +312,59 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
         w->setEnabled(d.enabled);
         w->setVisible(d.visible);
         if (d.kind == Kind::Button && (!d.picture.isEmpty() || !d.stored.isEmpty()))
-            setButtonPicture(w, d.stored.isEmpty() ? laadPicture(d.picture) : storedPicture(d.stored), d.text);
+            setPictureFrom(w, {d.picture, d.stored});
     }
     watchButtons(canvas);
     if (auto* c = qobject_cast<DesignCanvas*>(canvas))
         c->relayout();
 }
 
+namespace {
+
+// The source of a control's picture, as setPictureFrom keeps it.
+const char* const sourceFile = "pictureFile";
+const char* const sourceStored = "pictureStored";
+
+PictureSource sourceOf(const QWidget* w)
+{
+    return {w->property(sourceFile).toString(), w->property(sourceStored).toString()};
+}
+
+bool hasSource(const QWidget* w) { return w->property(sourceFile).isValid() || w->property(sourceStored).isValid(); }
+
+void keepSource(QWidget* w, const std::optional<PictureSource>& source)
+{
+    w->setProperty(sourceFile, source ? QVariant(source->file) : QVariant());
+    w->setProperty(sourceStored, source ? QVariant(source->stored) : QVariant());
+}
+
+bool holdsPicture(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->pixmap().isNull();
+    if (auto* b = qobject_cast<const QPushButton*>(w))
+        return !b->icon().isNull();
+    return false;
+}
+
+// The labels and buttons under `root` whose picture has a source.
+QList<QWidget*> sourcedPictures(QWidget* root)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (hasSource(w))
+            found.append(w);
+    return found;
+}
+
+} // namespace
+
 void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fallbackText)
 {
     auto* b = qobject_cast<QPushButton*>(button);
     if (!b)
         return;
+    keepSource(b, std::nullopt);
     const QString caption = b->property("caption").toString();
     if (picture.isNull()) {
         b->setIcon(QIcon());
@@ -343,6 +382,48 @@ void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fa
             break;
         }
     }
+}
+
+void setPictureFrom(QWidget* control, const PictureSource& source, Ontbreken ontbreken)
+{
+    const QPixmap picture = source.stored.isEmpty() ? laadPicture(source.file, ontbreken) : storedPicture(source.stored);
+    if (auto* b = qobject_cast<QPushButton*>(control))
+        setButtonPicture(b, picture, b->property("caption").toString());
+    else if (auto* l = qobject_cast<QLabel*>(control))
+        l->setPixmap(picture);
+    keepSource(control, picture.isNull() ? std::nullopt : std::optional(source));
+}
+
+void setLabelPicture(QLabel* label, const QPixmap& picture)
+{
+    label->setPixmap(picture);
+    keepSource(label, std::nullopt);
+}
+
+void copyPicture(const QLabel* from, QLabel* to)
+{
+    to->setPixmap(from->pixmap());
+    keepSource(to, hasSource(from) ? std::optional(sourceOf(from)) : std::nullopt);
+}
+
+void letGoOfPictures(QWidget* root)
+{
+    for (QWidget* w : sourcedPictures(root)) {
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            // Its text and the room kept for the picture stay, so nothing moves.
+            b->setIcon(QIcon());
+            b->setProperty("picture", QVariant());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setPixmap(QPixmap());
+        }
+    }
+}
+
+void takeBackPictures(QWidget* root)
+{
+    for (QWidget* w : sourcedPictures(root))
+        if (!holdsPicture(w))
+            setPictureFrom(w, sourceOf(w), Ontbreken::Stil); // a missing file was told of when first read
 }
 
 } // namespace tallimo

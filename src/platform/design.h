@@ -4,6 +4,8 @@
 //
 //   Ctl::label("lblReken", "Tallimo : rekenen van 0 tot 100.")
 //       .at(480, 0, 11295, 735).fore(0x000080).font(26.25, Bold)
+#include "platform/pictures.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QRgb>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace tallimo {
@@ -97,5 +100,25 @@ void buildDesign(QWidget* canvas, const DesignTable& table);
 
 // Shows a picture on a button; without a picture the button shows `fallbackText`.
 void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fallbackText);
+
+// Where the picture of a label, image or button comes from, kept with the control so that the
+// picture can be let go while its screen is hidden and read again before it shows: a file of
+// the folder Beeld or a picture stored with the screens. A picture given as a pixmap has no
+// such source and stays.
+struct PictureSource {
+    QString file;   // of the folder Beeld
+    QString stored; // resource name
+};
+// Gives the control the picture of `source` and keeps the source with it (a missing file
+// leaves the control without picture and without source).
+void setPictureFrom(QWidget* control, const PictureSource& source, Ontbreken ontbreken = Ontbreken::Melden);
+// A picture given as a pixmap on a label: it has no source and stays.
+void setLabelPicture(QLabel* label, const QPixmap& picture);
+// The same picture, and its source, on another label.
+void copyPicture(const QLabel* from, QLabel* to);
+// Every picture under `root` that has a source is let go; the controls keep their places.
+void letGoOfPictures(QWidget* root);
+// Every picture let go under `root` is read again from its source.
+void takeBackPictures(QWidget* root);
 
 } // namespace tallimo

@@ -150,6 +150,17 @@ void Form::load()
 {
     if (isLoaded())
         return;
+    build();
+    if (window_ && !window_->isVisible()) {
+        letGoOfPictures(window_);
+        returnFreedMemory();
+    }
+}
+
+void Form::build()
+{
+    if (isLoaded())
+        return;
     const FormLook l = look();
     const bool dialog = l.style == WindowStyle::Dialog;
     auto* w = new FormWindow(dialog ? owner_.data() : nullptr);
@@ -185,10 +196,11 @@ void Form::load()
 
 void Form::show()
 {
-    load();
+    build();
     QWidget* w = window_;
     if (!w)
         return; // the load handler left the screen again
+    takeBackPictures(w);
     if (look().style != WindowStyle::Maximised) {
         if (QScreen* s = QGuiApplication::primaryScreen())
             w->move(s->availableGeometry().center() - w->rect().center());
@@ -204,8 +216,11 @@ void Form::show()
 
 void Form::hide()
 {
-    if (window_)
-        static_cast<FormWindow*>(window_.data())->hideAndRelease();
+    if (!window_)
+        return;
+    static_cast<FormWindow*>(window_.data())->hideAndRelease();
+    letGoOfPictures(window_);
+    returnFreedMemory();
 }
 
 bool Form::isShown() const { return window_ && window_->isVisible(); }
@@ -326,7 +341,13 @@ void Form::setEnabled(const QString& name, bool on, int index)
 void Form::setPicture(const QString& name, const QPixmap& picture)
 {
     if (QLabel* l = lbl(name))
-        l->setPixmap(picture);
+        setLabelPicture(l, picture);
+}
+
+void Form::setPictureFile(const QString& name, const QString& fileName, Ontbreken ontbreken)
+{
+    if (QLabel* l = lbl(name))
+        setPictureFrom(l, {fileName, {}}, ontbreken);
 }
 
 QRect Form::place(const QString& name, int index)

@@ -49,9 +49,12 @@ public:
     Form();
     ~Form() override;
 
-    void load();   // builds the controls if the screen is not loaded, then runs the load handler
+    // Builds the controls if the screen is not loaded, then runs the load handler. A screen
+    // loaded but not shown holds none of the pictures of its design or of picture files:
+    // they come when it shows, as they were.
+    void load();
     void show();   // loads first when needed, then shows the window
-    void hide();
+    void hide();   // gives back the window and those pictures
     void unload(); // destroys the window; a screen created anew is deleted afterwards
     // Switches every timer of the screen off: no tick reaches the screen any more, also
     // while it is still loaded (the leave step does this before the next screen comes).
@@ -90,8 +93,10 @@ public:
     void setText(const QString& name, const QString& value, int index = -1);
     void setVisible(const QString& name, bool on, int index = -1);
     void setEnabled(const QString& name, bool on, int index = -1);
-    // The picture of a label or image.
+    // The picture of a label or image: a pixmap (kept while the screen is hidden), or a file
+    // of the folder Beeld (let go while the screen is hidden and read again before it shows).
     void setPicture(const QString& name, const QPixmap& picture);
+    void setPictureFile(const QString& name, const QString& fileName, Ontbreken ontbreken = Ontbreken::Melden);
     void setFocusTo(const QString& name, int index = -1);
     // A control's place in twips, and a move of its top-left corner (its size stays).
     QRect place(const QString& name, int index = -1);
@@ -122,6 +127,7 @@ protected:
     void onClick(const QString& name, std::function<void()> handler, int index = -1);
 
 private:
+    void build();
     QWidget* find(const QString& name, int index, bool mustExist);
     bool loadedForUse(const QString& name, int index);
     void wrongKind(const QString& name, int index) const;

@@ -17,6 +17,8 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +35,19 @@ class TestFrame : public QObject {
         intro.show();
         intro.timer("Timer1")->fire();
         return Screens::get<frmStart>();
+    }
+
+    // The pictures a screen holds, by control: those of its labels and its buttons.
+    static QMap<QString, QImage> picturesOf(Form& screen)
+    {
+        QMap<QString, QImage> held;
+        for (QLabel* l : screen.window()->findChildren<QLabel*>())
+            if (!l->pixmap().isNull())
+                held[l->objectName()] = l->pixmap().toImage();
+        for (QPushButton* b : screen.window()->findChildren<QPushButton*>())
+            if (!b->icon().isNull())
+                held[b->objectName()] = b->icon().pixmap(b->iconSize()).toImage();
+        return held;
     }
 
 private slots:
@@ -298,6 +313,27 @@ private slots:
             QCOMPARE(b.title, QString("Oeps ! Een foutje !"));
         }
         QCOMPARE(shown, told);
+    }
+
+    // A long-lived screen that is hidden (the start screen behind the menu) or loaded
+    // without being shown (the score board) holds no picture; shown, it has them all again.
+    void hiddenScreensHoldNoPictures()
+    {
+        TestEnv env;
+        frmStart& start = startUp();
+        const QMap<QString, QImage> seen = picturesOf(start);
+        QCOMPARE(seen.keys(), (QStringList{"pic1", "pic2", "pic3"}));
+        click(start, "cmdVerder");
+        QVERIFY(picturesOf(start).isEmpty());
+        click(*start.eenForm, "cmdEinde");
+        QCOMPARE(picturesOf(start), seen);
+
+        frmScore& board = Screens::get<frmScore>();
+        board.load();
+        QVERIFY(picturesOf(board).isEmpty());
+        board.show();
+        QCOMPARE(picturesOf(board).keys(), QStringList{"img1"});
+        QCOMPARE(picturesOf(board)["img1"], storedPicture("puzzel.png").toImage());
     }
 
     void longLivedScreenKeepsMembersButReloadsControls()

@@ -412,10 +412,14 @@ private slots:
         Plaatje s;
         s.show();
         s.setText("txtNaam", "Ann");
+        QPixmap rood(4, 4);
+        rood.fill(Qt::red);
+        s.setPicture("imgA", rood); // a picture made by the program cannot be read again: it stays
         s.hide();
         QVERIFY(s.isLoaded());
         QVERIFY(!s.window()->windowHandle());
         QCOMPARE(s.text("txtNaam"), QString("Ann"));
+        QCOMPARE(s.lbl("imgA")->pixmap().toImage(), rood.toImage());
         s.show();
         QVERIFY(s.isShown());
         QVERIFY(s.window()->windowHandle());

@@ -118,7 +118,7 @@ void Niveaubasis::toonTeken(bool goed)
     auto* beeld = lbl(QStringLiteral("imgImage"));
     auto* bron = lbl(goed ? QStringLiteral("imgGoed") : QStringLiteral("imgFout"));
     if (beeld && bron)
-        beeld->setPixmap(bron->pixmap());
+        copyPicture(bron, beeld);
     setVisible(QStringLiteral("imgImage"), true);
 }
 

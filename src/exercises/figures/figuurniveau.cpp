@@ -49,7 +49,7 @@ bool Figuurniveau::eventFilter(QObject* watched, QEvent* event)
 
 void Figuurniveau::laadPrent(const QString& beeld, const QString& bestand)
 {
-    setPicture(beeld, laadPicture(bestand)); // read anew at every click
+    setPictureFile(beeld, bestand); // read anew at every click
 }
 
 void Figuurniveau::kiesFiguur(int k)

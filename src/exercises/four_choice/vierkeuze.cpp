@@ -141,7 +141,7 @@ void Vierkeuzeniveau::wire()
 
 void Vierkeuzeniveau::laadAfbeeldingen()
 {
-    setPicture(QStringLiteral("pic1"), laadPicture(bordPrent())); // empty when the picture is missing
+    setPictureFile(QStringLiteral("pic1"), bordPrent()); // empty when the picture is missing
     if (cyclus().bron == Bewerkingsbron::Knoppen)
         Oefencyclus::laadAfbeeldingen();
 }

@@ -113,7 +113,7 @@ void frmKwabo5c::wire()
 
 void frmKwabo5c::laadAfbeeldingen()
 {
-    setPicture(QStringLiteral("pic1"), laadPicture(QStringLiteral("schoolbord4b.gif")));
+    setPictureFile(QStringLiteral("pic1"), QStringLiteral("schoolbord4b.gif"));
     Oefenniveau::laadAfbeeldingen();
     setText(QStringLiteral("lblVraagteken"), T::vraagteken);
 }

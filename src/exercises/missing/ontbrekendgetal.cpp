@@ -15,7 +15,7 @@ namespace T = ontbrekendtekst;
 
 void OntbrekendGetal::laadAfbeeldingen()
 {
-    setPicture(QStringLiteral("pic1"), laadPicture(bordPrent())); // a missing board leaves it empty
+    setPictureFile(QStringLiteral("pic1"), bordPrent()); // a missing board leaves it empty
     Oefencyclus::laadAfbeeldingen();
 }
 
