@@ -34,9 +34,9 @@ void frmEinde::openMetNaam()
 
 FormLook frmEinde::look() const { return {QStringLiteral("TALLIMO"), 0xFFE0C0}; }
 
-const DesignTable& frmEinde::design() const
+DesignTable frmEinde::design() const
 {
-    static const DesignTable t = {
+    return {
         Ctl::image("imgKind").at(2640, 0, 6375, 6015),
         Ctl::label("Label2", "Bedankt,  ").at(3960, 6120, 1455, 495).fore(0x000080).font(15.75, Bold),
         Ctl::textBox("txtNaam2").at(5520, 6120, 3375, 465).locked().noBorder().noTabStop()
@@ -46,7 +46,6 @@ const DesignTable& frmEinde::design() const
             .at(3960, 6600, 4815, 1500).fore(0x000080).font(15.75, Bold), // 45 twips more: room for the last line's tails
         Ctl::timer("Timer1", 3500),
     };
-    return t;
 }
 
 void frmEinde::wire() { connect(timer("Timer1"), &FormTimer::tick, this, &frmEinde::Timer1_Timer); }

@@ -17,7 +17,7 @@ public:
 
 protected:
     FormLook look() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
     void formLoad() override;
 

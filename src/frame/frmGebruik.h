@@ -8,7 +8,7 @@ class frmGebruik : public Form {
     Q_OBJECT
 protected:
     FormLook look() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
 
 private:

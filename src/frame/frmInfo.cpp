@@ -8,14 +8,13 @@ namespace tallimo {
 
 FormLook frmInfo::look() const { return {QStringLiteral("Uitleg over het programma TALLIMO"), 0xE0E0E0}; }
 
-const DesignTable& frmInfo::design() const
+DesignTable frmInfo::design() const
 {
-    static const DesignTable t = {
+    return {
         Ctl::textBox("Text1", infoTekst()).at(1560, 480, 9255, 6375).multi().locked().noTabStop()
             .fore(0xFF0000).back(0xFFFFC0).font(12, Bold),
         Ctl::button("cmdEinde", "&Sluiten").at(5400, 7440, 1455, 615).font(15.75),
     };
-    return t;
 }
 
 void frmInfo::wire() { onClick("cmdEinde", [this] { cmdEinde_Click(); }); }

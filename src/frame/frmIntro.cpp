@@ -8,9 +8,9 @@ namespace tallimo {
 
 FormLook frmIntro::look() const { return {QString(), 0xE0E0E0, WindowStyle::Splash, QSize(7665, 6270)}; }
 
-const DesignTable& frmIntro::design() const
+DesignTable frmIntro::design() const
 {
-    static const DesignTable t = {
+    return {
         Ctl::frame("FrameIntro").at(240, 240, 7200, 5730).back(0xE0E0E0),
         Ctl::image("imgMovlex").in("FrameIntro").at(120, 240, 3255, 2175).storedPic("logo.png"),
         Ctl::label("Label3", "Tallimo").in("FrameIntro").at(3480, 240, 3600, 900).fore(0xFF0000).font(32.25, Bold).centred().sizedToText(),
@@ -22,7 +22,6 @@ const DesignTable& frmIntro::design() const
         Ctl::label("lblIntro5", " DAN KLIK JE OP DE KNOP \"INFO PROGRAMMA\". ").in("FrameIntro").at(600, 4440, 5415, 255).fore(0x0000FF).font(9.75, Bold),
         Ctl::timer("Timer1", 3000),
     };
-    return t;
 }
 
 void frmIntro::wire() { connect(timer("Timer1"), &FormTimer::tick, this, &frmIntro::Timer1_Timer); }

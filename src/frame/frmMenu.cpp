@@ -16,9 +16,9 @@ QString knop(const Onderdeel& o) { return QStringLiteral("cmdKwabo%1").arg(o.num
 
 FormLook frmMenu::look() const { return {QStringLiteral("TALLIMO"), 0xFFE0C0}; }
 
-const DesignTable& frmMenu::design() const
+DesignTable frmMenu::design() const
 {
-    static const DesignTable t = [] {
+    return [] {
         DesignTable t = {
             Ctl::label("lblReken", "Tallimo : rekenen van 0 tot 100.").at(360, 0, 11295, 615).fore(0x000080).font(26.25, Bold),
             Ctl::label("lblHoeveel", "Klik op de knop van het onderdeel waarmee je wil beginnen.")
@@ -37,7 +37,6 @@ const DesignTable& frmMenu::design() const
         t.push_back(Ctl::button("cmdEinde", "&Sluiten").at(5400, 7440, 1455, 615).font(15.75).noTabStop());
         return t;
     }();
-    return t;
 }
 
 void frmMenu::wire()

@@ -12,7 +12,7 @@ class frmMenu : public Form {
     Q_OBJECT
 protected:
     FormLook look() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
     void formLoad() override;
 

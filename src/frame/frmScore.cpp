@@ -91,10 +91,9 @@ int frmScore::vastMaximum(int row, int level)
 
 FormLook frmScore::look() const { return {QStringLiteral("TALLIMO"), 0xFFE0C0}; }
 
-const DesignTable& frmScore::design() const
+DesignTable frmScore::design() const
 {
-    static const DesignTable t = boardDesign();
-    return t;
+    return boardDesign();
 }
 
 void frmScore::wire()

@@ -50,9 +50,9 @@ public:
 
 FormLook frmStart::look() const { return {QStringLiteral("TALLIMO"), 0xFFE0C0}; }
 
-const DesignTable& frmStart::design() const
+DesignTable frmStart::design() const
 {
-    static const DesignTable t = {
+    return {
         Ctl::label("lblReken", "Tallimo : rekenen van 0 tot 100.").at(480, 0, 11295, 735).fore(0x000080).font(26.25, Bold),
         Ctl::label("lblNaam", "   1.  Dag vriendje.      Vul even je naam in.")
             .at(360, 840, 3735, 855).fore(0xC00000).font(18, Bold),
@@ -68,7 +68,6 @@ const DesignTable& frmStart::design() const
         Ctl::hiddenText("txtInfo"),
         Ctl::hiddenText("txtForm"),
     };
-    return t;
 }
 
 void frmStart::wire()

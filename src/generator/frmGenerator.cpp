@@ -118,10 +118,9 @@ const Niveau& frmGenerator::niveau() const
     return n;
 }
 
-const DesignTable& frmGenerator::design() const
+DesignTable frmGenerator::design() const
 {
-    static const DesignTable t = bouw();
-    return t;
+    return bouw();
 }
 
 void frmGenerator::wire()

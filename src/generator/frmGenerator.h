@@ -17,7 +17,7 @@ public:
 
 protected:
     const Niveau& niveau() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
     void formLoad() override;
 

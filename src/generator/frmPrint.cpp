@@ -16,9 +16,9 @@ namespace T = generatortekst;
 
 FormLook frmPrint::look() const { return {T::afdrukken, 0xE0E0E0, WindowStyle::Dialog, {3510, 2565}}; }
 
-const DesignTable& frmPrint::design() const
+DesignTable frmPrint::design() const
 {
-    static const DesignTable t = {
+    return {
         Ctl::label("lblTop", T::printerAan).at(120, 120, 0, 0).sizedToText().fore(0xFF0000).font(12, Bold),
         Ctl::check("chkUitkomst", T::metUitkomst).at(120, 480, 3375, 375).fore(0x0000C0).font(12, Bold),
         Ctl::label("Label1", T::wacht).at(120, 960, 3300, 645).fore(0xFF0000).font(12, Bold),
@@ -26,7 +26,6 @@ const DesignTable& frmPrint::design() const
         Ctl::button("cmdEinde", T::sluitKnop).at(1800, 1800, 1575, 615).font(14.25),
         Ctl::hiddenText("txtForm"),
     };
-    return t;
 }
 
 void frmPrint::wire()

@@ -9,7 +9,7 @@ class frmPrint : public Form {
     Q_OBJECT
 protected:
     FormLook look() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
     void formLoad() override;
 

@@ -52,7 +52,9 @@ DesignTable bouw(const Bladvorm& v)
 
 } // namespace
 
-Oefenblad::Oefenblad(Bladvorm vorm) : vorm_(std::move(vorm)), ontwerp_(bouw(vorm_)) {}
+Oefenblad::Oefenblad(Bladvorm vorm) : vorm_(std::move(vorm)) {}
+
+DesignTable Oefenblad::design() const { return bouw(vorm_); }
 
 FormLook Oefenblad::look() const { return {oefentekst::titelVoorvoegsel + generatortekst::titel, 0xFFFFFF}; }
 

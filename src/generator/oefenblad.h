@@ -33,11 +33,10 @@ public:
 
 protected:
     FormLook look() const override;
-    const DesignTable& design() const override { return ontwerp_; }
+    DesignTable design() const override;
 
 private:
     Bladvorm vorm_;
-    DesignTable ontwerp_;
 };
 
 class frmGeneratorA : public Oefenblad {

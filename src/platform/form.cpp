@@ -189,7 +189,7 @@ void Form::build()
         w->resize(l.designTwips / 15);
     }
     window_ = w;
-    buildDesign(canvas_, design());
+    buildDesign(canvas_, designTable());
     wire();
     formLoad();
 }
@@ -223,6 +223,13 @@ void Form::hide()
     returnFreedMemory();
 }
 
+const DesignTable& Form::designTable() const
+{
+    if (!table_)
+        table_ = design();
+    return *table_;
+}
+
 bool Form::isShown() const { return window_ && window_->isVisible(); }
 
 void Form::unload()
@@ -233,6 +240,7 @@ void Form::unload()
         w->hide();
         window_ = nullptr;
         canvas_ = nullptr;
+        table_.reset();
         // What the style and the icons cached for painting this screen goes with it; the
         // screens that stay paint theirs anew when they need them.
         QPixmapCache::clear();

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 
 namespace tallimo {
@@ -112,12 +113,13 @@ public:
 
     DesignCanvas* canvas() const { return canvas_; }
 
-    // The screen's design table (what printing draws from).
-    const DesignTable& designTable() const { return design(); }
+    // The screen's design table (what printing draws from): built when it is first asked for
+    // (when the screen loads) and kept until the screen unloads.
+    const DesignTable& designTable() const;
 
 protected:
     virtual FormLook look() const = 0;
-    virtual const DesignTable& design() const = 0;
+    virtual DesignTable design() const = 0; // built anew for each load
     virtual void wire() {}     // connects the handlers of freshly built controls
     virtual void formLoad() {} // the load handler
 
@@ -136,6 +138,7 @@ private:
     QPointer<QWidget> window_;
     QPointer<QWidget> owner_;
     DesignCanvas* canvas_ = nullptr;
+    mutable std::optional<DesignTable> table_;
     bool createdAnew_ = false;
 };
 

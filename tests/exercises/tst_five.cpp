@@ -30,7 +30,7 @@ protected:
         }();
         return o;
     }
-    const DesignTable& design() const override
+    DesignTable design() const override
     {
         static const DesignTable t = vijfOntwerp(niveau(), opmaak());
         return t;

@@ -39,7 +39,7 @@ protected:
         static const Niveau n = {.titel = "PROEF", .volgende = nieuw<frmMenu>, .vertrek = "&Sluiten"};
         return n;
     }
-    const DesignTable& design() const override
+    DesignTable design() const override
     {
         static const DesignTable t = {
             Ctl::timer("Timer1", 3000),
@@ -139,7 +139,7 @@ public:
     }
 
 protected:
-    const DesignTable& design() const override { return ontwerp_; }
+    DesignTable design() const override { return ontwerp_; }
 
 private:
     DesignTable ontwerp_ = Level::design();

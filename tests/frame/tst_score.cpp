@@ -17,7 +17,7 @@ namespace {
 class FakeLevel : public Form {
 protected:
     FormLook look() const override { return {}; }
-    const DesignTable& design() const override
+    DesignTable design() const override
     {
         static const DesignTable t = {Ctl::label("lblScore"), Ctl::label("lblMaxScore")};
         return t;

@@ -31,7 +31,7 @@ public:
 
 protected:
     FormLook look() const override { return {QStringLiteral("Proef"), 0xFFE0C0}; }
-    const DesignTable& design() const override
+    DesignTable design() const override
     {
         static const DesignTable t = {
             Ctl::frame("Frame1").at(1500, 1500, 3000, 3000),
@@ -56,7 +56,7 @@ protected:
 class Plaatje : public Form {
 protected:
     FormLook look() const override { return {QStringLiteral("Plaatje"), 0xFFE0C0}; }
-    const DesignTable& design() const override
+    DesignTable design() const override
     {
         static const DesignTable t = {
             Ctl::textBox("txtNaam").at(600, 600, 3000, 495),

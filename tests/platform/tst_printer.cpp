@@ -21,7 +21,7 @@ namespace {
 class Proefblad : public Form {
 protected:
     FormLook look() const override { return {QStringLiteral("Proef"), 0xFFFFFF}; }
-    const DesignTable& design() const override
+    DesignTable design() const override
     {
         static const DesignTable t = {
             Ctl::line("Line1", 0, 1440, 1500, 1440).fore(0x000000),

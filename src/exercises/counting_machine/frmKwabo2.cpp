@@ -57,10 +57,9 @@ DesignTable ontwerp()
 
 const Oefenopzet& frmKwabo2::opzet() const { return parameters(); }
 
-const DesignTable& frmKwabo2::design() const
+DesignTable frmKwabo2::design() const
 {
-    static const DesignTable t = ontwerp();
-    return t;
+    return ontwerp();
 }
 
 void frmKwabo2::wire()

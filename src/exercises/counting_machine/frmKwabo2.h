@@ -10,7 +10,7 @@ class frmKwabo2 : public Telmachine {
     Q_OBJECT
 protected:
     const Oefenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
 
     void laadExtra() override;

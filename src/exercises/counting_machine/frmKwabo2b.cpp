@@ -34,11 +34,9 @@ const Oefenopzet& parameters()
 
 const Oefenopzet& frmKwabo2b::opzet() const { return parameters(); }
 
-const DesignTable& frmKwabo2b::design() const
+DesignTable frmKwabo2b::design() const
 {
-    static const DesignTable t =
-        telmachineOntwerp(parameters(), QStringLiteral("telbord_b.png"), QStringLiteral("sterren2.png"), {7920, 6600}, {8400, 6600});
-    return t;
+    return telmachineOntwerp(parameters(), QStringLiteral("telbord_b.png"), QStringLiteral("sterren2.png"), {7920, 6600}, {8400, 6600});
 }
 
 } // namespace tallimo

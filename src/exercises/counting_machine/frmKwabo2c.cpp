@@ -33,11 +33,9 @@ const Oefenopzet& parameters()
 
 const Oefenopzet& frmKwabo2c::opzet() const { return parameters(); }
 
-const DesignTable& frmKwabo2c::design() const
+DesignTable frmKwabo2c::design() const
 {
-    static const DesignTable t =
-        telmachineOntwerp(parameters(), QStringLiteral("telbord_c.png"), QStringLiteral("sterren3.png"), {8160, 6480}, {7680, 6480});
-    return t;
+    return telmachineOntwerp(parameters(), QStringLiteral("telbord_c.png"), QStringLiteral("sterren3.png"), {8160, 6480}, {7680, 6480});
 }
 
 } // namespace tallimo

@@ -8,7 +8,7 @@ class frmKwabo2c : public Telmachine {
     Q_OBJECT
 protected:
     const Oefenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
 };
 
 } // namespace tallimo

@@ -30,11 +30,10 @@ const Oefenopzet& frmKwabo4::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo4::design() const
+DesignTable frmKwabo4::design() const
 {
-    static const DesignTable t = figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_a.png"),
+    return figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_a.png"),
                                                           .sterren = QStringLiteral("sterren1.png")});
-    return t;
 }
 
 void frmKwabo4::trekOpgave() { maakOefening(); }

@@ -8,7 +8,7 @@ class frmKwabo4 : public Figuurniveau {
     Q_OBJECT
 protected:
     const Oefenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void laadAfbeeldingen() override {} // no operation buttons
     void trekOpgave() override;         // maakOefening
 

@@ -37,9 +37,9 @@ const Oefenopzet& frmKwabo4b::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo4b::design() const
+DesignTable frmKwabo4b::design() const
 {
-    static const DesignTable t = figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_b.png"),
+    return figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_b.png"),
                                                           .sterren = QStringLiteral("sterren2.png"),
                                                           .tweeGroepen = true,
                                                           .pogingTop = 1800,
@@ -47,7 +47,6 @@ const DesignTable& frmKwabo4b::design() const
                                                           .paletTop = 3000,
                                                           .bewerkingTop = 3720,
                                                           .antwoordTop = 4920});
-    return t;
 }
 
 } // namespace tallimo

@@ -36,16 +36,15 @@ const Oefenopzet& frmKwabo4c::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo4c::design() const
+DesignTable frmKwabo4c::design() const
 {
-    static const DesignTable t = figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_c.png"),
+    return figuurOntwerp(opzet(), {.bord = QStringLiteral("figuurbord_c.png"),
                                                           .sterren = QStringLiteral("sterren3.png"),
                                                           .tweeGroepen = true,
                                                           .figuurTop = 1920,
                                                           .paletTop = 2520,
                                                           .bewerkingTop = 3360,
                                                           .antwoordTop = 4800});
-    return t;
 }
 
 } // namespace tallimo

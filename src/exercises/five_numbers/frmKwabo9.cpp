@@ -25,10 +25,9 @@ const Vijfopmaak& frmKwabo9::opmaak() const
     return o;
 }
 
-const DesignTable& frmKwabo9::design() const
+DesignTable frmKwabo9::design() const
 {
-    static const DesignTable t = vijfOntwerp(niveau(), opmaak());
-    return t;
+    return vijfOntwerp(niveau(), opmaak());
 }
 
 } // namespace tallimo

@@ -25,10 +25,9 @@ const Vijfopmaak& frmKwabo9b::opmaak() const
     return o;
 }
 
-const DesignTable& frmKwabo9b::design() const
+DesignTable frmKwabo9b::design() const
 {
-    static const DesignTable t = vijfOntwerp(niveau(), opmaak());
-    return t;
+    return vijfOntwerp(niveau(), opmaak());
 }
 
 } // namespace tallimo

@@ -27,10 +27,9 @@ const Vijfopmaak& frmKwabo9c::opmaak() const
     return o;
 }
 
-const DesignTable& frmKwabo9c::design() const
+DesignTable frmKwabo9c::design() const
 {
-    static const DesignTable t = vijfOntwerp(niveau(), opmaak());
-    return t;
+    return vijfOntwerp(niveau(), opmaak());
 }
 
 } // namespace tallimo

@@ -8,7 +8,7 @@ class frmKwabo9c : public Vijfniveau {
     Q_OBJECT
 protected:
     const Vijfopmaak& opmaak() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
 };
 
 } // namespace tallimo

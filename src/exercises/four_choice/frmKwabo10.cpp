@@ -28,10 +28,9 @@ const Oefenopzet& frmKwabo10::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo10::design() const
+DesignTable frmKwabo10::design() const
 {
-    static const DesignTable t = vierkeuzebord(opzet(), QStringLiteral("sterren1.png"));
-    return t;
+    return vierkeuzebord(opzet(), QStringLiteral("sterren1.png"));
 }
 
 QString frmKwabo10::bordPrent() const { return QStringLiteral("schoolbord24.gif"); }

@@ -33,10 +33,9 @@ const Oefenopzet& frmKwabo10b::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo10b::design() const
+DesignTable frmKwabo10b::design() const
 {
-    static const DesignTable t = vierkeuzebordB(opzet(), QStringLiteral("sterren2.png"));
-    return t;
+    return vierkeuzebordB(opzet(), QStringLiteral("sterren2.png"));
 }
 
 QString frmKwabo10b::bordPrent() const { return QStringLiteral("schoolbord25.gif"); }

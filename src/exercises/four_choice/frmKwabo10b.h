@@ -9,7 +9,7 @@ class frmKwabo10b : public Vierkeuzeniveau {
     Q_OBJECT
 protected:
     const Oefenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     QString bordPrent() const override;
 };
 

@@ -51,10 +51,9 @@ DesignTable ontwerp()
 
 const Oefenopzet& frmKwabo10c::opzet() const { return parameters(); }
 
-const DesignTable& frmKwabo10c::design() const
+DesignTable frmKwabo10c::design() const
 {
-    static const DesignTable t = ontwerp();
-    return t;
+    return ontwerp();
 }
 
 QString frmKwabo10c::bordPrent() const { return QStringLiteral("schoolbord26.gif"); }

@@ -26,10 +26,9 @@ const Kwabovorm& frmKwabo1::vorm() const
     return v;
 }
 
-const DesignTable& frmKwabo1::design() const
+DesignTable frmKwabo1::design() const
 {
-    static const DesignTable t = kwaboOntwerp(vorm());
-    return t;
+    return kwaboOntwerp(vorm());
 }
 
 } // namespace tallimo

@@ -8,7 +8,7 @@ namespace tallimo {
 class frmKwabo1 : public Kwaboniveau {
     Q_OBJECT
 protected:
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     const Kwabovorm& vorm() const override;
 };
 

@@ -28,10 +28,9 @@ const Kwabovorm& frmKwabo1b::vorm() const
     return v;
 }
 
-const DesignTable& frmKwabo1b::design() const
+DesignTable frmKwabo1b::design() const
 {
-    static const DesignTable t = kwaboOntwerp(vorm());
-    return t;
+    return kwaboOntwerp(vorm());
 }
 
 } // namespace tallimo

@@ -27,10 +27,9 @@ const Kwabovorm& frmKwabo1c::vorm() const
     return v;
 }
 
-const DesignTable& frmKwabo1c::design() const
+DesignTable frmKwabo1c::design() const
 {
-    static const DesignTable t = kwaboOntwerp(vorm());
-    return t;
+    return kwaboOntwerp(vorm());
 }
 
 } // namespace tallimo

@@ -27,10 +27,9 @@ const Geheugen& frmKwabo7::geheugen() const
     return g;
 }
 
-const DesignTable& frmKwabo7::design() const
+DesignTable frmKwabo7::design() const
 {
-    static const DesignTable t = geheugenOntwerp(geheugen());
-    return t;
+    return geheugenOntwerp(geheugen());
 }
 
 } // namespace tallimo

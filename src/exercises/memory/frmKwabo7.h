@@ -8,7 +8,7 @@ class frmKwabo7 : public Geheugenniveau {
     Q_OBJECT
 protected:
     const Geheugen& geheugen() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
 };
 
 } // namespace tallimo

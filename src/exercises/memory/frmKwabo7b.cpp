@@ -66,10 +66,9 @@ DesignTable ontwerp()
 
 const Geheugen& frmKwabo7b::geheugen() const { return parameters(); }
 
-const DesignTable& frmKwabo7b::design() const
+DesignTable frmKwabo7b::design() const
 {
-    static const DesignTable t = ontwerp();
-    return t;
+    return ontwerp();
 }
 
 } // namespace tallimo

@@ -9,7 +9,7 @@ class frmKwabo7b : public Geheugenniveau {
     Q_OBJECT
 protected:
     const Geheugen& geheugen() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
 };
 
 } // namespace tallimo

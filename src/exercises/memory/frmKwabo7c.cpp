@@ -31,16 +31,15 @@ const Geheugen& frmKwabo7c::geheugen() const
     return g;
 }
 
-const DesignTable& frmKwabo7c::design() const
+DesignTable frmKwabo7c::design() const
 {
     using namespace kleur;
-    static const DesignTable t = samen(geheugenOntwerp(geheugen()), {
+    return samen(geheugenOntwerp(geheugen()), {
         Ctl::label("lblTijd2", geheugentekst::jeHebtNog).at(7920, 4920, 2175, 495).fore(blauw).font(18, Bold).hidden(),
         Ctl::label("lblTijd", QStringLiteral("90")).at(7920, 5400, 615, 495).fore(blauw).back(0xFFFFC0).centred().font(18, Bold).boxed().hidden(),
         Ctl::label("lblTijd3", geheugentekst::secondenOver).at(8640, 5400, 2895, 495).fore(blauw).font(18, Bold).hidden(),
         Ctl::progressBar("ProgressBar1").at(7920, 4440, 3615, 375).hidden(),
     });
-    return t;
 }
 
 } // namespace tallimo

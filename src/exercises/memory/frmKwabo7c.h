@@ -9,7 +9,7 @@ class frmKwabo7c : public Geheugenniveau {
     Q_OBJECT
 protected:
     const Geheugen& geheugen() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
 };
 
 } // namespace tallimo

@@ -24,10 +24,9 @@ const Oefenopzet& frmKwabo5::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo5::design() const
+DesignTable frmKwabo5::design() const
 {
-    static const DesignTable t = getalOntwerp(opzet(), false, QStringLiteral("sterren1.png"));
-    return t;
+    return getalOntwerp(opzet(), false, QStringLiteral("sterren1.png"));
 }
 
 QString frmKwabo5::verborgenOperand() const { return QStringLiteral("lblOperand2"); }

@@ -9,7 +9,7 @@ class frmKwabo5 : public OntbrekendGetal {
     Q_OBJECT
 protected:
     const Oefenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     QString verborgenOperand() const override;
     QString bordPrent() const override;
 };

@@ -24,10 +24,9 @@ const Oefenopzet& frmKwabo5b::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo5b::design() const
+DesignTable frmKwabo5b::design() const
 {
-    static const DesignTable t = getalOntwerp(opzet(), true, QStringLiteral("sterren2.png"));
-    return t;
+    return getalOntwerp(opzet(), true, QStringLiteral("sterren2.png"));
 }
 
 QString frmKwabo5b::verborgenOperand() const { return QStringLiteral("lblOperand1"); }

@@ -92,10 +92,9 @@ frmKwabo5c::frmKwabo5c()
 
 const Oefenopzet& frmKwabo5c::opzet() const { return parameters(); }
 
-const DesignTable& frmKwabo5c::design() const
+DesignTable frmKwabo5c::design() const
 {
-    static const DesignTable t = ontwerp();
-    return t;
+    return ontwerp();
 }
 
 void frmKwabo5c::wire()

@@ -14,7 +14,7 @@ public:
 
 protected:
     const Oefenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
 
     void laadAfbeeldingen() override;

@@ -31,11 +31,9 @@ Fotoniveau::Fotoniveau()
     connect(&klok(), &Reeksklok::voorTijdOpBericht, this, &Fotoniveau::verbergTijd);
 }
 
-const DesignTable& Fotoniveau::design() const
+DesignTable Fotoniveau::design() const
 {
-    static const DesignTable tabellen[] = {fotoOntwerp(Fotoscherm::A), fotoOntwerp(Fotoscherm::B),
-                                           fotoOntwerp(Fotoscherm::C)};
-    return tabellen[static_cast<int>(scherm())];
+    return fotoOntwerp(scherm());
 }
 
 void Fotoniveau::wire()

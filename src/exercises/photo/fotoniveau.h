@@ -21,7 +21,7 @@ protected:
     virtual Fotoscherm scherm() const = 0;
     virtual QString fotoStam() const = 0;
 
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
 
     // Load: the photo drawn first, then the operation pictures.

@@ -35,10 +35,9 @@ const Rijenopzet& frmKwabo6::opzet() const
     return r;
 }
 
-const DesignTable& frmKwabo6::design() const
+DesignTable frmKwabo6::design() const
 {
-    static const DesignTable t = rijenOntwerp(opzet());
-    return t;
+    return rijenOntwerp(opzet());
 }
 
 RijRegel frmKwabo6::regel() const { return regelVoorBewerking(randomOperator).value_or(RijRegel::Plus); }

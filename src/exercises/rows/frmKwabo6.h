@@ -10,7 +10,7 @@ class frmKwabo6 : public Rijenniveau {
     Q_OBJECT
 protected:
     const Rijenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     RijRegel regel() const override;
 
     void wire() override;

@@ -28,10 +28,9 @@ const Rijenopzet& frmKwabo6b::opzet() const
     return r;
 }
 
-const DesignTable& frmKwabo6b::design() const
+DesignTable frmKwabo6b::design() const
 {
-    static const DesignTable t = rijenOntwerp(opzet());
-    return t;
+    return rijenOntwerp(opzet());
 }
 
 } // namespace tallimo

@@ -9,7 +9,7 @@ class frmKwabo6b : public Rijenniveau {
     Q_OBJECT
 protected:
     const Rijenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     RijRegel regel() const override { return RijRegel::B; }
 };
 

@@ -27,10 +27,9 @@ const Rijenopzet& frmKwabo6c::opzet() const
     return r;
 }
 
-const DesignTable& frmKwabo6c::design() const
+DesignTable frmKwabo6c::design() const
 {
-    static const DesignTable t = rijenOntwerp(opzet());
-    return t;
+    return rijenOntwerp(opzet());
 }
 
 } // namespace tallimo

@@ -25,10 +25,9 @@ const Oefenopzet& frmKwabo3::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo3::design() const
+DesignTable frmKwabo3::design() const
 {
-    static const DesignTable t = bladOntwerp(opzet(), QStringLiteral("blad_a.png"), 0xFFFFC0, QStringLiteral("sterren1.png"));
-    return t;
+    return bladOntwerp(opzet(), QStringLiteral("blad_a.png"), 0xFFFFC0, QStringLiteral("sterren1.png"));
 }
 
 } // namespace tallimo

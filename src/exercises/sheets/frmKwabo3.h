@@ -9,7 +9,7 @@ class frmKwabo3 : public Oefenniveau {
     Q_OBJECT
 protected:
     const Oefenopzet& opzet() const override;
-    const DesignTable& design() const override;
+    DesignTable design() const override;
 };
 
 } // namespace tallimo

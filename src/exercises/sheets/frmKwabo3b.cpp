@@ -25,10 +25,9 @@ const Oefenopzet& frmKwabo3b::opzet() const
     return o;
 }
 
-const DesignTable& frmKwabo3b::design() const
+DesignTable frmKwabo3b::design() const
 {
-    static const DesignTable t = bladOntwerp(opzet(), QStringLiteral("blad_b.png"), 0xFFFFC0, QStringLiteral("sterren2.png"));
-    return t;
+    return bladOntwerp(opzet(), QStringLiteral("blad_b.png"), 0xFFFFC0, QStringLiteral("sterren2.png"));
 }
 
 } // namespace tallimo

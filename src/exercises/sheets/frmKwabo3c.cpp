@@ -83,10 +83,9 @@ DesignTable ontwerp()
 
 const Oefenopzet& frmKwabo3c::opzet() const { return parameters(); }
 
-const DesignTable& frmKwabo3c::design() const
+DesignTable frmKwabo3c::design() const
 {
-    static const DesignTable t = ontwerp();
-    return t;
+    return ontwerp();
 }
 
 void frmKwabo3c::wire()

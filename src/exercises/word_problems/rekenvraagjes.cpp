@@ -29,11 +29,9 @@ Klokregels vraagjesKlokregels(int interval, int basis)
     };
 }
 
-const DesignTable& Rekenvraagjes::design() const
+DesignTable Rekenvraagjes::design() const
 {
-    if (!ontwerp_)
-        ontwerp_ = vraagjesOntwerp(vraagjes());
-    return *ontwerp_;
+    return vraagjesOntwerp(vraagjes());
 }
 
 QList<Rekenvraagjes::Vak> Rekenvraagjes::vakken() const

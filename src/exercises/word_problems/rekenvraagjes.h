@@ -48,7 +48,7 @@ protected:
     virtual const Vraagjesniveau& vraagjes() const = 0;
 
     const Niveau& niveau() const override { return vraagjes().niveau; }
-    const DesignTable& design() const override;
+    DesignTable design() const override;
     void wire() override;
     void formLoad() override;
 
@@ -76,7 +76,6 @@ private:
     std::int32_t vraagNummer = 1;
     QString vraagjesBestand;
     QStringList velden;
-    mutable std::optional<DesignTable> ontwerp_;
 };
 
 } // namespace tallimo
