@@ -32,8 +32,7 @@ protected:
     }
     DesignTable design() const override
     {
-        static const DesignTable t = vijfOntwerp(niveau(), opmaak());
-        return t;
+        return vijfOntwerp(niveau(), opmaak());
     }
 };
 

@@ -41,7 +41,7 @@ protected:
     }
     DesignTable design() const override
     {
-        static const DesignTable t = {
+        return {
             Ctl::timer("Timer1", 3000),
             Ctl::timer("Timer2", 0),
             Ctl::progressBar("ProgressBar1").at(8160, 3240, 3615, 375).range(0, 100, 0),
@@ -54,7 +54,6 @@ protected:
             Ctl::button("cmdEinde", "&Sluiten").at(3240, 7440, 1455, 615),
             muziekKnop(),
         };
-        return t;
     }
     void wire() override
     {

@@ -19,8 +19,7 @@ protected:
     FormLook look() const override { return {}; }
     DesignTable design() const override
     {
-        static const DesignTable t = {Ctl::label("lblScore"), Ctl::label("lblMaxScore")};
-        return t;
+        return {Ctl::label("lblScore"), Ctl::label("lblMaxScore")};
     }
 };
 

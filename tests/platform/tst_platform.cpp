@@ -33,7 +33,7 @@ protected:
     FormLook look() const override { return {QStringLiteral("Proef"), 0xFFE0C0}; }
     DesignTable design() const override
     {
-        static const DesignTable t = {
+        return {
             Ctl::frame("Frame1").at(1500, 1500, 3000, 3000),
             Ctl::label("lblIn", "binnen").in("Frame1").at(150, 300, 1500, 300).font(12),
             Ctl::button("cmdPlus").at(6000, 6000, 1500, 1500).pic("bestaat-niet.gif"),
@@ -43,7 +43,6 @@ protected:
             Ctl::option("optB", "B").at(6840, 1500, 735, 375),
             Ctl::check("chkC", "C").at(6000, 2100, 735, 375),
         };
-        return t;
     }
     void wire() override
     {
@@ -58,11 +57,10 @@ protected:
     FormLook look() const override { return {QStringLiteral("Plaatje"), 0xFFE0C0}; }
     DesignTable design() const override
     {
-        static const DesignTable t = {
+        return {
             Ctl::textBox("txtNaam").at(600, 600, 3000, 495),
             Ctl::image("imgA").at(4200, 720, 4500, 3000),
         };
-        return t;
     }
 };
 } // namespace

@@ -23,7 +23,7 @@ protected:
     FormLook look() const override { return {QStringLiteral("Proef"), 0xFFFFFF}; }
     DesignTable design() const override
     {
-        static const DesignTable t = {
+        return {
             Ctl::line("Line1", 0, 1440, 1500, 1440).fore(0x000000),
             Ctl::label("lblLang", "WWWWWWWWWWWWWWWWWWWW").at(0, 0, 600, 375).font(12).back(0xFFFFFF).noWrap(),
             Ctl::label("lblWeg", "WWWWWWWW").at(0, 600, 1500, 375).font(12).hidden(),
@@ -31,7 +31,6 @@ protected:
             Ctl::textBox("txtVak", "WWWWWWWW").at(1800, 0, 1500, 375).font(12),
             Ctl::label("lblRechts", "W").at(1800, 1200, 600, 375).font(12).right(),
         };
-        return t;
     }
 };
 
