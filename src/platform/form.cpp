@@ -36,7 +36,7 @@ public:
 
     // A hidden screen needs no window of the window system, nor the copy of its picture kept
     // for repainting: both are given back and made anew when the screen shows again. Its
-    // controls, and all they hold, stay.
+    // controls stay, with all they hold but the pictures that can be read again (Form::hide).
     void hideAndRelease()
     {
         hide();
@@ -151,10 +151,8 @@ void Form::load()
     if (isLoaded())
         return;
     build();
-    if (window_ && !window_->isVisible()) {
-        letGoOfPictures(window_);
-        returnFreedMemory();
-    }
+    if (window_ && !window_->isVisible())
+        letGoOfPictures();
 }
 
 void Form::build()
@@ -219,7 +217,12 @@ void Form::hide()
     if (!window_)
         return;
     static_cast<FormWindow*>(window_.data())->hideAndRelease();
-    letGoOfPictures(window_);
+    letGoOfPictures();
+}
+
+void Form::letGoOfPictures()
+{
+    tallimo::letGoOfPictures(window_);
     returnFreedMemory();
 }
 
@@ -240,13 +243,13 @@ void Form::unload()
         w->hide();
         window_ = nullptr;
         canvas_ = nullptr;
-        table_.reset();
         // What the style and the icons cached for painting this screen goes with it; the
         // screens that stay paint theirs anew when they need them.
         QPixmapCache::clear();
         QObject::connect(w, &QObject::destroyed, qApp, returnFreedMemory, Qt::QueuedConnection);
         w->deleteLater(); // we may be inside one of its controls' handlers
     }
+    table_.reset();
     if (createdAnew_)
         deleteLater();
 }

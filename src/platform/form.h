@@ -130,6 +130,8 @@ protected:
 
 private:
     void build();
+    // A screen out of sight holds no picture that it can read again.
+    void letGoOfPictures();
     QWidget* find(const QString& name, int index, bool mustExist);
     bool loadedForUse(const QString& name, int index);
     void wrongKind(const QString& name, int index) const;
