@@ -51,7 +51,7 @@ protected:
     }
 };
 
-// A screen with a name box and a stretched picture.
+// A screen with a name box, a stretched picture and a picture button.
 class Plaatje : public Form {
 protected:
     FormLook look() const override { return {QStringLiteral("Plaatje"), 0xFFE0C0}; }
@@ -60,6 +60,7 @@ protected:
         return {
             Ctl::textBox("txtNaam").at(600, 600, 3000, 495),
             Ctl::image("imgA").at(4200, 720, 4500, 3000),
+            Ctl::button("cmdGoed").at(600, 4200, 1500, 1500).storedPic("goed.png"),
         };
     }
 };
@@ -413,16 +414,20 @@ private slots:
         QPixmap rood(4, 4);
         rood.fill(Qt::red);
         s.setPicture("imgA", rood); // a picture made by the program cannot be read again: it stays
+        QPushButton* knop = s.cmd("cmdGoed");
+        const QImage knopbeeld = knop->icon().pixmap(knop->iconSize()).toImage();
         s.hide();
         QVERIFY(s.isLoaded());
         QVERIFY(!s.window()->windowHandle());
         QCOMPARE(s.text("txtNaam"), QString("Ann"));
         QCOMPARE(s.lbl("imgA")->pixmap().toImage(), rood.toImage());
+        QVERIFY(knop->icon().isNull()); // read again from the stored pictures when it shows
         s.show();
         QVERIFY(s.isShown());
         QVERIFY(s.window()->windowHandle());
         QVERIFY(s.window()->windowState() & Qt::WindowMaximized);
         QCOMPARE(s.text("txtNaam"), QString("Ann"));
+        QCOMPARE(knop->icon().pixmap(knop->iconSize()).toImage(), knopbeeld);
     }
 
     // A picture control keeps the picture as given and paints it smoothly stretched over
