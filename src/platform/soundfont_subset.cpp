@@ -1,6 +1,7 @@
 #include "platform/soundfont_subset.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <array>
 #include <cstring>
 #include <map>
@@ -12,20 +13,22 @@ namespace tallimo {
 
 namespace {
 
-quint32 u16(const char* p) { return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8; }
-quint32 u32(const char* p) { return u16(p) | u16(p + 2) << 16; }
-void setU16(char* p, quint32 v)
-{
-    p[0] = char(v & 0xff);
-    p[1] = char((v >> 8) & 0xff);
-}
+// The file's numbers are little-endian, as RIFF has them.
+quint32 u16(const char* p) { return qFromLittleEndian<quint16>(p); }
+quint32 u32(const char* p) { return qFromLittleEndian<quint32>(p); }
+void setU16(char* p, quint32 v) { qToLittleEndian(quint16(v), p); }
 QByteArray le16(quint32 v)
 {
     QByteArray b(2, '\0');
     setU16(b.data(), v);
     return b;
 }
-QByteArray le32(quint32 v) { return le16(v & 0xffff) + le16(v >> 16); }
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
 
 // A table of fixed-size records of the preset section, its closing record included.
 struct Table {
