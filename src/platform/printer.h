@@ -8,12 +8,15 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
 
 class QPainter;
-class QPrinter;
 
 namespace tallimo {
 
@@ -22,7 +25,7 @@ class Form;
 enum class PrintResult {
     Printed,   // handed to the printer
     NoPrinter, // the system has no default printer
-    Failed,    // the page could not be made, or the printing system did not accept the job
+    Failed,    // the page could not be made, or the printing system did not take the job
     Cancelled, // the user cancelled a dialog of the printing system: nothing printed
 };
 
@@ -38,38 +41,58 @@ public:
     virtual PrintResult print(const PrintJob& job) = 0;
 };
 
+// What a spooler keeps of a queue it found, for the job it hands to that queue.
+struct PrintQueueDetails {
+    virtual ~PrintQueueDetails() = default;
+};
+
 // A queue of the printing system: its name and the page its printer prints on (the
 // printer's own paper and the margins it cannot print on).
 struct PrintQueue {
     QString name;
     QPageLayout layout; // not valid: the printer is known but cannot be used
+    std::shared_ptr<const PrintQueueDetails> details;
 };
 
+// The printing system's answer to "which queue is the default, on what paper": the queue, or
+// why there is none to print on: NoPrinter (no default printer, no printing system to reach)
+// or Failed (the system did not answer in time, or cannot tell the queue's paper).
+using QueueAnswer = std::variant<PrintQueue, PrintResult>;
+
 // The printing system's side of a job: which queue is the default, and handing a finished
-// PDF document to a queue. Tests install a double through SystemPrinter.
+// PDF document to it. Tests install a double through SystemPrinter.
 class PrintSpooler {
 public:
     virtual ~PrintSpooler() = default;
-    // Nothing when the system has no default printer or cannot be reached.
-    virtual std::optional<PrintQueue> defaultQueue() = 0;
-    // True only when the system took the job into the queue: a job that waits in a stopped
-    // queue is taken, one that the queue refuses or that never arrives whole is not.
+    virtual QueueAnswer defaultQueue() = 0;
+    // True only when the system confirmed that it took the whole document into the queue: a
+    // job that waits in a stopped queue is taken; one that the queue refuses, that does not
+    // arrive whole or whose confirmation never comes is not.
     virtual bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                         QPageLayout::Orientation orientation) = 0;
 };
 
 // The CUPS scheduler that the environment names (CUPS_SERVER, the client settings), through
 // the CUPS client library of that file name, loaded at the first job. Without the library
-// there is no printing system to reach: no default queue, and no job is taken.
+// there is no printing system to reach: no default queue, and no job is taken. Each step (the
+// queue and its paper; the job with its document; cancelling a job) gives up when the
+// scheduler has not answered within `patience`. A job made for a document the scheduler did
+// not confirm is cancelled, at once or, when the scheduler cannot be reached then, at the
+// next print. It submits only to queues it found itself.
 class CupsSpooler final : public PrintSpooler {
 public:
-    explicit CupsSpooler(QString library = QStringLiteral("cups"));
-    std::optional<PrintQueue> defaultQueue() override;
+    explicit CupsSpooler(QString library = QStringLiteral("cups"),
+                         std::chrono::milliseconds patience = std::chrono::seconds(30));
+    QueueAnswer defaultQueue() override;
     bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                 QPageLayout::Orientation orientation) override;
 
 private:
+    void cancelJob(const QByteArray& queue, int job);
+
     QString library_;
+    std::chrono::milliseconds patience_;
+    std::vector<std::pair<QByteArray, int>> toCancel_; // queue and job number
 };
 
 // The system's default printer, without a printer dialog: the page is written as a PDF
@@ -83,7 +106,7 @@ private:
     std::unique_ptr<PrintSpooler> spooler_;
 };
 
-// Prints through QPrinter in PDF format: every job writes the next file <folder>/blad-<n>.pdf.
+// Prints through Qt's PDF writer: every job writes the next file <folder>/blad-<n>.pdf.
 class PdfPrinter final : public PrinterService {
 public:
     explicit PdfPrinter(QString folder, QPageSize pageSize = QPageSize(QPageSize::A4));
@@ -105,8 +128,9 @@ struct PagePlan {
 };
 PagePlan planPage(const QPageLayout& layout, QSize contentTwips);
 
-// Prints the job onto a printer that is set up (its device and paper): one page.
-PrintResult printOnto(QPrinter& printer, const PrintJob& job);
+// Writes the job as one page of a PDF file on the paper of the layout, turned as planPage
+// says; the orientation it used, or nothing when the file could not be written.
+std::optional<QPageLayout::Orientation> writePdfPage(const QString& file, QPageLayout layout, const PrintJob& job);
 
 // Prints through the installed service.
 PrintResult printPage(const PrintJob& job);

@@ -32,8 +32,10 @@ private slots:
     {
         const QString missing = QStringLiteral("tallimo-no-such-cups");
         CupsSpooler spooler(missing);
-        QCOMPARE(spooler.defaultQueue(), std::nullopt);
-        const PrintQueue queue{QStringLiteral("proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {})};
+        const QueueAnswer answer = spooler.defaultQueue();
+        QVERIFY(std::holds_alternative<PrintResult>(answer));
+        QCOMPARE(std::get<PrintResult>(answer), PrintResult::NoPrinter);
+        const PrintQueue queue{QStringLiteral("proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}), {}};
         QVERIFY(!spooler.submit(queue, QStringLiteral("/dev/null"), QStringLiteral("proef"), QPageLayout::Portrait));
 
         bool painted = false;

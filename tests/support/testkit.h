@@ -62,11 +62,11 @@ struct ScriptedSpooler : PrintSpooler {
         QByteArray pdf;
         QPageLayout::Orientation orientation;
     };
-    std::optional<PrintQueue> queue = PrintQueue{QStringLiteral("Proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())};
+    std::optional<PrintQueue> queue = PrintQueue{QStringLiteral("Proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}};
     bool refuses = false;
     std::vector<Submission> submitted; // also the refused ones
 
-    std::optional<PrintQueue> defaultQueue() override { return queue; }
+    QueueAnswer defaultQueue() override { return queue ? QueueAnswer(*queue) : QueueAnswer(PrintResult::NoPrinter); }
     bool submit(const PrintQueue& q, const QString& pdfFile, const QString& title, QPageLayout::Orientation orientation) override;
 };
 
