@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
         frmGeneratorC& blad = Screens::get<frmGeneratorC>();
         const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
         t.start();
-        writePdfPage(map.filePath(QStringLiteral("blad.pdf")), a4, {QStringLiteral("bench"), formExtent(blad), [&blad](QPainter& p) { paintForm(p, blad); }});
+        writePdfPage(map.filePath(QStringLiteral("blad.pdf")), a4, {QStringLiteral("bench"), formExtent(blad), formPage(blad)});
         const double pdf = t.nsecsElapsed() / 1e6;
 
         genereren.push_back(gen);

@@ -8,10 +8,14 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <cups/cups.h>
@@ -122,7 +126,7 @@ private:
 };
 
 // The library of that name, loaded once; it stays loaded for the rest of the sitting, and so
-// does this table.
+// does this table: a spooler's thread may still use it while the program ends.
 const Cups& cupsLibrary(const QString& fileName)
 {
     struct Loaded {
@@ -376,36 +380,117 @@ void CupsSpooler::cancelJob(const QByteArray& queue, int job)
         toCancel_.emplace_back(queue, job);
 }
 
+// The thread that talks with the printing system: it runs the steps given to it one after
+// another. At its end it finishes the step under way and drops the rest.
+class SystemPrinter::SpoolerThread {
+public:
+    SpoolerThread() : thread_([this] { run(); }) {}
+    ~SpoolerThread()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void add(std::function<void()> step)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            steps_.push_back(std::move(step));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::function<void()> step;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return ending_ || !steps_.empty(); });
+                if (ending_)
+                    return;
+                step = std::move(steps_.front());
+                steps_.pop_front();
+            }
+            step();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> steps_;
+    bool ending_ = false;
+    std::thread thread_; // last: it starts when the rest is there
+};
+
+// A job on its way: its PDF document lives in a folder of its own while it is handed over.
+struct SystemPrinter::Sheet {
+    PrintJob job;
+    PrintDone done;
+    QTemporaryDir folder;
+    Sheet(PrintJob j, PrintDone d) : job(std::move(j)), done(std::move(d)) {}
+};
+
 SystemPrinter::SystemPrinter(std::unique_ptr<PrintSpooler> spooler) : spooler_(std::move(spooler)) {}
 
-PrintResult SystemPrinter::print(const PrintJob& job)
+SystemPrinter::~SystemPrinter() = default; // the thread ends first: it uses the rest
+
+void SystemPrinter::print(const PrintJob& job, PrintDone done)
 {
-    const QueueAnswer answer = spooler_->defaultQueue();
+    if (!thread_)
+        thread_ = std::make_unique<SpoolerThread>();
+    thread_->add([this, sheet = std::make_shared<Sheet>(job, std::move(done))]() mutable {
+        QueueAnswer answer = spooler_->defaultQueue();
+        QMetaObject::invokeMethod(
+            &screen_, [this, sheet = std::move(sheet), answer = std::move(answer)] { writeSheet(sheet, answer); },
+            Qt::QueuedConnection);
+    });
+}
+
+// On the screen's thread: the page drawn on the queue's paper, then handed over.
+void SystemPrinter::writeSheet(const std::shared_ptr<Sheet>& sheet, const QueueAnswer& answer)
+{
     if (const auto* none = std::get_if<PrintResult>(&answer))
-        return *none;
+        return sheet->done(*none);
     const PrintQueue& queue = std::get<PrintQueue>(answer);
-    const QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("blad.pdf"));
-    const auto orientation = queue.layout.isValid() && folder.isValid() ? writePdfPage(file, queue.layout, job) : std::nullopt;
+    const QString file = sheet->folder.filePath(QStringLiteral("blad.pdf"));
+    const auto orientation = queue.layout.isValid() && sheet->folder.isValid() ? writePdfPage(file, queue.layout, sheet->job)
+                                                                               : std::nullopt;
     if (!orientation)
-        return PrintResult::Failed;
-    return spooler_->submit(queue, file, job.documentName, *orientation) ? PrintResult::Printed : PrintResult::Failed;
+        return sheet->done(PrintResult::Failed);
+    thread_->add([this, sheet, queue, file, orientation = *orientation]() mutable {
+        const bool taken = spooler_->submit(queue, file, sheet->job.documentName, orientation);
+        QMetaObject::invokeMethod(
+            &screen_, [sheet = std::move(sheet), taken] { sheet->done(taken ? PrintResult::Printed : PrintResult::Failed); },
+            Qt::QueuedConnection);
+    });
 }
 
 PdfPrinter::PdfPrinter(QString folder, QPageSize pageSize) : folder_(std::move(folder)), pageSize_(std::move(pageSize)) {}
 
-PrintResult PdfPrinter::print(const PrintJob& job)
+void PdfPrinter::print(const PrintJob& job, PrintDone done)
 {
     const QString file = QDir(folder_).filePath(QStringLiteral("blad-%1.pdf").arg(files_.size() + 1));
     // The margins of Qt's PDF writer.
     const QPageLayout layout(pageSize_, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
-    if (!writePdfPage(file, layout, job))
-        return PrintResult::Failed;
-    files_ << file;
-    return PrintResult::Printed;
+    const bool written = writePdfPage(file, layout, job).has_value();
+    if (written)
+        files_ << file;
+    done(written ? PrintResult::Printed : PrintResult::Failed);
 }
 
-PrintResult printPage(const PrintJob& job) { return service()->print(job); }
+void printPage(const PrintJob& job, QObject* receiver, PrintDone done)
+{
+    service()->print(job, [receiver = QPointer<QObject>(receiver), done = std::move(done)](PrintResult result) {
+        if (receiver)
+            done(result);
+    });
+}
 
 std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> s)
 {
@@ -413,51 +498,62 @@ std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> s
     return s;
 }
 
-void paintForm(QPainter& painter, Form& form)
+std::function<void(QPainter&)> formPage(Form& form)
 {
-    if (!form.isLoaded())
-        return;
-    struct Shown {
-        const ControlDef* def;
+    struct Label {
+        ControlDef def;
         QString text;
-        QRectF box;
-        int flags;
     };
-    std::vector<Shown> labels;
-    for (const ControlDef& d : form.designTable()) {
-        if (d.kind != Kind::Label)
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(shownControl(form, d))) {
+    std::vector<Label> labels;
+    std::vector<ControlDef> lines;
+    if (form.isLoaded())
+        for (const ControlDef& d : form.designTable()) {
+            if (d.kind == Kind::Label) {
+                if (auto* label = qobject_cast<QLabel*>(shownControl(form, d)))
+                    labels.push_back({d, label->text()});
+            } else if (d.kind == Kind::Line && shownControl(form, d)) {
+                lines.push_back(d);
+            }
+        }
+    return [labels = std::move(labels), lines = std::move(lines)](QPainter& painter) {
+        struct Shown {
+            const Label* label;
+            QRectF box;
+            int flags;
+        };
+        std::vector<Shown> shown;
+        for (const Label& l : labels) {
+            const ControlDef& d = l.def;
             const int flags = alignmentOf(d.alignment) | (d.middle ? Qt::AlignVCenter : Qt::AlignTop)
                               | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
             QRectF box = d.place;
             if (d.autoSize) {
                 painter.setFont(fontOf(d));
-                box.setSize(painter.boundingRect(QRectF(box.topLeft(), QSizeF(1e6, 1e6)), flags, label->text()).size());
+                box.setSize(painter.boundingRect(QRectF(box.topLeft(), QSizeF(1e6, 1e6)), flags, l.text).size());
             }
-            labels.push_back({&d, label->text(), box, flags});
+            shown.push_back({&l, box, flags});
         }
-    }
-    // The grounds first, so that where labels overlap none covers another's text.
-    for (const Shown& l : labels)
-        if (l.def->backColour && !l.def->transparent)
-            painter.fillRect(l.box, QColor(*l.def->backColour));
-    for (const Shown& l : labels) {
-        painter.save();
-        painter.setClipRect(l.box);
-        painter.setFont(fontOf(*l.def));
-        painter.setPen(QColor(l.def->foreColour.value_or(0x000000)));
-        painter.drawText(l.box, l.flags, l.text);
-        painter.restore();
-    }
-    // The lines over the labels: a line may run through a label's ground.
-    for (const ControlDef& d : form.designTable()) {
-        if (d.kind != Kind::Line || !shownControl(form, d))
-            continue;
-        painter.setPen(QPen(QColor(d.foreColour.value_or(0x000000)), 15.0 * d.lineWidth, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(d.place.left(), d.place.top()), QPointF(d.place.right(), d.place.bottom()));
-    }
+        // The grounds first, so that where labels overlap none covers another's text.
+        for (const Shown& s : shown)
+            if (s.label->def.backColour && !s.label->def.transparent)
+                painter.fillRect(s.box, QColor(*s.label->def.backColour));
+        for (const Shown& s : shown) {
+            painter.save();
+            painter.setClipRect(s.box);
+            painter.setFont(fontOf(s.label->def));
+            painter.setPen(QColor(s.label->def.foreColour.value_or(0x000000)));
+            painter.drawText(s.box, s.flags, s.label->text);
+            painter.restore();
+        }
+        // The lines over the labels: a line may run through a label's ground.
+        for (const ControlDef& d : lines) {
+            painter.setPen(QPen(QColor(d.foreColour.value_or(0x000000)), 15.0 * d.lineWidth, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(d.place.left(), d.place.top()), QPointF(d.place.right(), d.place.bottom()));
+        }
+    };
 }
+
+void paintForm(QPainter& painter, Form& form) { formPage(form)(painter); }
 
 QSize formExtent(Form& form)
 {

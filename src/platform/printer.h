@@ -3,6 +3,11 @@
 // on the system's default printer, tests install a double so that nothing ever reaches a
 // real printer. A job draws its page with the painter in twips (1440 to the inch), the
 // origin at the top left of the printable area.
+//
+// The printing system may be slow to answer, or not answer at all: the system printer talks
+// with it on a thread of its own and tells the outcome later, on the screen's thread, while
+// the screen goes on.
+#include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRect>
@@ -32,13 +37,19 @@ enum class PrintResult {
 struct PrintJob {
     QString documentName;                  // the job's name in the printer queue
     QSize sizeTwips;                       // what the page must hold, from (0, 0)
-    std::function<void(QPainter&)> paint;  // draws the page, the painter in twips
+    // Draws the page, the painter in twips, on the screen's thread. It may run after print()
+    // has returned, so it draws what it holds (formPage), not what a screen shows by then.
+    std::function<void(QPainter&)> paint;
 };
+
+// Receives the outcome of a job, once, on the screen's thread.
+using PrintDone = std::function<void(PrintResult)>;
 
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
-    virtual PrintResult print(const PrintJob& job) = 0;
+    // Prints the job; `done` gets the outcome before print() returns or later, from the event loop.
+    virtual void print(const PrintJob& job, PrintDone done) = 0;
 };
 
 // What a spooler keeps of a queue it found, for the job it hands to that queue.
@@ -60,7 +71,8 @@ struct PrintQueue {
 using QueueAnswer = std::variant<PrintQueue, PrintResult>;
 
 // The printing system's side of a job: which queue is the default, and handing a finished
-// PDF document to it. Tests install a double through SystemPrinter.
+// PDF document to it. Its calls may wait long for the system: the system printer makes them
+// on a thread of its own, one at a time. Tests install a double through SystemPrinter.
 class PrintSpooler {
 public:
     virtual ~PrintSpooler() = default;
@@ -96,21 +108,31 @@ private:
 };
 
 // The system's default printer, without a printer dialog: the page is written as a PDF
-// document on the printer's own paper and handed to its queue.
+// document on the printer's own paper and handed to its queue. The spooler is asked on a
+// thread of the printer's own, one step after another; the page is drawn on the screen's
+// thread between the question for the paper and the hand-over. A printer that goes away waits
+// for the step under way (the spooler gives up in bounded time) and tells nobody its outcome.
 class SystemPrinter final : public PrinterService {
 public:
     explicit SystemPrinter(std::unique_ptr<PrintSpooler> spooler = std::make_unique<CupsSpooler>());
-    PrintResult print(const PrintJob& job) override;
+    ~SystemPrinter() override;
+    void print(const PrintJob& job, PrintDone done) override;
 
 private:
+    struct Sheet;
+    class SpoolerThread;
+    void writeSheet(const std::shared_ptr<Sheet>& sheet, const QueueAnswer& answer);
+
     std::unique_ptr<PrintSpooler> spooler_;
+    QObject screen_; // the spooler's answers arrive here, on the screen's thread
+    std::unique_ptr<SpoolerThread> thread_;
 };
 
 // Prints through Qt's PDF writer: every job writes the next file <folder>/blad-<n>.pdf.
 class PdfPrinter final : public PrinterService {
 public:
     explicit PdfPrinter(QString folder, QPageSize pageSize = QPageSize(QPageSize::A4));
-    PrintResult print(const PrintJob& job) override;
+    void print(const PrintJob& job, PrintDone done) override;
 
     const QStringList& files() const { return files_; } // one file per job, in order
 
@@ -132,15 +154,18 @@ PagePlan planPage(const QPageLayout& layout, QSize contentTwips);
 // says; the orientation it used, or nothing when the file could not be written.
 std::optional<QPageLayout::Orientation> writePdfPage(const QString& file, QPageLayout layout, const PrintJob& job);
 
-// Prints through the installed service.
-PrintResult printPage(const PrintJob& job);
+// Prints through the installed service; `done` runs only while `receiver` lives.
+void printPage(const PrintJob& job, QObject* receiver, PrintDone done);
 
 // Replaces the service (tests install a double); returns the previous one.
 std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> service);
 
-// Draws the visible labels and lines of a loaded screen from its design table, with their
-// current texts, at layout size in twips: each label on its own ground, in its font, colour
+// The visible labels and lines of a loaded screen as they show now, with their current texts,
+// for drawing later at layout size in twips: each label on its own ground, in its font, colour
 // and alignment, its text clipped to the label as plain text; the lines over the labels.
+std::function<void(QPainter&)> formPage(Form& form);
+
+// Draws them at once.
 void paintForm(QPainter& painter, Form& form);
 
 // The part of the design that the labels and lines of a screen take, from (0, 0).

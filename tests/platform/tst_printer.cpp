@@ -13,6 +13,7 @@
 #include <QtTest>
 
 using namespace tallimo;
+using test::printed;
 using test::ScriptedSpooler;
 
 using SchedulerSetup = std::function<void(CupsStandIn&)>;
@@ -137,6 +138,7 @@ private slots:
         QVERIFY(!inkIn(img, {1800, 1200, 300, 375}));      // right-aligned: nothing on the left
         QVERIFY(inkIn(img, {2100, 1200, 300, 375}));
 
+        const auto before = formPage(blad);
         blad.setText("lblLang", QStringLiteral("."));      // the current text, not the design's
         blad.setVisible("lblWeg", true);
         img.fill(Qt::white);
@@ -147,6 +149,14 @@ private slots:
         }
         QVERIFY(!inkIn(img, {150, 0, 450, 375}));
         QVERIFY(inkIn(img, {0, 600, 1500, 375}));
+        img.fill(Qt::white); // a page taken before draws the screen as it showed then
+        {
+            QPainter p(&img);
+            p.scale(1 / 15.0, 1 / 15.0);
+            before(p);
+        }
+        QVERIFY(inkIn(img, {150, 0, 450, 375}));
+        QVERIFY(!inkIn(img, {0, 600, 1500, 375}));
         QCOMPARE(formExtent(blad), QSize(2400, 1575)); // labels and lines only
     }
 
@@ -156,8 +166,8 @@ private slots:
         PdfPrinter pdf(dir.path());
         int painted = 0;
         const PrintJob job{QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { ++painted; }};
-        QCOMPARE(pdf.print(job), PrintResult::Printed);
-        QCOMPARE(pdf.print(job), PrintResult::Printed);
+        QCOMPARE(printed(pdf, job), PrintResult::Printed);
+        QCOMPARE(printed(pdf, job), PrintResult::Printed);
         QCOMPARE(painted, 2);
         QCOMPARE(pdf.files().size(), 2);
         for (const QString& f : pdf.files())
@@ -192,7 +202,7 @@ private slots:
         spooler->refuses = refuses;
         SystemPrinter printer{std::unique_ptr<PrintSpooler>(spooler)};
         int painted = 0;
-        QCOMPARE(int(printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { ++painted; }})), outcome);
+        QCOMPARE(int(printed(printer, {QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { ++painted; }})), outcome);
         QCOMPARE(painted, submitted);
         QCOMPARE(int(spooler->submitted.size()), submitted);
         if (submitted) {
@@ -221,7 +231,7 @@ private slots:
         auto* spooler = new ScriptedSpooler;
         spooler->queue->layout = layout;
         SystemPrinter printer{std::unique_ptr<PrintSpooler>(spooler)};
-        QCOMPARE(printer.print({QStringLiteral("proef"), {11295, 7455}, [](QPainter&) {}}), PrintResult::Printed);
+        QCOMPARE(printed(printer, {QStringLiteral("proef"), {11295, 7455}, [](QPainter&) {}}), PrintResult::Printed);
         QCOMPARE(spooler->submitted.size(), size_t(1));
         QCOMPARE(int(spooler->submitted[0].orientation), orientation);
         QCOMPARE(pdfPageSize(spooler->submitted[0].pdf), pagePoints);
@@ -262,7 +272,7 @@ private slots:
         scheduler(*s);
         {
             SystemPrinter printer(standInSpooler());
-            QCOMPARE(int(printer.print(sheet)), outcome);
+            QCOMPARE(int(printed(printer, sheet)), outcome);
         }
         QCOMPARE(s->jobsMade, jobs);
         const QByteArray document = QByteArray::fromStdString(s->document);
@@ -305,7 +315,7 @@ private slots:
         s->left = s->top = s->right = s->bottom = margin;
         {
             SystemPrinter printer(standInSpooler());
-            QCOMPARE(printer.print(sheet), PrintResult::Printed);
+            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
         }
         QCOMPARE(pdfPageSize(QByteArray::fromStdString(s->document)), pagePoints);
         const QString options = QString::fromStdString(s->options);
@@ -321,11 +331,11 @@ private slots:
         QVERIFY(s);
         s->losesReply = s->goneWithReply = true;
         SystemPrinter printer(standInSpooler());
-        QCOMPARE(printer.print(sheet), PrintResult::Failed);
+        QCOMPARE(printed(printer, sheet), PrintResult::Failed);
         QVERIFY(s->cancelled.empty());
         s->losesReply = false;
         s->reachable = true;
-        QCOMPARE(printer.print(sheet), PrintResult::Printed);
+        QCOMPARE(printed(printer, sheet), PrintResult::Printed);
         QCOMPARE(s->cancelled, std::vector<int>{1});
         QCOMPARE(s->jobsMade, 2);
     }
@@ -335,7 +345,7 @@ private slots:
         // The PDF writer cannot open its file: the painter does not begin.
         PdfPrinter pdf(QStringLiteral("/nonexistent/folder"));
         bool painted = false;
-        QCOMPARE(pdf.print({QStringLiteral("proef"), {100, 100}, [&painted](QPainter&) { painted = true; }}),
+        QCOMPARE(printed(pdf, {QStringLiteral("proef"), {100, 100}, [&painted](QPainter&) { painted = true; }}),
                  PrintResult::Failed);
         QVERIFY(!painted);
         QVERIFY(pdf.files().isEmpty());

@@ -1,6 +1,7 @@
 // The real printer service on a machine whose printing system cannot be reached: it must
 // say so instead of writing the page to a file nobody asked for.
 #include "platform/printer.h"
+#include "testkit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,7 @@ private slots:
         QDir::setCurrent(dir.path());
         bool painted = false;
         SystemPrinter printer;
-        const PrintResult r = printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }});
+        const PrintResult r = test::printed(printer, {QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }});
         QDir::setCurrent(before);
         QCOMPARE(r, PrintResult::NoPrinter);
         QVERIFY(!painted);
@@ -40,7 +41,7 @@ private slots:
 
         bool painted = false;
         SystemPrinter printer(std::make_unique<CupsSpooler>(missing));
-        QCOMPARE(printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }}),
+        QCOMPARE(test::printed(printer, {QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }}),
                  PrintResult::NoPrinter);
         QVERIFY(!painted);
     }
