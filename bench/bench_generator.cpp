@@ -1,6 +1,6 @@
 // Worksheet benchmark: a 40-row generation from the click to the filled sheet, with the
-// program's own draws, and painting the filled 40-sheet onto a PDF printer from the
-// painter's begin to its end. Prints the median and the worst of many runs; asserts nothing.
+// program's own draws, and writing the filled 40-sheet as a PDF page on A4 (the sheet taken
+// as it shows, drawn, the file written). Prints the median and the worst of many runs; asserts nothing.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_generator [runs]
 #include "frame/frmStart.h"
 #include "generator/frmGenerator.h"
@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -61,11 +60,9 @@ int main(int argc, char* argv[])
         const double gen = t.nsecsElapsed() / 1e6;
 
         frmGeneratorC& blad = Screens::get<frmGeneratorC>();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(map.filePath(QStringLiteral("blad.pdf")));
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
         t.start();
-        printOnto(printer, {QStringLiteral("bench"), formExtent(blad), [&blad](QPainter& p) { paintForm(p, blad); }});
+        writePdfPage(map.filePath(QStringLiteral("blad.pdf")), a4, {QStringLiteral("bench"), formExtent(blad), formPage(blad)});
         const double pdf = t.nsecsElapsed() / 1e6;
 
         genereren.push_back(gen);
@@ -74,7 +71,7 @@ int main(int argc, char* argv[])
         click(g, "cmdNogEens");
     }
     report("40-row generation, click to filled sheet", genereren);
-    report("40-sheet painted onto a PDF printer", schilderen);
+    report("40-sheet written as a PDF page", schilderen);
     report("both together", samen);
     Screens::reset();
     return 0;

@@ -48,8 +48,23 @@ void frmPrint::cmdPrint_Click()
     Oefenblad* blad = bladVoorCode(text("txtForm"));
     if (!blad || !blad->isLoaded())
         return;
-    const PrintResult uitkomst = printPage({T::documentNaam, formExtent(*blad), [blad](QPainter& p) { paintForm(p, *blad); }});
-    switch (uitkomst) {
+    // One sheet per press: the button takes no press until the printing system has answered.
+    // The focus waits on the dialog itself, not on "Sluiten", and comes back with the answer.
+    if (window()->focusWidget() == control("cmdPrint"))
+        window()->setFocus();
+    setEnabled("cmdPrint", false);
+    printPage({T::documentNaam, formExtent(*blad), formPage(*blad)}, this, [this](PrintResult antwoord) { afgedrukt(antwoord); });
+}
+
+// The printing system's answer, told in the dialog that asked; one closed meanwhile tells nothing.
+void frmPrint::afgedrukt(PrintResult antwoord)
+{
+    if (!isLoaded())
+        return;
+    setEnabled("cmdPrint", true);
+    if (window()->focusWidget() == window())
+        setFocusTo("cmdPrint");
+    switch (antwoord) {
     case PrintResult::NoPrinter: msgBox(T::geenPrinter, oefentekst::oeps); break;
     case PrintResult::Failed: msgBox(T::mislukt, oefentekst::oeps); break;
     case PrintResult::Printed:

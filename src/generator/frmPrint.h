@@ -2,6 +2,7 @@
 // The print dialog over a sheet: results shown or not, print the sheet, back to the maker.
 // Made anew every time it opens, as a window of the sheet it prints.
 #include "platform/form.h"
+#include "platform/printer.h"
 
 namespace tallimo {
 
@@ -16,6 +17,7 @@ protected:
 private:
     void chkUitkomst_Click(bool aan);
     void cmdPrint_Click();
+    void afgedrukt(PrintResult antwoord);
     void cmdEinde_Click();
 };
 

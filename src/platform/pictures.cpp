@@ -4,12 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QResource>
-#include <cstdint>
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 // The stored pictures live in the core library; a static library does not register its
 // resources by itself, so the first use does.
@@ -150,36 +144,12 @@ QPixmap laadPicture(const QString& fileName, Ontbreken ontbreken)
     return picture;
 }
 
-namespace {
-
-// The stored pictures are part of the program file: the pages read to decode one would stay
-// resident for the rest of the sitting beside the decoded picture. They are handed back (the
-// whole pages that hold nothing but the picture's bytes); a later read brings them in again.
-void handBackPagesOf(const QResource& stored)
-{
-#ifdef __linux__
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(stored.data());
-    const std::uintptr_t from = (start + page - 1) & ~(page - 1);
-    const std::uintptr_t to = (start + std::uintptr_t(stored.size())) & ~(page - 1);
-    if (stored.data() && to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-#else
-    Q_UNUSED(stored);
-#endif
-}
-
-} // namespace
-
 QPixmap storedPicture(const QString& name)
 {
     static const bool geregistreerd = (registreerOpgeslagenPrenten(), true);
     Q_UNUSED(geregistreerd);
-    const QString path = QStringLiteral(":/stored/") + name;
     // Read past QPixmap's own cache, which would keep every stored picture ever shown.
-    QPixmap picture = QPixmap::fromImage(QImage(path));
-    handBackPagesOf(QResource(path));
-    return picture;
+    return QPixmap::fromImage(QImage(QStringLiteral(":/stored/") + name));
 }
 
 QString dataPath(const QString& folder, const QString& fileName)

@@ -3,14 +3,19 @@
 #include "platform/form.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLibrary>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <cups/cups.h>
@@ -59,52 +64,182 @@ Qt::Alignment alignmentOf(Align a)
     return Qt::AlignLeft;
 }
 
-// A printer that writes the page into a PDF file at printing resolution.
-void writeInto(QPrinter& printer, const QString& file)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-}
-
 // The CUPS client library, loaded when a sheet is first printed rather than with the program:
 // it brings TLS, Kerberos and DNS-SD libraries that nothing else needs. Valid only when the
-// library and all its functions were found.
+// library and all its functions were found. Its functions may be called on any thread.
 struct Cups {
+    decltype(&cupsServer) server = nullptr;
+    decltype(&ippPort) port = nullptr;
+    decltype(&cupsEncryption) encryption = nullptr;
+    decltype(&httpConnect2) connect = nullptr;
+    decltype(&httpSetTimeout) setTimeout = nullptr;
+    decltype(&httpClose) close = nullptr;
+    decltype(&cupsLastError) lastError = nullptr;
     decltype(&cupsGetNamedDest) getNamedDest = nullptr;
     decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsCopyDestInfo) copyDestInfo = nullptr;
+    decltype(&cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&cupsFindDestDefault) findDestDefault = nullptr;
+    decltype(&ippGetCollection) getCollection = nullptr;
+    decltype(&ippFindAttribute) findAttribute = nullptr;
+    decltype(&ippGetInteger) getInteger = nullptr;
+    decltype(&cupsGetDestMediaByName) getMediaByName = nullptr;
     decltype(&cupsAddOption) addOption = nullptr;
     decltype(&cupsFreeOptions) freeOptions = nullptr;
-    decltype(&cupsPrintFile2) printFile2 = nullptr;
+    decltype(&cupsCreateDestJob) createDestJob = nullptr;
+    decltype(&cupsStartDestDocument) startDestDocument = nullptr;
+    decltype(&cupsWriteRequestData) writeRequestData = nullptr;
+    decltype(&cupsGetResponse) getResponse = nullptr;
+    decltype(&ippGetStatusCode) statusCode = nullptr;
+    decltype(&ippDelete) deleteIpp = nullptr;
+    decltype(&cupsCancelJob2) cancelJob = nullptr;
+    bool valid = false;
 
     explicit Cups(const QString& fileName)
     {
         QLibrary library(fileName, 2);
-        if (!library.load())
-            return;
-        resolve(library, "cupsGetNamedDest", getNamedDest);
-        resolve(library, "cupsFreeDests", freeDests);
-        resolve(library, "cupsAddOption", addOption);
-        resolve(library, "cupsFreeOptions", freeOptions);
-        resolve(library, "cupsPrintFile2", printFile2);
+        valid = library.load() && resolve(library, "cupsServer", server) && resolve(library, "ippPort", port) &&
+                resolve(library, "cupsEncryption", encryption) && resolve(library, "httpConnect2", connect) &&
+                resolve(library, "httpSetTimeout", setTimeout) && resolve(library, "httpClose", close) &&
+                resolve(library, "cupsLastError", lastError) && resolve(library, "cupsGetNamedDest", getNamedDest) &&
+                resolve(library, "cupsFreeDests", freeDests) && resolve(library, "cupsCopyDestInfo", copyDestInfo) &&
+                resolve(library, "cupsFreeDestInfo", freeDestInfo) &&
+                resolve(library, "cupsFindDestDefault", findDestDefault) &&
+                resolve(library, "ippGetCollection", getCollection) && resolve(library, "ippFindAttribute", findAttribute) &&
+                resolve(library, "ippGetInteger", getInteger) &&
+                resolve(library, "cupsGetDestMediaByName", getMediaByName) &&
+                resolve(library, "cupsAddOption", addOption) && resolve(library, "cupsFreeOptions", freeOptions) &&
+                resolve(library, "cupsCreateDestJob", createDestJob) &&
+                resolve(library, "cupsStartDestDocument", startDestDocument) &&
+                resolve(library, "cupsWriteRequestData", writeRequestData) &&
+                resolve(library, "cupsGetResponse", getResponse) && resolve(library, "ippGetStatusCode", statusCode) &&
+                resolve(library, "ippDelete", deleteIpp) && resolve(library, "cupsCancelJob2", cancelJob);
     }
-    bool isValid() const { return getNamedDest && freeDests && addOption && freeOptions && printFile2; }
 
 private:
     template <typename Function>
-    static void resolve(QLibrary& library, const char* name, Function& function)
+    static bool resolve(QLibrary& library, const char* name, Function& function)
     {
         function = reinterpret_cast<Function>(library.resolve(name));
+        return function != nullptr;
     }
 };
 
-// The library of that name, loaded once; it stays loaded for the rest of the sitting.
+// The library of that name, loaded once; it stays loaded for the rest of the sitting, and so
+// does this table: a spooler's thread may still use it while the program ends.
 const Cups& cupsLibrary(const QString& fileName)
 {
-    static std::map<QString, Cups> loaded;
-    return loaded.try_emplace(fileName, fileName).first->second;
+    struct Loaded {
+        std::mutex mutex;
+        std::map<QString, Cups> byName;
+    };
+    static auto* loaded = new Loaded;
+    std::lock_guard lock(loaded->mutex);
+    return loaded->byName.try_emplace(fileName, fileName).first->second;
 }
 
-// The options of a queue's instance ("queue/instance") as its user set them, as lp uses them.
+// A connection to the scheduler for one step of a job. It gives up waiting when the scheduler
+// has not answered by the deadline: libcups asks it after every second without an answer.
+class Connection {
+public:
+    Connection(const Cups& cups, std::chrono::milliseconds patience)
+        : cups_(cups), deadline_(std::chrono::steady_clock::now() + patience)
+    {
+        http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1,
+                             int(std::max<std::chrono::milliseconds::rep>(patience.count(), 1)), nullptr);
+        if (http_)
+            cups.setTimeout(http_, 1.0, &Connection::waitOn, this);
+        else
+            gaveUp_ = std::chrono::steady_clock::now() >= deadline_; // no connection in time; else refused
+    }
+    ~Connection()
+    {
+        if (http_)
+            cups_.close(http_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    http_t* http() const { return http_; }
+    // Whether it stopped waiting for an answer, as against being answered (with a no, perhaps).
+    bool gaveUp() const { return gaveUp_; }
+
+private:
+    static int waitOn(http_t*, void* connection)
+    {
+        auto* c = static_cast<Connection*>(connection);
+        c->gaveUp_ = std::chrono::steady_clock::now() >= c->deadline_;
+        return !c->gaveUp_;
+    }
+
+    const Cups& cups_;
+    const std::chrono::steady_clock::time_point deadline_;
+    http_t* http_ = nullptr;
+    bool gaveUp_ = false;
+};
+
+bool answeredYes(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTHER_SITE; }
+
+// A queue as the scheduler described it.
+struct CupsQueue final : PrintQueueDetails {
+    const Cups& cups;
+    cups_dest_t* dest = nullptr;
+    cups_dinfo_t* info = nullptr;
+    explicit CupsQueue(const Cups& c) : cups(c) {}
+    ~CupsQueue() override
+    {
+        if (info)
+            cups.freeDestInfo(info);
+        if (dest)
+            cups.freeDests(1, dest);
+    }
+};
+
+// A number of an IPP collection; 0 when it is not there.
+int numberOf(const Cups& cups, ipp_t* collection, const char* name)
+{
+    ipp_attribute_t* number = collection ? cups.findAttribute(collection, name, IPP_TAG_INTEGER) : nullptr;
+    return number ? cups.getInteger(number, 0) : 0;
+}
+
+// The paper the queue's jobs go out on, with its margins: the one its user chose for it
+// (lpoptions: "media" or "PageSize", a list perhaps), else the printer's own.
+std::optional<cups_size_t> paperOf(const Cups& cups, http_t* http, const CupsQueue& queue)
+{
+    cups_size_t paper{};
+    for (int i = 0; i < queue.dest->num_options; ++i) {
+        const cups_option_t& option = queue.dest->options[i];
+        if (qstrcmp(option.name, "media") == 0 || qstrcmp(option.name, "PageSize") == 0)
+            for (const QByteArray& name : QByteArray(option.value).split(','))
+                if (cups.getMediaByName(http, queue.dest, queue.info, name.constData(), CUPS_MEDIA_FLAGS_DEFAULT, &paper))
+                    return paper;
+    }
+    // The printer's: its "media-col-default" (its "media-default" may be empty).
+    ipp_attribute_t* byDefault = cups.findDestDefault(http, queue.dest, queue.info, "media-col");
+    ipp_t* media = byDefault ? cups.getCollection(byDefault, 0) : nullptr;
+    ipp_attribute_t* sizeOf = media ? cups.findAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* size = sizeOf ? cups.getCollection(sizeOf, 0) : nullptr;
+    paper.width = numberOf(cups, size, "x-dimension");
+    paper.length = numberOf(cups, size, "y-dimension");
+    paper.left = numberOf(cups, media, "media-left-margin");
+    paper.top = numberOf(cups, media, "media-top-margin");
+    paper.right = numberOf(cups, media, "media-right-margin");
+    paper.bottom = numberOf(cups, media, "media-bottom-margin");
+    if (paper.width <= 0 || paper.length <= 0)
+        return std::nullopt;
+    return paper;
+}
+
+// The paper in the layout's terms: a standard size where it is one, with its margins.
+QPageLayout layoutOf(const cups_size_t& paper)
+{
+    const QPageSize size(QSizeF(paper.width, paper.length) / 100.0, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, QPageLayout::Portrait,
+                       QMarginsF(paper.left, paper.top, paper.right, paper.bottom) / 100.0, QPageLayout::Millimeter);
+}
+
+// The options of the job: those the queue's user set for it (its paper among them), as lp uses
+// them, and the orientation.
 struct CupsOptions {
     const Cups& cups;
     int count = 0;
@@ -113,15 +248,26 @@ struct CupsOptions {
     void add(const char* name, const char* value) { count = cups.addOption(name, value, count, &list); }
 };
 
-void addQueueOptions(CupsOptions& options, const QByteArray& name, const QByteArray& instance)
+// Sends the document of the job and waits for the scheduler to confirm it whole.
+bool sendDocument(const Cups& cups, http_t* http, const CupsQueue& queue, int job, const QString& pdfFile,
+                  const QByteArray& title)
 {
-    const Cups& cups = options.cups;
-    cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest)
-        return;
-    for (int i = 0; i < dest->num_options; ++i)
-        options.add(dest->options[i].name, dest->options[i].value);
-    cups.freeDests(1, dest);
+    QFile file(pdfFile);
+    if (!file.open(QIODevice::ReadOnly) ||
+        cups.startDestDocument(http, queue.dest, queue.info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1) !=
+            HTTP_STATUS_CONTINUE)
+        return false;
+    while (!file.atEnd()) {
+        const QByteArray part = file.read(1 << 16);
+        if (part.isEmpty() || cups.writeRequestData(http, part.constData(), size_t(part.size())) != HTTP_STATUS_CONTINUE)
+            return false;
+    }
+    // The reply itself, not libcups's last status: that stays "OK" from the job's creation when
+    // the connection ends before the reply.
+    ipp_t* reply = cups.getResponse(http, (QByteArrayLiteral("/printers/") + queue.dest->name).constData());
+    const bool confirmed = reply && answeredYes(cups.statusCode(reply));
+    cups.deleteIpp(reply);
+    return confirmed;
 }
 
 QWidget* shownControl(Form& form, const ControlDef& d)
@@ -142,103 +288,209 @@ PagePlan planPage(const QPageLayout& layout, QSize content)
     return {QPageLayout::Landscape, l};
 }
 
-PrintResult printOnto(QPrinter& printer, const PrintJob& job)
+std::optional<QPageLayout::Orientation> writePdfPage(const QString& file, QPageLayout layout, const PrintJob& job)
 {
-    printer.setDocName(job.documentName);
-    printer.setFullPage(false); // the origin is the top left of the printable area
-    const PagePlan plan = planPage(printer.pageLayout(), job.sizeTwips);
-    printer.setPageOrientation(plan.orientation);
-
+    const PagePlan plan = planPage(layout, job.sizeTwips);
+    layout.setOrientation(plan.orientation);
+    layout.setMode(QPageLayout::StandardMode); // the origin is the top left of the printable area
+    QPdfWriter pdf(file);
+    pdf.setTitle(job.documentName);
+    pdf.setResolution(1200);
+    pdf.setPageLayout(layout);
     QPainter painter;
-    if (!painter.begin(&printer))
-        return printer.printerState() == QPrinter::Aborted ? PrintResult::Cancelled : PrintResult::Failed;
-    painter.scale(printer.logicalDpiX() / 1440.0 * plan.scale, printer.logicalDpiY() / 1440.0 * plan.scale);
+    if (!painter.begin(&pdf))
+        return std::nullopt;
+    painter.scale(pdf.logicalDpiX() / 1440.0 * plan.scale, pdf.logicalDpiY() / 1440.0 * plan.scale);
     job.paint(painter);
     if (!painter.end())
-        return PrintResult::Failed;
-    switch (printer.printerState()) {
-    case QPrinter::Aborted: return PrintResult::Cancelled;
-    case QPrinter::Error: return PrintResult::Failed;
-    default: return PrintResult::Printed;
-    }
+        return std::nullopt;
+    return plan.orientation;
 }
 
-CupsSpooler::CupsSpooler(QString library) : library_(std::move(library)) {}
-
-std::optional<PrintQueue> CupsSpooler::defaultQueue()
+CupsSpooler::CupsSpooler(QString library, std::chrono::milliseconds patience)
+    : library_(std::move(library)), patience_(patience)
 {
-    if (!cupsLibrary(library_).isValid())
-        return std::nullopt; // no printing system to reach
-    // Without a default printer a plain QPrinter quietly becomes a PDF writer without a
-    // file: ask for the printer first.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return std::nullopt;
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (printer.outputFormat() != QPrinter::NativeFormat)
-        return std::nullopt;
-    if (!printer.isValid())
-        return PrintQueue{info.printerName(), QPageLayout()};
-    // A printer starts on the paper it was made with, whatever the queue holds.
-    printer.setPageSize(info.defaultPageSize());
-    return PrintQueue{info.printerName(), printer.pageLayout()};
 }
 
-bool CupsSpooler::submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
+QueueAnswer CupsSpooler::defaultQueue()
+{
+    const Cups& cups = cupsLibrary(library_);
+    if (!cups.valid)
+        return PrintResult::NoPrinter; // no printing system to reach
+    for (const auto& [queue, job] : std::exchange(toCancel_, {}))
+        cancelJob(queue, job);
+    Connection connection(cups, patience_);
+    http_t* http = connection.http();
+    if (!http)
+        return connection.gaveUp() ? PrintResult::Failed : PrintResult::NoPrinter;
+    auto queue = std::make_shared<CupsQueue>(cups);
+    queue->dest = cups.getNamedDest(http, nullptr, nullptr);
+    // Without an answer libcups says "no default destination" too.
+    if (!queue->dest)
+        return connection.gaveUp() || cups.lastError() != IPP_STATUS_ERROR_NOT_FOUND ? PrintResult::Failed
+                                                                                      : PrintResult::NoPrinter;
+    queue->info = cups.copyDestInfo(http, queue->dest);
+    const auto paper = queue->info ? paperOf(cups, http, *queue) : std::nullopt;
+    if (!paper)
+        return PrintResult::Failed;
+    QString name = QString::fromLocal8Bit(queue->dest->name);
+    if (queue->dest->instance)
+        name += u'/' + QString::fromLocal8Bit(queue->dest->instance);
+    return PrintQueue{name, layoutOf(*paper), std::move(queue)};
+}
+
+bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, const QString& title,
                          QPageLayout::Orientation orientation)
 {
     const Cups& cups = cupsLibrary(library_);
-    if (!cups.isValid())
+    const auto* queue = dynamic_cast<const CupsQueue*>(printQueue.details.get());
+    if (!cups.valid || !queue)
         return false;
-    const QByteArray name = queue.name.section(u'/', 0, 0).toLocal8Bit();
+    Connection connection(cups, patience_);
+    http_t* http = connection.http();
+    if (!http)
+        return false;
     CupsOptions options{cups};
-    addQueueOptions(options, name, queue.name.section(u'/', 1).toLocal8Bit());
-    options.add("media", queue.layout.pageSize().key().toLocal8Bit().constData());
+    for (int i = 0; i < queue->dest->num_options; ++i)
+        options.add(queue->dest->options[i].name, queue->dest->options[i].value);
     if (orientation == QPageLayout::Landscape)
         options.add("landscape", "");
-    // The job number, or 0 when the queue refused the job, the scheduler could not be
-    // reached or the document did not arrive whole (the job is then cancelled).
-    const int jobId = cups.printFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(pdfFile).constData(),
-                                      title.toUtf8().constData(), options.count, options.list);
-    return jobId > 0;
+    const QByteArray name(queue->dest->name), documentName = title.toUtf8();
+    int job = 0; // stays 0 when the queue refuses the job or the reply does not come
+    const ipp_status_t made = cups.createDestJob(http, queue->dest, queue->info, &job, documentName.constData(),
+                                                 options.count, options.list);
+    if (job <= 0)
+        return false;
+    if (answeredYes(made) && sendDocument(cups, http, *queue, job, pdfFile, documentName))
+        return true;
+    cancelJob(name, job);
+    return false;
 }
+
+// Cancels the job, or keeps it for the next print when the scheduler does not answer now. A
+// short try: the job's outcome is told after it.
+void CupsSpooler::cancelJob(const QByteArray& queue, int job)
+{
+    const Cups& cups = cupsLibrary(library_);
+    Connection connection(cups, std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(5)));
+    const ipp_status_t status = connection.http() ? cups.cancelJob(connection.http(), queue.constData(), job, 0)
+                                                   : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    // A job gone or done already needs nothing more; a scheduler that did not answer is asked again.
+    if (connection.gaveUp() || status >= IPP_STATUS_ERROR_INTERNAL)
+        toCancel_.emplace_back(queue, job);
+}
+
+// The thread that talks with the printing system: it runs the steps given to it one after
+// another. At its end it finishes the step under way and drops the rest.
+class SystemPrinter::SpoolerThread {
+public:
+    SpoolerThread() : thread_([this] { run(); }) {}
+    ~SpoolerThread()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void add(std::function<void()> step)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            steps_.push_back(std::move(step));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::function<void()> step;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return ending_ || !steps_.empty(); });
+                if (ending_)
+                    return;
+                step = std::move(steps_.front());
+                steps_.pop_front();
+            }
+            step();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> steps_;
+    bool ending_ = false;
+    std::thread thread_; // last: it starts when the rest is there
+};
+
+// A job on its way: its PDF document lives in a folder of its own while it is handed over.
+struct SystemPrinter::Sheet {
+    PrintJob job;
+    PrintDone done;
+    QTemporaryDir folder;
+    Sheet(PrintJob j, PrintDone d) : job(std::move(j)), done(std::move(d)) {}
+};
 
 SystemPrinter::SystemPrinter(std::unique_ptr<PrintSpooler> spooler) : spooler_(std::move(spooler)) {}
 
-PrintResult SystemPrinter::print(const PrintJob& job)
+SystemPrinter::~SystemPrinter() = default; // the thread ends first: it uses the rest
+
+void SystemPrinter::print(const PrintJob& job, PrintDone done)
 {
-    const std::optional<PrintQueue> queue = spooler_->defaultQueue();
-    if (!queue)
-        return PrintResult::NoPrinter;
-    const QTemporaryDir dir;
-    if (!queue->layout.isValid() || !dir.isValid())
-        return PrintResult::Failed;
-    const QString file = dir.filePath(QStringLiteral("blad.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    writeInto(printer, file);
-    printer.setPageLayout(queue->layout);
-    const PrintResult made = printOnto(printer, job);
-    if (made != PrintResult::Printed)
-        return made;
-    return spooler_->submit(*queue, file, job.documentName, printer.pageLayout().orientation()) ? PrintResult::Printed
-                                                                                               : PrintResult::Failed;
+    if (!thread_)
+        thread_ = std::make_unique<SpoolerThread>();
+    thread_->add([this, sheet = std::make_shared<Sheet>(job, std::move(done))]() mutable {
+        QueueAnswer answer = spooler_->defaultQueue();
+        QMetaObject::invokeMethod(
+            &screen_, [this, sheet = std::move(sheet), answer = std::move(answer)] { writeSheet(sheet, answer); },
+            Qt::QueuedConnection);
+    });
+}
+
+// On the screen's thread: the page drawn on the queue's paper, then handed over.
+void SystemPrinter::writeSheet(const std::shared_ptr<Sheet>& sheet, const QueueAnswer& answer)
+{
+    if (const auto* none = std::get_if<PrintResult>(&answer))
+        return sheet->done(*none);
+    const PrintQueue& queue = std::get<PrintQueue>(answer);
+    const QString file = sheet->folder.filePath(QStringLiteral("blad.pdf"));
+    const auto orientation = queue.layout.isValid() && sheet->folder.isValid() ? writePdfPage(file, queue.layout, sheet->job)
+                                                                               : std::nullopt;
+    if (!orientation)
+        return sheet->done(PrintResult::Failed);
+    thread_->add([this, sheet, queue, file, orientation = *orientation]() mutable {
+        const bool taken = spooler_->submit(queue, file, sheet->job.documentName, orientation);
+        QMetaObject::invokeMethod(
+            &screen_, [sheet = std::move(sheet), taken] { sheet->done(taken ? PrintResult::Printed : PrintResult::Failed); },
+            Qt::QueuedConnection);
+    });
 }
 
 PdfPrinter::PdfPrinter(QString folder, QPageSize pageSize) : folder_(std::move(folder)), pageSize_(std::move(pageSize)) {}
 
-PrintResult PdfPrinter::print(const PrintJob& job)
+void PdfPrinter::print(const PrintJob& job, PrintDone done)
 {
     const QString file = QDir(folder_).filePath(QStringLiteral("blad-%1.pdf").arg(files_.size() + 1));
-    QPrinter printer(QPrinter::HighResolution);
-    writeInto(printer, file);
-    printer.setPageSize(pageSize_);
-    const PrintResult result = printOnto(printer, job);
-    if (result == PrintResult::Printed)
+    // The margins of Qt's PDF writer.
+    const QPageLayout layout(pageSize_, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    const bool written = writePdfPage(file, layout, job).has_value();
+    if (written)
         files_ << file;
-    return result;
+    done(written ? PrintResult::Printed : PrintResult::Failed);
 }
 
-PrintResult printPage(const PrintJob& job) { return service()->print(job); }
+void printPage(const PrintJob& job, QObject* receiver, PrintDone done)
+{
+    service()->print(job, [receiver = QPointer<QObject>(receiver), done = std::move(done)](PrintResult result) {
+        if (receiver)
+            done(result);
+    });
+}
 
 std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> s)
 {
@@ -246,51 +498,62 @@ std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> s
     return s;
 }
 
-void paintForm(QPainter& painter, Form& form)
+std::function<void(QPainter&)> formPage(Form& form)
 {
-    if (!form.isLoaded())
-        return;
-    struct Shown {
-        const ControlDef* def;
+    struct Label {
+        ControlDef def;
         QString text;
-        QRectF box;
-        int flags;
     };
-    std::vector<Shown> labels;
-    for (const ControlDef& d : form.designTable()) {
-        if (d.kind != Kind::Label)
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(shownControl(form, d))) {
+    std::vector<Label> labels;
+    std::vector<ControlDef> lines;
+    if (form.isLoaded())
+        for (const ControlDef& d : form.designTable()) {
+            if (d.kind == Kind::Label) {
+                if (auto* label = qobject_cast<QLabel*>(shownControl(form, d)))
+                    labels.push_back({d, label->text()});
+            } else if (d.kind == Kind::Line && shownControl(form, d)) {
+                lines.push_back(d);
+            }
+        }
+    return [labels = std::move(labels), lines = std::move(lines)](QPainter& painter) {
+        struct Shown {
+            const Label* label;
+            QRectF box;
+            int flags;
+        };
+        std::vector<Shown> shown;
+        for (const Label& l : labels) {
+            const ControlDef& d = l.def;
             const int flags = alignmentOf(d.alignment) | (d.middle ? Qt::AlignVCenter : Qt::AlignTop)
                               | (d.wrap && !d.autoSize ? Qt::TextWordWrap : 0);
             QRectF box = d.place;
             if (d.autoSize) {
                 painter.setFont(fontOf(d));
-                box.setSize(painter.boundingRect(QRectF(box.topLeft(), QSizeF(1e6, 1e6)), flags, label->text()).size());
+                box.setSize(painter.boundingRect(QRectF(box.topLeft(), QSizeF(1e6, 1e6)), flags, l.text).size());
             }
-            labels.push_back({&d, label->text(), box, flags});
+            shown.push_back({&l, box, flags});
         }
-    }
-    // The grounds first, so that where labels overlap none covers another's text.
-    for (const Shown& l : labels)
-        if (l.def->backColour && !l.def->transparent)
-            painter.fillRect(l.box, QColor(*l.def->backColour));
-    for (const Shown& l : labels) {
-        painter.save();
-        painter.setClipRect(l.box);
-        painter.setFont(fontOf(*l.def));
-        painter.setPen(QColor(l.def->foreColour.value_or(0x000000)));
-        painter.drawText(l.box, l.flags, l.text);
-        painter.restore();
-    }
-    // The lines over the labels: a line may run through a label's ground.
-    for (const ControlDef& d : form.designTable()) {
-        if (d.kind != Kind::Line || !shownControl(form, d))
-            continue;
-        painter.setPen(QPen(QColor(d.foreColour.value_or(0x000000)), 15.0 * d.lineWidth, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(d.place.left(), d.place.top()), QPointF(d.place.right(), d.place.bottom()));
-    }
+        // The grounds first, so that where labels overlap none covers another's text.
+        for (const Shown& s : shown)
+            if (s.label->def.backColour && !s.label->def.transparent)
+                painter.fillRect(s.box, QColor(*s.label->def.backColour));
+        for (const Shown& s : shown) {
+            painter.save();
+            painter.setClipRect(s.box);
+            painter.setFont(fontOf(s.label->def));
+            painter.setPen(QColor(s.label->def.foreColour.value_or(0x000000)));
+            painter.drawText(s.box, s.flags, s.label->text);
+            painter.restore();
+        }
+        // The lines over the labels: a line may run through a label's ground.
+        for (const ControlDef& d : lines) {
+            painter.setPen(QPen(QColor(d.foreColour.value_or(0x000000)), 15.0 * d.lineWidth, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(d.place.left(), d.place.top()), QPointF(d.place.right(), d.place.bottom()));
+        }
+    };
 }
+
+void paintForm(QPainter& painter, Form& form) { formPage(form)(painter); }
 
 QSize formExtent(Form& form)
 {

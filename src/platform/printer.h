@@ -3,17 +3,25 @@
 // on the system's default printer, tests install a double so that nothing ever reaches a
 // real printer. A job draws its page with the painter in twips (1440 to the inch), the
 // origin at the top left of the printable area.
+//
+// The printing system may be slow to answer, or not answer at all: the system printer talks
+// with it on a thread of its own and tells the outcome later, on the screen's thread, while
+// the screen goes on.
+#include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
 
 class QPainter;
-class QPrinter;
 
 namespace tallimo {
 
@@ -22,20 +30,31 @@ class Form;
 enum class PrintResult {
     Printed,   // handed to the printer
     NoPrinter, // the system has no default printer
-    Failed,    // the page could not be made, or the printing system did not accept the job
+    Failed,    // the page could not be made, or the printing system did not take the job
     Cancelled, // the user cancelled a dialog of the printing system: nothing printed
 };
 
 struct PrintJob {
     QString documentName;                  // the job's name in the printer queue
     QSize sizeTwips;                       // what the page must hold, from (0, 0)
-    std::function<void(QPainter&)> paint;  // draws the page, the painter in twips
+    // Draws the page, the painter in twips, on the screen's thread. It may run after print()
+    // has returned, so it draws what it holds (formPage), not what a screen shows by then.
+    std::function<void(QPainter&)> paint;
 };
+
+// Receives the outcome of a job, once, on the screen's thread.
+using PrintDone = std::function<void(PrintResult)>;
 
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
-    virtual PrintResult print(const PrintJob& job) = 0;
+    // Prints the job; `done` gets the outcome before print() returns or later, from the event loop.
+    virtual void print(const PrintJob& job, PrintDone done) = 0;
+};
+
+// What a spooler keeps of a queue it found, for the job it hands to that queue.
+struct PrintQueueDetails {
+    virtual ~PrintQueueDetails() = default;
 };
 
 // A queue of the printing system: its name and the page its printer prints on (the
@@ -43,51 +62,77 @@ public:
 struct PrintQueue {
     QString name;
     QPageLayout layout; // not valid: the printer is known but cannot be used
+    std::shared_ptr<const PrintQueueDetails> details;
 };
 
+// The printing system's answer to "which queue is the default, on what paper": the queue, or
+// why there is none to print on: NoPrinter (no default printer, no printing system to reach)
+// or Failed (the system did not answer in time, or cannot tell the queue's paper).
+using QueueAnswer = std::variant<PrintQueue, PrintResult>;
+
 // The printing system's side of a job: which queue is the default, and handing a finished
-// PDF document to a queue. Tests install a double through SystemPrinter.
+// PDF document to it. Its calls may wait long for the system: the system printer makes them
+// on a thread of its own, one at a time. Tests install a double through SystemPrinter.
 class PrintSpooler {
 public:
     virtual ~PrintSpooler() = default;
-    // Nothing when the system has no default printer or cannot be reached.
-    virtual std::optional<PrintQueue> defaultQueue() = 0;
-    // True only when the system took the job into the queue: a job that waits in a stopped
-    // queue is taken, one that the queue refuses or that never arrives whole is not.
+    virtual QueueAnswer defaultQueue() = 0;
+    // True only when the system confirmed that it took the whole document into the queue: a
+    // job that waits in a stopped queue is taken; one that the queue refuses, that does not
+    // arrive whole or whose confirmation never comes is not.
     virtual bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                         QPageLayout::Orientation orientation) = 0;
 };
 
 // The CUPS scheduler that the environment names (CUPS_SERVER, the client settings), through
 // the CUPS client library of that file name, loaded at the first job. Without the library
-// there is no printing system to reach: no default queue, and no job is taken.
+// there is no printing system to reach: no default queue, and no job is taken. Each step (the
+// queue and its paper; the job with its document; cancelling a job) gives up when the
+// scheduler has not answered within `patience`. A job made for a document the scheduler did
+// not confirm is cancelled, at once or, when the scheduler cannot be reached then, at the
+// next print. It submits only to queues it found itself.
 class CupsSpooler final : public PrintSpooler {
 public:
-    explicit CupsSpooler(QString library = QStringLiteral("cups"));
-    std::optional<PrintQueue> defaultQueue() override;
+    explicit CupsSpooler(QString library = QStringLiteral("cups"),
+                         std::chrono::milliseconds patience = std::chrono::seconds(30));
+    QueueAnswer defaultQueue() override;
     bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                 QPageLayout::Orientation orientation) override;
 
 private:
+    void cancelJob(const QByteArray& queue, int job);
+
     QString library_;
+    std::chrono::milliseconds patience_;
+    std::vector<std::pair<QByteArray, int>> toCancel_; // queue and job number
 };
 
 // The system's default printer, without a printer dialog: the page is written as a PDF
-// document on the printer's own paper and handed to its queue.
+// document on the printer's own paper and handed to its queue. The spooler is asked on a
+// thread of the printer's own, one step after another; the page is drawn on the screen's
+// thread between the question for the paper and the hand-over. A printer that goes away waits
+// for the step under way (the spooler gives up in bounded time) and tells nobody its outcome.
 class SystemPrinter final : public PrinterService {
 public:
     explicit SystemPrinter(std::unique_ptr<PrintSpooler> spooler = std::make_unique<CupsSpooler>());
-    PrintResult print(const PrintJob& job) override;
+    ~SystemPrinter() override;
+    void print(const PrintJob& job, PrintDone done) override;
 
 private:
+    struct Sheet;
+    class SpoolerThread;
+    void writeSheet(const std::shared_ptr<Sheet>& sheet, const QueueAnswer& answer);
+
     std::unique_ptr<PrintSpooler> spooler_;
+    QObject screen_; // the spooler's answers arrive here, on the screen's thread
+    std::unique_ptr<SpoolerThread> thread_;
 };
 
-// Prints through QPrinter in PDF format: every job writes the next file <folder>/blad-<n>.pdf.
+// Prints through Qt's PDF writer: every job writes the next file <folder>/blad-<n>.pdf.
 class PdfPrinter final : public PrinterService {
 public:
     explicit PdfPrinter(QString folder, QPageSize pageSize = QPageSize(QPageSize::A4));
-    PrintResult print(const PrintJob& job) override;
+    void print(const PrintJob& job, PrintDone done) override;
 
     const QStringList& files() const { return files_; } // one file per job, in order
 
@@ -105,18 +150,22 @@ struct PagePlan {
 };
 PagePlan planPage(const QPageLayout& layout, QSize contentTwips);
 
-// Prints the job onto a printer that is set up (its device and paper): one page.
-PrintResult printOnto(QPrinter& printer, const PrintJob& job);
+// Writes the job as one page of a PDF file on the paper of the layout, turned as planPage
+// says; the orientation it used, or nothing when the file could not be written.
+std::optional<QPageLayout::Orientation> writePdfPage(const QString& file, QPageLayout layout, const PrintJob& job);
 
-// Prints through the installed service.
-PrintResult printPage(const PrintJob& job);
+// Prints through the installed service; `done` runs only while `receiver` lives.
+void printPage(const PrintJob& job, QObject* receiver, PrintDone done);
 
 // Replaces the service (tests install a double); returns the previous one.
 std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> service);
 
-// Draws the visible labels and lines of a loaded screen from its design table, with their
-// current texts, at layout size in twips: each label on its own ground, in its font, colour
+// The visible labels and lines of a loaded screen as they show now, with their current texts,
+// for drawing later at layout size in twips: each label on its own ground, in its font, colour
 // and alignment, its text clipped to the label as plain text; the lines over the labels.
+std::function<void(QPainter&)> formPage(Form& form);
+
+// Draws them at once.
 void paintForm(QPainter& painter, Form& form);
 
 // The part of the design that the labels and lines of a screen take, from (0, 0).

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -106,9 +107,7 @@ std::optional<std::vector<int>> referencesOf(const Level& level, const std::vect
     return std::vector<int>(refs.begin(), refs.end());
 }
 
-// Whether the tables hold just the records the indices name, from the first one on. FluidSynth
-// reads the records in sequence and refuses a soundfont where they do not match; such a file is
-// not cut, so that it fails as it did.
+// Whether the tables hold just the records the indices name, from the first one on.
 bool inSequence(const Level& level)
 {
     const int zones = int(u16(level.headers.at(level.headers.count() - 1) + level.zonesAt));
@@ -118,6 +117,15 @@ bool inSequence(const Level& level)
     return u16(level.zones.at(0)) == 0 && u16(level.zones.at(0) + 2) == 0 &&
            (level.generators.count() == gens || level.generators.count() == gens + 1) &&
            (level.modulators.count() == mods || level.modulators.count() == mods + 1);
+}
+
+// Whether every header of the level, used or not, has its zones, their generators and modulators
+// in order and refers only to records of the level below that are there.
+bool everyRecordInPlace(const Level& level, int available)
+{
+    std::vector<int> every(size_t(level.headers.count() - 1));
+    std::iota(every.begin(), every.end(), 0);
+    return referencesOf(level, every, available).has_value();
 }
 
 std::map<int, int> renumbering(const std::vector<int>& kept)
@@ -237,13 +245,17 @@ std::optional<QByteArray> cutPresetSection(const QByteArray& section, const std:
         return std::nullopt;
     const Level presets{(*in)[Phdr], (*in)[Pbag], (*in)[Pmod], (*in)[Pgen], presetZonesAt, instrumentGenerator};
     const Level instruments{(*in)[Inst], (*in)[Ibag], (*in)[Imod], (*in)[Igen], instrumentZonesAt, sampleGenerator};
-    if (!inSequence(presets) || !inSequence(instruments))
+    // FluidSynth reads every record and refuses the whole soundfont for one out of place, also in
+    // a preset the piece never plays. Such a file is not cut, so that it fails as it did.
+    const int instrumentCount = instruments.headers.count() - 1, sampleCount = (*in)[Shdr].count() - 1;
+    if (!inSequence(presets) || !inSequence(instruments) || !everyRecordInPlace(presets, instrumentCount) ||
+        !everyRecordInPlace(instruments, sampleCount))
         return std::nullopt;
     const std::vector<int> keptPresets = presetsKept(presets.headers, asked);
-    const auto keptInstruments = referencesOf(presets, keptPresets, instruments.headers.count() - 1);
+    const auto keptInstruments = referencesOf(presets, keptPresets, instrumentCount);
     if (keptPresets.empty() || !keptInstruments)
         return std::nullopt;
-    const auto keptSamples = referencesOf(instruments, *keptInstruments, (*in)[Shdr].count() - 1);
+    const auto keptSamples = referencesOf(instruments, *keptInstruments, sampleCount);
     if (!keptSamples)
         return std::nullopt;
     const Level p = copyKept(presets, keptPresets, renumbering(*keptInstruments));

@@ -25,7 +25,9 @@ public:
     // The presets kept for `asked` are those FluidSynth would select for them from the whole file:
     // a missing melodic preset falls back to program `program` of bank 0, then to program 0 of
     // bank 0; a missing drum kit to program 0 of the drum bank. nullptr for a file that is not a
-    // SoundFont 2 file this can read.
+    // SoundFont 2 file this can read, and for one that FluidSynth refuses whole for a record out
+    // of place (an index out of order, a reference to nothing) in any preset or instrument, used
+    // by the piece or not: such a file is loaded whole and refused as it would be without the cut.
     static std::shared_ptr<const SoundfontSubset> cut(const std::string& path, const std::set<MidiPreset>& asked);
     ~SoundfontSubset();
     SoundfontSubset(const SoundfontSubset&) = delete;

@@ -7,6 +7,8 @@
 #include "generator/oefenblad.h"
 #include "generator/rijen.h"
 
+#include <QtTest>
+
 namespace tallimo::test {
 
 inline frmGenerator& openGenerator() { return openViaMenu<frmGenerator>("cmdKwabo11"); }
@@ -45,6 +47,14 @@ inline frmPrint& toonAfdruk(frmGenerator& g)
 {
     click(g, "cmdPrint");
     return static_cast<frmPrint&>(*Screens::get<frmStart>().eenForm);
+}
+
+// "Afdrukken": presses the print button and waits for the printing system's answer (the button
+// takes presses again).
+inline void drukAf(frmPrint& d)
+{
+    click(d, "cmdPrint");
+    QTRY_VERIFY_WITH_TIMEOUT(d.cmd("cmdPrint")->isEnabled(), 60000);
 }
 
 } // namespace tallimo::test

@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 using namespace tallimo;
 using namespace tallimo::test;
@@ -30,6 +33,33 @@ int getoondeUitkomsten(Oefenblad& b)
     }
     return n;
 }
+
+// A printing system that holds every job it is handed until the test lets it go, as one that
+// does not answer; it refuses the job then, so that its answer shows.
+struct TrageSpooler : ScriptedSpooler {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool losgelaten = false;
+    std::atomic<int> wachtend{0}, beantwoord{0};
+
+    bool submit(const PrintQueue& q, const QString& pdfFile, const QString& title, QPageLayout::Orientation o) override
+    {
+        ++wachtend;
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return losgelaten; });
+        const bool genomen = ScriptedSpooler::submit(q, pdfFile, title, o);
+        ++beantwoord;
+        return genomen;
+    }
+    void laatLos()
+    {
+        {
+            std::lock_guard lock(mutex);
+            losgelaten = true;
+        }
+        wake.notify_all();
+    }
+};
 
 // The words of a PDF page with their boxes in points, as pdftotext -bbox gives them.
 struct Woord {
@@ -255,7 +285,7 @@ private slots:
         frmPrint& d = toonAfdruk(g);
         click(d, "chkUitkomst");
         env.printer().outcomes = {PrintResult(uitkomst)};
-        click(d, "cmdPrint");
+        drukAf(d);
         QCOMPARE(getoond(env.boxes()), boxen);
         QCOMPARE(env.printer().jobs.size(), size_t(1));
         QCOMPARE(env.printer().jobs[0].sizeTwips, QSize(11295, 7455));
@@ -267,6 +297,54 @@ private slots:
         QCOMPARE(env.printer().jobs.size(), size_t(2));
         click(d, "cmdEinde");
         QVERIFY(g.isShown());
+    }
+
+    // While the printing system does not answer, the dialog goes on: its print button takes no
+    // press (one press, one sheet), its check box works. The answer shows when it comes; a
+    // dialog closed meanwhile shows nothing, and its sheet is handed over all the same.
+    void printingWithoutAnAnswerHoldsNothing_data()
+    {
+        QTest::addColumn<bool>("sluiten"); // the dialog closed while the sheet is handed over
+        QTest::newRow("answer in the dialog") << false;
+        QTest::newRow("dialog closed meanwhile") << true;
+    }
+    void printingWithoutAnAnswerHoldsNothing()
+    {
+        QFETCH(bool, sluiten);
+        TestEnv env;
+        auto* spooler = new TrageSpooler;
+        spooler->refuses = true;
+        env.printer().through = std::make_unique<SystemPrinter>(std::unique_ptr<PrintSpooler>(spooler));
+        struct LaatLos {
+            TrageSpooler* spooler;
+            ~LaatLos() { spooler->laatLos(); } // whatever happens, before the printer ends
+        } laatLos{spooler};
+        frmGenerator& g = openGenerator();
+        genereer(g, 0, "cmdPlus");
+        frmPrint& d = toonAfdruk(g);
+        QPushButton* print = d.cmd("cmdPrint");
+        click(d, "cmdPrint");
+        QTRY_COMPARE(spooler->wachtend.load(), 1);
+        QVERIFY(!print->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(print, Qt::LeftButton);
+        QTest::keyClick(d.window(), Qt::Key_Return);
+        click(d, "chkUitkomst");
+        QCOMPARE(getoondeUitkomsten(Screens::get<frmGeneratorA>()), 10);
+        if (sluiten) {
+            click(d, "cmdEinde");
+            QVERIFY(g.isShown());
+        }
+        spooler->laatLos();
+        QTRY_COMPARE(spooler->beantwoord.load(), 1);
+        if (!sluiten)
+            QTRY_VERIFY(print->isEnabled());
+        QTest::qWait(50); // time for an answer that should not show
+        QCOMPARE(getoond(env.boxes()),
+                 sluiten ? QStringList() : QStringList{oeps + "|Het afdrukken is mislukt.\r\nHet blad is niet afgedrukt !"});
+        QCOMPARE(env.printer().jobs.size(), size_t(1));
+        QCOMPARE(spooler->submitted.size(), size_t(1));
+        QCOMPARE(spooler->wachtend.load(), 1);
     }
 
     void thePrintedPage_data()

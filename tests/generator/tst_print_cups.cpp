@@ -60,7 +60,7 @@ frmGenerator& drukProducten()
     genereer(g, 0, "cmdMaal");
     frmPrint& d = toonAfdruk(g);
     click(d, "chkUitkomst");
-    click(d, "cmdPrint");
+    drukAf(d);
     return g;
 }
 

@@ -1,18 +1,23 @@
 // Printing: the page plan, the drawing routine and the printers that write real output.
 #include "testkit.h"
 
+#include "cups_standin.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 
 #include <QImage>
+#include <QLibrary>
 #include <QPainter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tallimo;
+using test::printed;
 using test::ScriptedSpooler;
+
+using SchedulerSetup = std::function<void(CupsStandIn&)>;
+Q_DECLARE_METATYPE(SchedulerSetup)
 
 namespace {
 
@@ -57,6 +62,24 @@ QPageLayout paper(QPageSize::PageSizeId id, double marginMm)
     return QPageLayout(QPageSize(id), QPageLayout::Portrait, QMarginsF(marginMm, marginMm, marginMm, marginMm),
                        QPageLayout::Millimeter);
 }
+
+// The scheduler of the stand-in CUPS library, set afresh; nullptr when the library is missing.
+CupsStandIn* freshStandIn()
+{
+    const auto get = reinterpret_cast<CupsStandIn* (*)()>(QLibrary::resolve(QStringLiteral(TALLIMO_CUPS_STANDIN), "cupsStandIn"));
+    if (!get)
+        return nullptr;
+    *get() = {};
+    return get();
+}
+
+// The real CUPS spooler with the stand-in library, giving up after a little while without an answer.
+std::unique_ptr<PrintSpooler> standInSpooler()
+{
+    return std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::milliseconds(300));
+}
+
+const PrintJob sheet{QStringLiteral("proef"), {11295, 7455}, [](QPainter& p) { p.drawText(QPointF(0, 300), QStringLiteral("Naam :")); }};
 
 } // namespace
 
@@ -115,6 +138,7 @@ private slots:
         QVERIFY(!inkIn(img, {1800, 1200, 300, 375}));      // right-aligned: nothing on the left
         QVERIFY(inkIn(img, {2100, 1200, 300, 375}));
 
+        const auto before = formPage(blad);
         blad.setText("lblLang", QStringLiteral("."));      // the current text, not the design's
         blad.setVisible("lblWeg", true);
         img.fill(Qt::white);
@@ -125,6 +149,14 @@ private slots:
         }
         QVERIFY(!inkIn(img, {150, 0, 450, 375}));
         QVERIFY(inkIn(img, {0, 600, 1500, 375}));
+        img.fill(Qt::white); // a page taken before draws the screen as it showed then
+        {
+            QPainter p(&img);
+            p.scale(1 / 15.0, 1 / 15.0);
+            before(p);
+        }
+        QVERIFY(inkIn(img, {150, 0, 450, 375}));
+        QVERIFY(!inkIn(img, {0, 600, 1500, 375}));
         QCOMPARE(formExtent(blad), QSize(2400, 1575)); // labels and lines only
     }
 
@@ -134,8 +166,8 @@ private slots:
         PdfPrinter pdf(dir.path());
         int painted = 0;
         const PrintJob job{QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { ++painted; }};
-        QCOMPARE(pdf.print(job), PrintResult::Printed);
-        QCOMPARE(pdf.print(job), PrintResult::Printed);
+        QCOMPARE(printed(pdf, job), PrintResult::Printed);
+        QCOMPARE(printed(pdf, job), PrintResult::Printed);
         QCOMPARE(painted, 2);
         QCOMPARE(pdf.files().size(), 2);
         for (const QString& f : pdf.files())
@@ -170,7 +202,7 @@ private slots:
         spooler->refuses = refuses;
         SystemPrinter printer{std::unique_ptr<PrintSpooler>(spooler)};
         int painted = 0;
-        QCOMPARE(int(printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { ++painted; }})), outcome);
+        QCOMPARE(int(printed(printer, {QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { ++painted; }})), outcome);
         QCOMPARE(painted, submitted);
         QCOMPARE(int(spooler->submitted.size()), submitted);
         if (submitted) {
@@ -199,10 +231,113 @@ private slots:
         auto* spooler = new ScriptedSpooler;
         spooler->queue->layout = layout;
         SystemPrinter printer{std::unique_ptr<PrintSpooler>(spooler)};
-        QCOMPARE(printer.print({QStringLiteral("proef"), {11295, 7455}, [](QPainter&) {}}), PrintResult::Printed);
+        QCOMPARE(printed(printer, {QStringLiteral("proef"), {11295, 7455}, [](QPainter&) {}}), PrintResult::Printed);
         QCOMPARE(spooler->submitted.size(), size_t(1));
         QCOMPARE(int(spooler->submitted[0].orientation), orientation);
         QCOMPARE(pdfPageSize(spooler->submitted[0].pdf), pagePoints);
+    }
+
+    // The real CUPS spooler, its scheduler answering as each row says: what the printer tells,
+    // whether the document arrived whole, which jobs were cancelled. Whatever the outcome, every
+    // connection, destination and reply it was handed is given back.
+    void cupsSpoolerOutcomes_data()
+    {
+        QTest::addColumn<SchedulerSetup>("scheduler");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("jobs"); // made
+        QTest::addColumn<bool>("whole"); // the document arrived whole
+        QTest::addColumn<QList<int>>("cancelled");
+        const auto row = [](const char* name, SchedulerSetup setup, PrintResult outcome, int jobs, bool whole, QList<int> cancelled) {
+            QTest::newRow(name) << setup << int(outcome) << jobs << whole << cancelled;
+        };
+        row("taken", [](CupsStandIn&) {}, PrintResult::Printed, 1, true, {});
+        row("refused: job number 0", [](CupsStandIn& s) { s.refuses = true; }, PrintResult::Failed, 0, false, {});
+        row("connection lost before the reply", [](CupsStandIn& s) { s.losesReply = true; }, PrintResult::Failed, 1, true, {1});
+        row("the document refused", [](CupsStandIn& s) { s.refusesDocument = true; }, PrintResult::Failed, 1, true, {1});
+        row("no answer after the document", [](CupsStandIn& s) { s.silentOnDocument = true; }, PrintResult::Failed, 1, true, {1});
+        row("no answer to the question for the queue: no \"no printer\"", [](CupsStandIn& s) { s.silentOnLookup = true; },
+            PrintResult::Failed, 0, false, {});
+        row("no default queue", [](CupsStandIn& s) { s.hasDefault = false; }, PrintResult::NoPrinter, 0, false, {});
+        row("no scheduler", [](CupsStandIn& s) { s.reachable = false; }, PrintResult::NoPrinter, 0, false, {});
+    }
+    void cupsSpoolerOutcomes()
+    {
+        QFETCH(SchedulerSetup, scheduler);
+        QFETCH(int, outcome);
+        QFETCH(int, jobs);
+        QFETCH(bool, whole);
+        QFETCH(QList<int>, cancelled);
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        scheduler(*s);
+        {
+            SystemPrinter printer(standInSpooler());
+            QCOMPARE(int(printed(printer, sheet)), outcome);
+        }
+        QCOMPARE(s->jobsMade, jobs);
+        const QByteArray document = QByteArray::fromStdString(s->document);
+        QCOMPARE(pdfPageSize(document).isValid() && document.trimmed().endsWith("%%EOF"), whole);
+        QCOMPARE(QList<int>(s->cancelled.begin(), s->cancelled.end()), cancelled);
+        QCOMPARE(s->handedOut, 0);
+    }
+
+    // The queue's paper and margins through the real CUPS spooler: the page is written on that
+    // paper, turned as the plan says; the job goes out turned so, on the paper its user chose
+    // for the queue, else on the printer's own.
+    void cupsSpoolerUsesTheQueuesPaper_data()
+    {
+        QTest::addColumn<QString>("media");     // the printer's
+        QTest::addColumn<QString>("userMedia"); // the one its user chose, if any
+        QTest::addColumn<int>("margin");        // hundredths of a millimetre, all round
+        QTest::addColumn<QSize>("pagePoints");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("A4, no margins") << "iso_a4_210x297mm" << "" << 0 << QSize(595, 842) << false;
+        QTest::newRow("Letter, 6 mm") << "na_letter_8.5x11in" << "" << 600 << QSize(612, 792) << false;
+        QTest::newRow("Letter, 10 mm: landscape") << "na_letter_8.5x11in" << "" << 1000 << QSize(792, 612) << true;
+        QTest::newRow("A5: shrunk, landscape") << "iso_a5_148x210mm" << "" << 500 << QSize(595, 420) << true;
+        QTest::newRow("A3") << "iso_a3_297x420mm" << "" << 500 << QSize(842, 1191) << false;
+        QTest::newRow("the user's Letter over the printer's A4") << "iso_a4_210x297mm" << "na_letter_8.5x11in" << 0
+                                                                 << QSize(612, 792) << false;
+        QTest::newRow("the user's paper with its tray") << "iso_a4_210x297mm" << "tray-2,iso_a5_148x210mm" << 500
+                                                        << QSize(595, 420) << true;
+    }
+    void cupsSpoolerUsesTheQueuesPaper()
+    {
+        QFETCH(QString, media);
+        QFETCH(QString, userMedia);
+        QFETCH(int, margin);
+        QFETCH(QSize, pagePoints);
+        QFETCH(bool, landscape);
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        s->media = media.toStdString();
+        s->userMedia = userMedia.toStdString();
+        s->left = s->top = s->right = s->bottom = margin;
+        {
+            SystemPrinter printer(standInSpooler());
+            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
+        }
+        QCOMPARE(pdfPageSize(QByteArray::fromStdString(s->document)), pagePoints);
+        const QString options = QString::fromStdString(s->options);
+        QVERIFY2(userMedia.isEmpty() ? !options.contains("media=") : options.contains("media=" + userMedia + " "), qPrintable(options));
+        QCOMPARE(options.contains(QStringLiteral("landscape=")), landscape);
+    }
+
+    // A job whose reply was lost with the scheduler itself is cancelled at the next print, once
+    // the scheduler is back.
+    void aLostJobIsCancelledWhenTheSchedulerIsBack()
+    {
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        s->losesReply = s->goneWithReply = true;
+        SystemPrinter printer(standInSpooler());
+        QCOMPARE(printed(printer, sheet), PrintResult::Failed);
+        QVERIFY(s->cancelled.empty());
+        s->losesReply = false;
+        s->reachable = true;
+        QCOMPARE(printed(printer, sheet), PrintResult::Printed);
+        QCOMPARE(s->cancelled, std::vector<int>{1});
+        QCOMPARE(s->jobsMade, 2);
     }
 
     void aPrinterThatCannotStartFails()
@@ -210,7 +345,7 @@ private slots:
         // The PDF writer cannot open its file: the painter does not begin.
         PdfPrinter pdf(QStringLiteral("/nonexistent/folder"));
         bool painted = false;
-        QCOMPARE(pdf.print({QStringLiteral("proef"), {100, 100}, [&painted](QPainter&) { painted = true; }}),
+        QCOMPARE(printed(pdf, {QStringLiteral("proef"), {100, 100}, [&painted](QPainter&) { painted = true; }}),
                  PrintResult::Failed);
         QVERIFY(!painted);
         QVERIFY(pdf.files().isEmpty());

@@ -1,6 +1,7 @@
 // The real printer service on a machine whose printing system cannot be reached: it must
 // say so instead of writing the page to a file nobody asked for.
 #include "platform/printer.h"
+#include "testkit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,7 @@ private slots:
         QDir::setCurrent(dir.path());
         bool painted = false;
         SystemPrinter printer;
-        const PrintResult r = printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }});
+        const PrintResult r = test::printed(printer, {QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }});
         QDir::setCurrent(before);
         QCOMPARE(r, PrintResult::NoPrinter);
         QVERIFY(!painted);
@@ -32,13 +33,15 @@ private slots:
     {
         const QString missing = QStringLiteral("tallimo-no-such-cups");
         CupsSpooler spooler(missing);
-        QCOMPARE(spooler.defaultQueue(), std::nullopt);
-        const PrintQueue queue{QStringLiteral("proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {})};
+        const QueueAnswer answer = spooler.defaultQueue();
+        QVERIFY(std::holds_alternative<PrintResult>(answer));
+        QCOMPARE(std::get<PrintResult>(answer), PrintResult::NoPrinter);
+        const PrintQueue queue{QStringLiteral("proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}), {}};
         QVERIFY(!spooler.submit(queue, QStringLiteral("/dev/null"), QStringLiteral("proef"), QPageLayout::Portrait));
 
         bool painted = false;
         SystemPrinter printer(std::make_unique<CupsSpooler>(missing));
-        QCOMPARE(printer.print({QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }}),
+        QCOMPARE(test::printed(printer, {QStringLiteral("proef"), {11295, 7455}, [&painted](QPainter&) { painted = true; }}),
                  PrintResult::NoPrinter);
         QVERIFY(!painted);
     }

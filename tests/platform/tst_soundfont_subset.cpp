@@ -95,6 +95,33 @@ struct Synth {
     fluid_player_t* player = nullptr;
 };
 
+quint32 le16At(const QByteArray& f, qsizetype at) { return quint8(f[at]) | quint32(quint8(f[at + 1])) << 8; }
+quint32 le32At(const QByteArray& f, qsizetype at) { return le16At(f, at) | le16At(f, at + 2) << 16; }
+void setLe16At(QByteArray& f, qsizetype at, quint32 v)
+{
+    f[at] = char(v & 0xff);
+    f[at + 1] = char(v >> 8);
+}
+
+// Where the first record of a table of the preset section ("phdr", "pbag", "pgen", ...) is in the file.
+qsizetype tableAt(const QByteArray& sf2, const char* id)
+{
+    qsizetype pos = 12; // past "RIFF", its size and "sfbk": the lists INFO, sdta, pdta
+    while (sf2.mid(pos + 8, 4) != "pdta")
+        pos += 8 + le32At(sf2, pos + 4);
+    for (pos += 12; sf2.mid(pos, 4) != id;)
+        pos += 8 + le32At(sf2, pos + 4);
+    return pos + 8;
+}
+
+// Writes the file into the folder; its path.
+std::string written(const QTemporaryDir& dir, const QByteArray& contents)
+{
+    const QString path = dir.filePath(QStringLiteral("odd.sf2"));
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(contents) == contents.size() ? path.toStdString() : std::string();
+}
+
 struct Rendering {
     double seconds = 0;      // how far both were rendered
     double differsAt = -1;   // the first moment the two differ, -1 if never
@@ -222,13 +249,51 @@ private slots:
         QByteArray odd = whole.readAll();
         odd.replace(odd.indexOf(marker) + marker.size() + offset, bytes.size(), bytes);
         QTemporaryDir dir;
-        const std::string path = dir.filePath("odd.sf2").toStdString();
-        QFile out(QString::fromStdString(path));
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(odd) == odd.size());
-        out.close();
+        const std::string path = written(dir, odd);
+        QVERIFY(!path.empty());
         QVERIFY(!SoundfontSubset::cut(path, *presetsAskedBy(readPiece())));
         Synth s;
         QVERIFY(!loadSoundfontFor(s.synth, path, readPiece()).subset);
+    }
+
+    // A preset the piece never plays (the violin, 0:40), damaged so that FluidSynth refuses the
+    // whole soundfont: the soundfont is not cut, and the program's load fails as FluidSynth's own.
+    void damagedUnusedPresetIsNotCut_data()
+    {
+        QTest::addColumn<bool>("reference"); // the damage: an instrument reference to nothing, else zones out of order
+        QTest::newRow("instrument reference to nothing") << true;
+        QTest::newRow("zone index out of order") << false;
+    }
+    void damagedUnusedPresetIsNotCut()
+    {
+        QFETCH(bool, reference);
+        QFile whole(QString::fromStdString(soundfontPath));
+        if (!whole.open(QIODevice::ReadOnly))
+            QSKIP("the soundfont TimGM6mb.sf2 is not on this machine");
+        QByteArray odd = whole.readAll();
+        qsizetype violin = tableAt(odd, "phdr");
+        while (le16At(odd, violin + 20) != 40 || le16At(odd, violin + 22) != 0)
+            violin += 38;
+        const quint32 zone = le16At(odd, violin + 24);
+        if (reference) {
+            qsizetype generator = tableAt(odd, "pgen") + 4 * qsizetype(le16At(odd, tableAt(odd, "pbag") + 4 * zone));
+            while (le16At(odd, generator) != 41) // the instrument
+                generator += 4;
+            setLe16At(odd, generator + 2, 0xffff);
+        } else {
+            setLe16At(odd, violin + 24, le16At(odd, violin - 38 + 24) - 1); // before the preceding preset's first zone
+        }
+        QTemporaryDir dir;
+        const std::string path = written(dir, odd);
+        QVERIFY(!path.empty());
+        const std::set<MidiPreset> asked = *presetsAskedBy(readPiece());
+        QVERIFY(!asked.count({0, 40}));
+        QVERIFY(!SoundfontSubset::cut(path, asked));
+        Synth program, fluidsynth;
+        const LoadedSoundfont loaded = loadSoundfontFor(program.synth, path, readPiece());
+        QVERIFY(!loaded.subset);
+        QCOMPARE(loaded.id, FLUID_FAILED);
+        QCOMPARE(fluid_synth_sfload(fluidsynth.synth, path.c_str(), 1), FLUID_FAILED);
     }
 
     // The piece rendered twice over (as the player loops it) with the program's settings (reverb

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStyleHints>
 #include <QTest>
@@ -46,16 +47,17 @@ float ScriptedRandom::next()
     return r;
 }
 
-PrintResult ScriptedPrinter::print(const PrintJob& job)
+void ScriptedPrinter::print(const PrintJob& job, PrintDone done)
 {
     jobs.push_back(job);
     if (through)
-        return through->print(job);
-    if (outcomes.empty())
-        return PrintResult::Printed;
-    const PrintResult r = outcomes.front();
-    outcomes.pop_front();
-    return r;
+        return through->print(job, std::move(done));
+    PrintResult r = PrintResult::Printed;
+    if (!outcomes.empty()) {
+        r = outcomes.front();
+        outcomes.pop_front();
+    }
+    done(r);
 }
 
 bool ScriptedSpooler::submit(const PrintQueue& q, const QString& pdfFile, const QString& title,
@@ -65,6 +67,19 @@ bool ScriptedSpooler::submit(const PrintQueue& q, const QString& pdfFile, const 
     f.open(QIODevice::ReadOnly);
     submitted.push_back({q.name, title, f.readAll(), orientation});
     return !refuses;
+}
+
+PrintResult printed(PrinterService& printer, const PrintJob& job)
+{
+    std::optional<PrintResult> outcome;
+    printer.print(job, [&outcome](PrintResult r) { outcome = r; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!outcome && waited.elapsed() < 30000)
+        QTest::qWait(5);
+    if (!outcome)
+        QTest::qFail("the printer did not answer", __FILE__, __LINE__);
+    return outcome.value_or(PrintResult::Cancelled);
 }
 
 TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mouseDoubleClickInterval())

@@ -45,13 +45,13 @@ struct FakeMediaPlayer : MediaPlayer {
     static FakeMediaPlayer* latest; // the one the start screen made
 };
 
-// A printer that answers from a script (empty: Printed) and counts the jobs it was given;
-// with `through` set it hands every job on to that service and answers what it answers.
+// A printer that answers from a script (empty: Printed) at once and counts the jobs it was
+// given; with `through` set it hands every job on to that service and answers what it answers.
 struct ScriptedPrinter : PrinterService {
     std::deque<PrintResult> outcomes;
     std::vector<PrintJob> jobs;
     std::unique_ptr<PrinterService> through;
-    PrintResult print(const PrintJob& job) override;
+    void print(const PrintJob& job, PrintDone done) override;
 };
 
 // A printing system with one default queue (A4 without margins unless set) that takes every
@@ -62,13 +62,16 @@ struct ScriptedSpooler : PrintSpooler {
         QByteArray pdf;
         QPageLayout::Orientation orientation;
     };
-    std::optional<PrintQueue> queue = PrintQueue{QStringLiteral("Proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())};
+    std::optional<PrintQueue> queue = PrintQueue{QStringLiteral("Proef"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}};
     bool refuses = false;
     std::vector<Submission> submitted; // also the refused ones
 
-    std::optional<PrintQueue> defaultQueue() override { return queue; }
+    QueueAnswer defaultQueue() override { return queue ? QueueAnswer(*queue) : QueueAnswer(PrintResult::NoPrinter); }
     bool submit(const PrintQueue& q, const QString& pdfFile, const QString& title, QPageLayout::Orientation orientation) override;
 };
+
+// Prints the job and waits for its outcome, the event loop running meanwhile.
+PrintResult printed(PrinterService& printer, const PrintJob& job);
 
 // Installs the doubles (manual timers, scripted boxes, random and printer, a fake player,
 // a picture folder of the source tree) and ends every screen afterwards. A test clicks
