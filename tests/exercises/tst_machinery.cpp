@@ -7,6 +7,7 @@
 #include "exercises/common/niveaubasis.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/vertrek.h"
+#include "exercises/four_choice/frmKwabo10.h"
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
@@ -409,6 +410,15 @@ private slots:
                  return QString("%1 boxes").arg(env.boxes().shown.size());
              },
              "the maximum must be above twice the lower bound (M 4, lo 2)", "1 boxes"},
+            {"an answer button missing, met when a choice is coloured", [](TestEnv&) {
+                 auto* f = new Verschreven<frmKwabo10>("cmdAntwoord2");
+                 f->show();
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer");
+                 click(*f, "cmdAntwoord1");
+                 return QString("chosen %1").arg(f->text("txtResultaat") == f->text("cmdAntwoord1"));
+             },
+             "cmdAntwoord2: the screen has no such control", "chosen 1"},
         };
         QStringList fouten; // every case is tried, also after one that failed
         for (const auto& g : gevallen) {

@@ -26,9 +26,12 @@ const QString tijdgroep[4] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTij
 constexpr QRgb rood = 0xFF0000;
 constexpr QRgb donkerrood = 0xC00000;
 
-// A coloured button's face, drawn as the design draws coloured buttons.
+// A coloured button's face, drawn as the design draws coloured buttons; no button (a
+// slip, already told as a program fault) is left alone.
 void zetKleur(QPushButton* knop, QRgb kleur)
 {
+    if (!knop)
+        return;
     knop->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: #000000; border: 2px outset #a0a0a0;"
                                        " border-radius: 5px; padding: 1px; }"
                                        "QPushButton:pressed { border-style: inset; }"
