@@ -154,6 +154,22 @@ protected:
     void trekOpgave() override { maakOpgave(4, 2); }
 };
 
+// A level whose parameters lack something: `weg` takes it out of a copy of the level's own.
+template <class Level> class Zonder : public Level {
+public:
+    explicit Zonder(const std::function<void(Niveau&)>& weg) : niveau_(Level::niveau())
+    {
+        weg(niveau_);
+        this->setCreatedAnew(true);
+    }
+
+protected:
+    const Niveau& niveau() const override { return niveau_; }
+
+private:
+    Niveau niveau_;
+};
+
 } // namespace
 
 class TestMachinery : public QObject {
@@ -419,6 +435,15 @@ private slots:
                  return QString("chosen %1").arg(f->text("txtResultaat") == f->text("cmdAntwoord1"));
              },
              "cmdAntwoord2: the screen has no such control", "chosen 1"},
+            {"a level without a next screen, met when it is left", [](TestEnv&) {
+                 auto* f = new Zonder<frmKwabo3b>([](Niveau& n) { n.volgende = {}; });
+                 f->show();
+                 click(*f, "cmdEinde");
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer");
+                 return QString("shown %1, exercise %2").arg(f->isShown()).arg(!f->text("lblOperand1").isEmpty());
+             },
+             "frmKwabo3b: the level has no next screen", "shown 1, exercise 1"},
         };
         QStringList fouten; // every case is tried, also after one that failed
         for (const auto& g : gevallen) {
