@@ -229,9 +229,9 @@ void frmGenerator::cmdGenereer_Click(int maat)
     setVisible(schuif, false);
     if (randomOperator >= 1 && randomOperator <= 4) {
         for (int i = 0; i < maten[maat].rijen; ++i) {
-            const Opgave rij = trekOefening(*M, randomOperator, Herstel::Eenmaal);
-            setText(rijNaam("txtWaarde", maat, "1"), str(rij.a), i);
-            setText(rijNaam("txtWaarde", maat, "2"), str(rij.b), i);
+            const std::optional<Oefening> rij = trekOefening(*M, randomOperator, Herstel::Eenmaal); // a single repair always gives one
+            setText(rijNaam("txtWaarde", maat, "1"), rij ? str(rij->a) : QString(), i);
+            setText(rijNaam("txtWaarde", maat, "2"), rij ? str(rij->b) : QString(), i);
         }
         berekenUitkomsten(maat);
     }

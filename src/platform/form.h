@@ -4,6 +4,7 @@
 // destroys the window and the controls while the object keeps its members. A screen
 // created anew is deleted after its unload; a long-lived one stays (see Screens).
 #include "platform/design.h"
+#include "platform/fault.h"
 
 #include <QColor>
 #include <QLabel>
@@ -20,15 +21,6 @@ namespace tallimo {
 
 class DesignCanvas;
 class FormTimer;
-
-// A fault of the program itself, never of what a child does: a control name that the
-// screen lacks, a control of another kind than asked, a control or timer of a screen
-// that is not loaded. A debug build stops at once
-// (qFatal) and so does every test (the test kit installs a stopping handler); the
-// program as shipped writes a warning and goes on. nullptr restores the build's default.
-using FaultHandler = std::function<void(const QString& what)>;
-void setFaultHandler(FaultHandler handler);
-void programFault(const QString& what);
 
 enum class WindowStyle {
     Maximised, // a full screen without control box, the design scaled to fill it

@@ -8,6 +8,7 @@
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/vertrek.h"
 #include "exercises/four_choice/frmKwabo10.h"
+#include "exercises/photo/frmKwabo8.h"
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
@@ -152,6 +153,19 @@ public:
 
 protected:
     void trekOpgave() override { maakOpgave(4, 2); }
+};
+
+// A photo level whose slider leaves its addition no room (M 4).
+class KrappeFoto : public frmKwabo8 {
+public:
+    KrappeFoto() { setCreatedAnew(true); }
+
+protected:
+    void voorKeuzetest() override
+    {
+        frmKwabo8::voorKeuzetest();
+        setText("txtMaximum", "4");
+    }
 };
 
 // A level whose parameters lack something: `weg` takes it out of a copy of the level's own.
@@ -426,6 +440,16 @@ private slots:
                  return QString("%1 boxes").arg(env.boxes().shown.size());
              },
              "the maximum must be above twice the lower bound (M 4, lo 2)", "1 boxes"},
+            {"a photo without room for its addition, met at its draw", [](TestEnv&) {
+                 auto* f = new KrappeFoto;
+                 f->show();
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer");
+                 return QString("exercise '%1%2%3', answer box %4")
+                     .arg(f->text("txtWaarde1"), f->text("lblOperator"), f->text("txtWaarde2"))
+                     .arg(f->control("txtAntwoord")->isVisible());
+             },
+             "the maximum must be above twice the lower bound (M 4, lo 2)", "exercise '', answer box 1"},
             {"an answer button missing, met when a choice is coloured", [](TestEnv&) {
                  auto* f = new Verschreven<frmKwabo10>("cmdAntwoord2");
                  f->show();

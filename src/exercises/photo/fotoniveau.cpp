@@ -90,14 +90,19 @@ void Fotoniveau::openAntwoord()
     setFocusTo(antwoordvak());
 }
 
+// A maximum without room for an addition gives no exercise (a program fault): as in the
+// one-exercise cycle, nothing is written.
 void Fotoniveau::trekOpgave()
 {
-    const Oefening o = trekOefening(text(QStringLiteral("txtMaximum")).toInt(), randomOperator, Herstel::VanEersteA);
-    setText(QStringLiteral("txtWaarde1"), str(o.a));
-    setText(QStringLiteral("lblOperator"), QString::fromLatin1(o.teken));
-    setText(QStringLiteral("txtWaarde2"), str(o.b));
-    setText(QStringLiteral("txtResultaat"), str(o.oplossing));
-    oplossing = o.oplossing;
+    const std::optional<Oefening> o =
+        trekOefening(text(QStringLiteral("txtMaximum")).toInt(), randomOperator, Herstel::VanEersteA);
+    if (!o)
+        return;
+    setText(QStringLiteral("txtWaarde1"), str(o->a));
+    setText(QStringLiteral("lblOperator"), QString::fromLatin1(o->teken));
+    setText(QStringLiteral("txtWaarde2"), str(o->b));
+    setText(QStringLiteral("txtResultaat"), str(o->oplossing));
+    oplossing = o->oplossing;
 }
 
 QString Fotoniveau::verwachtAntwoord() { return text(QStringLiteral("txtResultaat")); }
