@@ -7,7 +7,9 @@
 #include "exercises/common/niveaubasis.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/vertrek.h"
+#include "exercises/five_numbers/frmKwabo9.h"
 #include "exercises/four_choice/frmKwabo10.h"
+#include "exercises/hundred_square/frmKwabo1.h"
 #include "exercises/photo/frmKwabo8.h"
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/sheets/frmKwabo3.h"
@@ -182,6 +184,23 @@ protected:
 
 private:
     Niveau niveau_;
+};
+
+// A sheet level without count options (the one-exercise cycle reads them from its opzet()).
+class BladZonderTelkeuzes : public frmKwabo3b {
+public:
+    BladZonderTelkeuzes() { setCreatedAnew(true); }
+
+protected:
+    const Oefenopzet& opzet() const override
+    {
+        static const Oefenopzet o = [this] {
+            Oefenopzet o = frmKwabo3b::opzet();
+            o.niveau.aantallen = Telkeuzes(); // no list at all, not one emptied
+            return o;
+        }();
+        return o;
+    }
 };
 
 } // namespace
@@ -468,6 +487,28 @@ private slots:
                  return QString("shown %1, exercise %2").arg(f->isShown()).arg(!f->text("lblOperand1").isEmpty());
              },
              "frmKwabo3b: the level has no next screen", "shown 1, exercise 1"},
+            {"a sheet level without count options, met at the load", [](TestEnv& env) {
+                 auto* f = new BladZonderTelkeuzes;
+                 f->show();
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer"); // a series of no length: over at once
+                 return QString("shown %1, %2 boxes").arg(f->isShown()).arg(env.boxes().shown.size());
+             },
+             "frmKwabo3b: the level has no count options", "shown 1, 1 boxes"},
+            {"a hundred square without count options, met at the load", [](TestEnv&) {
+                 auto* f = new Zonder<frmKwabo1>([](Niveau& n) { n.aantallen = Telkeuzes(); });
+                 f->show();
+                 return QString("shown %1").arg(f->isShown());
+             },
+             "frmKwabo1: the level has no count options", "shown 1"},
+            {"five-number sums without count options, met at \"&Nog eens\"", [](TestEnv&) {
+                 auto* f = new Zonder<frmKwabo9>([](Niveau& n) { n.aantallen = Telkeuzes(); });
+                 f->show();
+                 f->setVisible("cmdNogEens", true);
+                 click(*f, "cmdNogEens");
+                 return QString("shown %1").arg(f->isShown());
+             },
+             "frmKwabo9: the level has no count options", "shown 1"},
         };
         QStringList fouten; // every case is tried, also after one that failed
         for (const auto& g : gevallen) {

@@ -66,6 +66,25 @@ void Niveaubasis::telkeuze(const Telkeuze& keuze)
         cyclus_->telkeuzeGekozen();
 }
 
+const Telkeuze* Niveaubasis::eersteTelkeuze()
+{
+    const Telkeuzes& aantallen = niveau().aantallen;
+    if (!aantallen.empty())
+        return &aantallen.front();
+    programFault(QStringLiteral("%1: the level has no count options").arg(klasse(*this)));
+    return nullptr;
+}
+
+void Niveaubasis::markeerEersteTelkeuze()
+{
+    const Telkeuze* eerste = eersteTelkeuze();
+    if (!eerste)
+        return;
+    setText(QStringLiteral("txtAantal"), eerste->tekst);
+    if (auto* optie = ctl<QAbstractButton>(eerste->naam))
+        optie->setChecked(true);
+}
+
 // A level without a next screen (a slip of its parameters) is told as a program fault and
 // not left: it stays as it is, with its timers and score, and the child goes on there.
 void Niveaubasis::cmdEinde_Click()

@@ -86,7 +86,6 @@ void Oefencyclus::laadAfbeeldingen() { scherm_.laadBewerkingsprenten(bewerkingsp
 
 void Oefencyclus::laad()
 {
-    const Niveau& n = opzet().niveau;
     if (cyclus().vasteReeks > 0) {
         laadVasteReeks();
         return;
@@ -95,10 +94,7 @@ void Oefencyclus::laad()
     keuzesVrijgeven(true);
     if (tweePogingen())
         maxPogingen = scherm_.gevinkt(QStringLiteral("chkPoging")) ? 2 : 1;
-    scherm_.setText(QStringLiteral("txtAantal"), n.aantallen.front().tekst);
-    if (auto* eerste = scherm_.ctl<QAbstractButton>(n.aantallen.front().naam))
-        eerste->setChecked(true); // the marked option agrees with the length again
-
+    scherm_.markeerEersteTelkeuze();
     laadExtra();
     scherm_.setText(QStringLiteral("lblScore"), {});
     scherm_.setText(QStringLiteral("cmdGenereer"), startTekst());

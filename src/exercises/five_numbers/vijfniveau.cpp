@@ -260,7 +260,8 @@ void Vijfniveau::cmdNogEens_Click()
     nulScore();
     if (niveau().klok)
         klok().vraagStop();
-    setFocusTo(niveau().aantallen.front().naam); // a length starts the next series
+    if (const Telkeuze* eerste = eersteTelkeuze())
+        setFocusTo(eerste->naam); // a length starts the next series
 }
 
 void Vijfniveau::nulScore()

@@ -230,11 +230,8 @@ void Kwaboniveau::knop_MouseMove(int n)
 
 void Kwaboniveau::formLoad()
 {
-    const Niveau& n = niveau();
     keuzesVrij(true);
-    setText(QStringLiteral("txtAantal"), n.aantallen.front().tekst);
-    if (auto* eerste = ctl<QAbstractButton>(n.aantallen.front().naam))
-        eerste->setChecked(true); // the marked option agrees with the length again
+    markeerEersteTelkeuze();
     setText(QStringLiteral("lblScore"), {});
     setText(QStringLiteral("cmdGenereer"), T::starten);
     initialiseerForm();
