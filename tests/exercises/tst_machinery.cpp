@@ -10,6 +10,7 @@
 #include "exercises/five_numbers/frmKwabo9.h"
 #include "exercises/four_choice/frmKwabo10.h"
 #include "exercises/hundred_square/frmKwabo1.h"
+#include "exercises/memory/bord.h"
 #include "exercises/photo/frmKwabo8.h"
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/sheets/frmKwabo3.h"
@@ -509,6 +510,8 @@ private slots:
                  return QString("shown %1").arg(f->isShown());
              },
              "frmKwabo9: the level has no count options", "shown 1"},
+            {"a pair outside the memory board", [](TestEnv&) { return QString("slots %1 %2").arg(slotVan(0)).arg(slotVan(16)); },
+             "slotVan: pair 16 is not on the board", "slots -1 -1"},
         };
         QStringList fouten; // every case is tried, also after one that failed
         for (const auto& g : gevallen) {

@@ -1,6 +1,7 @@
 #include "exercises/memory/bord.h"
 
 #include "exercises/memory/teksten.h"
+#include "platform/fault.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -65,8 +66,10 @@ void celOntwerp(DesignTable& t, const Bordindeling& bord, const Kant& kant, int 
 
 int slotVan(int k)
 {
-    Q_ASSERT(k >= 1 && k <= aantalParen);
-    return slotTabel[k - 1];
+    if (k >= 1 && k <= aantalParen)
+        return slotTabel[k - 1];
+    programFault(QStringLiteral("slotVan: pair %1 is not on the board").arg(k));
+    return -1;
 }
 
 QString vlakNaam(char kant, int k) { return QStringLiteral("cmdBeeld%1%2").arg(QLatin1Char(kant)).arg(k); }

@@ -23,7 +23,8 @@ struct Bordindeling {
     QRgb kleur = 0x0000C0;
 };
 
-// The slot (0..14) that both tiles of pair k (1..15) cover: not k - 1.
+// The slot (0..14) that both tiles of pair k (1..15) cover: not k - 1. Another k is a
+// program fault and gives -1, no slot (a lookup with it finds no control of the array).
 int slotVan(int k);
 
 // The top-left corner in twips of tile `kant`k (kant 'A' or 'B', k 1..15).
