@@ -273,8 +273,7 @@ void Vijfniveau::nulScore()
 void Vijfniveau::startKlok()
 {
     klok().wisStopverzoek();
-    klok().leegTijdbalk();
-    klok().startTimer(); // tijdslimiet, stelTijdbalkIn, Timer1 on at the interval for the length
+    klok().start(); // Timer1 at the interval for the length
     toonTijd(true);
 }
 
