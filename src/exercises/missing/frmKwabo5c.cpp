@@ -185,10 +185,10 @@ void frmKwabo5c::voorEindbericht() { verbergOpgave(); }
 
 void frmKwabo5c::toonResterendeTijd()
 {
-    // The seconds left. At 20 exercises a tick is a second: 60 - teller. At 10 a tick is
-    // half a second, so the label counts whole seconds, rounded up: 30, 29, 29, ... 1, 0,
-    // and "seconden over !" stays true.
-    const int over = 60 - klok().teller;
+    // The seconds left. At 20 exercises a tick is a second: the limit (60 ticks) - teller.
+    // At 10 a tick is half a second, so the label counts whole seconds, rounded up: 30, 29,
+    // 29, ... 1, 0, and "seconden over !" stays true.
+    const int over = klok().tijdslimiet - klok().teller;
     setText(QStringLiteral("lblTijd"), str(text(QStringLiteral("txtAantal")) == QStringLiteral("10") ? (over + 1) / 2 : over));
 }
 
