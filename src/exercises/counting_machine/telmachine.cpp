@@ -34,8 +34,7 @@ QString cijferPrent(int cijfer, bool ingedrukt)
 
 DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, const QString& sterren, QPoint goed, QPoint fout)
 {
-    using kleur::blauw, kleur::geel;
-    constexpr QRgb wit = 0xFFFFFF;
+    using kleur::blauw, kleur::geel, kleur::wit;
     constexpr QRgb zilver = 0xC0C0C0;
     // The sign and "=" stand a little further left than the operands need, so that a
     // refused four-digit number ("1000") shows whole in the result place beside "=".

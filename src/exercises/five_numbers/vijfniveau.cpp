@@ -23,11 +23,6 @@ const QString operanden[5] = {QStringLiteral("lblOperand1"), QStringLiteral("lbl
 const QString tijdvakken[4] = {QStringLiteral("lblTijd"), QStringLiteral("lblTijd2"), QStringLiteral("lblTijd3"),
                                QStringLiteral("ProgressBar1")};
 
-constexpr QRgb wit = 0xFFFFFF;
-constexpr QRgb rood = 0xFF0000;
-constexpr QRgb donkerrood = 0xC00000;
-constexpr QRgb blauwVol = 0x0000FF;
-constexpr QRgb lichtgeel = 0xFFFFC0;
 constexpr QRgb bleekgeel = 0xFFFF80;
 
 } // namespace
@@ -129,9 +124,9 @@ DesignTable vijfOntwerp(const Niveau& niveau, const Vijfopmaak& opmaak)
         Ctl::image("imgImage").at(8760, 6720, 615, 615).hidden(),
         Ctl::image("Image2").at(6960, 7440, 1785, 615).storedPic(opmaak.sterren),
         Ctl::label("lblS1", T::jeScore).at(9360, 6960, 2175, 375).fore(blauw).font(15.75, Bold).centred(),
-        Ctl::label("lblScore").at(8880, 7440, 975, 615).fore(blauwVol).back(geel).font(26.25, Bold).centred(),
+        Ctl::label("lblScore").at(8880, 7440, 975, 615).fore(helderblauw).back(geel).font(26.25, Bold).centred(),
         Ctl::label("lblC2", T::op).at(9840, 7440, 855, 615).fore(rood).back(geel).font(24, Bold).centred(),
-        Ctl::label("lblMaxScore", V::beginGetal).at(10680, 7440, 855, 615).fore(blauwVol).back(geel).font(26.25, Bold)
+        Ctl::label("lblMaxScore", V::beginGetal).at(10680, 7440, 855, 615).fore(helderblauw).back(geel).font(26.25, Bold)
             .centred(),
         Ctl::hiddenText("txtAantal"),
         Ctl::hiddenText("txtOpdracht"),

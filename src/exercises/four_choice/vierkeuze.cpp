@@ -23,9 +23,6 @@ namespace {
 const QString tijdgroep[4] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTijd"), QStringLiteral("lblTijd3"),
                               QStringLiteral("ProgressBar1")};
 
-constexpr QRgb rood = 0xFF0000;
-constexpr QRgb donkerrood = 0xC00000;
-
 // A coloured button's face, drawn as the design draws coloured buttons; no button (a
 // slip, already told as a program fault) is left alone.
 void zetKleur(QPushButton* knop, QRgb kleur)

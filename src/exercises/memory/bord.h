@@ -11,7 +11,6 @@
 namespace tallimo {
 
 inline constexpr int aantalParen = 15;
-inline constexpr QRgb rood = 0xFF0000; // the B tiles on every level
 
 // One level's board: its layout table (four rows of nine columns, tile names such as
 // "B12" and "A5" separated by blanks; rows 3 and 4 fill six columns), the row pitch, the

@@ -15,12 +15,6 @@ using namespace kleur;
 namespace T = rijentekst;
 namespace O = oefentekst;
 
-constexpr QRgb rood = 0xFF0000;
-constexpr QRgb donkerrood = 0xC00000;
-constexpr QRgb lichtgeel = 0xFFFFC0;
-constexpr QRgb wit = 0xFFFFFF;
-constexpr QRgb helderblauw = 0x0000FF;
-
 // The ten rows: shown values, yellow answer boxes, the hidden answer key and steps.
 void bord(DesignTable& t, Rijniveau n)
 {
