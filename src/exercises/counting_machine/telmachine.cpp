@@ -53,8 +53,7 @@ DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, cons
     deel(t, "imgGoed").at(goed.x(), goed.y(), 480, 480);
     deel(t, "imgFout").at(fout.x(), fout.y(), 480, 480);
     deel(t, "lblHoeveel").at(360, 4920, 4935, 495);
-    for (std::size_t i = 0; i < opzet.niveau.aantallen.size(); ++i)
-        deel(t, opzet.niveau.aantallen[i].naam).at(360 + 840 * int(i), 5520, 735, 375).fore(0xC00000).font(14.25, Bold);
+    zetTelkeuzerij(t, opzet.niveau.aantallen, {.links = 360, .boven = 5520});
     if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         deel(t, "chkPoging").at(360, 6120, 2175, 435);
     deel(t, "lblBewerking").at(8280, 720, 4455, 495);

@@ -34,12 +34,7 @@ DesignTable figuurOntwerp(const Oefenopzet& opzet, const Figuurvorm& vorm)
     }
     t.push_back(Ctl::label("lblHoeveel", F::hoeveelOefeningen).at(7200, 720, 3495, 495).fore(blauw).font(18, Bold));
     t.push_back(Ctl::label("Label1", F::wilJe).at(7200, 1200, 1455, 495).fore(blauw).font(18, Bold));
-    int x = 8760;
-    for (const Telkeuze& k : opzet.niveau.aantallen) {
-        t.push_back(Ctl::option(k.naam, k.tekst).at(x, 1320, 735, 375).fore(donkerrood).font(14.25, Bold)
-                        .ticked(&k == &opzet.niveau.aantallen.front()));
-        x += 960;
-    }
+    t = samen(t, telkeuzerij(opzet.niveau.aantallen, {.links = 8760, .boven = 1320, .stap = 960}));
     if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::check("chkPoging", T::poging).at(7200, vorm.pogingTop, 2295, 435).fore(groen).font(18, Bold));
     t.push_back(Ctl::label("lblBewerking", F::kiesFiguurtje).at(7200, vorm.figuurTop, 3375, 495).fore(blauw)

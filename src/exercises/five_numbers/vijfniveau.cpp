@@ -1,6 +1,7 @@
 #include "exercises/five_numbers/vijfniveau.h"
 
 #include "exercises/common/kleuren.h"
+#include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/five_numbers/teksten.h"
 #include "frame/muziek.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <algorithm>
 
 namespace tallimo {
 
@@ -100,16 +102,12 @@ DesignTable vijfOntwerp(const Niveau& niveau, const Vijfopmaak& opmaak)
         Ctl::label("lblHoeveel", T::hoeveel).at(360, 6480, 4935, 495).fore(blauw).font(18, Bold),
     };
     t.insert(t.end(), antwoord.begin(), antwoord.end());
-    int x = 360;
-    for (const Telkeuze& k : aantallen10_20_50) {
-        bool aangeboden = false;
-        for (const Telkeuze& n : niveau.aantallen)
-            aangeboden = aangeboden || n.naam == k.naam;
-        ControlDef d = Ctl::option(k.naam, k.tekst).at(x, 6960, 735, 375).fore(donkerrood).font(14.25, Bold);
-        if (!aangeboden)
+    // every length has its place; none is ticked (opt0 is), those not offered stand hidden
+    for (ControlDef d : telkeuzerij(aantallen10_20_50, {.links = 360, .boven = 6960})) {
+        d.ticked(false);
+        if (std::none_of(niveau.aantallen.begin(), niveau.aantallen.end(), [&](const Telkeuze& k) { return k.naam == d.name; }))
             d.hidden();
         t.push_back(d);
-        x += 840;
     }
     const DesignTable rest = {
         Ctl::option("opt0", V::geen).at(2880, 6960, 735, 375).fore(donkerrood).font(14.25, Bold).hidden().ticked(),

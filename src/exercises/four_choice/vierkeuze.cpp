@@ -71,8 +71,7 @@ DesignTable vierkeuzebord(const Oefenopzet& opzet, const QString& sterren)
     DesignTable t = samen(bord, standaardBediening(opzet, sterren));
     deel(t, "lblReken").at(360, 0, 11295, 615);
     deel(t, "lblHoeveel").at(8160, 600, 3615, 855);
-    for (std::size_t i = 0; i < opzet.niveau.aantallen.size(); ++i)
-        deel(t, opzet.niveau.aantallen[i].naam).at(8160 + 840 * int(i), 1560, 735, 375).fore(donkerrood);
+    zetTelkeuzerij(t, opzet.niveau.aantallen, {.links = 8160, .boven = 1560});
     if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         deel(t, "chkPoging").at(8160, 2040, 2295, 435);
     deel(t, "lblBewerking").at(8160, 2640, 3735, 495);
@@ -106,8 +105,7 @@ DesignTable vierkeuzebordB(const Oefenopzet& opzet, const QString& sterren)
 {
     DesignTable t = vierkeuzebord(opzet, sterren);
     deel(t, "lblHoeveel").at(8160, 600, 3735, 495).clear().text = T::hoeveelKort;
-    deel(t, "opt10").at(8160, 1200, 735, 375);
-    deel(t, "opt20").at(9000, 1200, 735, 375);
+    zetTelkeuzerij(t, opzet.niveau.aantallen, {.links = 8160, .boven = 1200});
     deel(t, "lblBewerking").at(8160, 1680, 3735, 495);
     for (int i = 0; i < 4; ++i)
         deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 2280, 735, 495);

@@ -72,8 +72,7 @@ DesignTable ontwerp()
         Ctl::label("lblTijd3", T::secondenOver).at(8160, 2640, 2895, 495).fore(blauw).font(18, Bold).hidden(),
     };
     DesignTable t = standaardBediening(parameters(), QStringLiteral("sterren3.png"));
-    deel(t, "opt10").at(9600, 1200, 735, 495);
-    deel(t, "opt20").at(10560, 1200, 735, 495);
+    zetTelkeuzerij(t, parameters().niveau.aantallen, {.links = 9600, .boven = 1200, .stap = 960, .hoogte = 495, .kleur = blauw});
     deel(t, "ProgressBar1").at(8160, 1680, 3615, 375).hidden(); // updated, never shown
     ControlDef& bewerking = deel(t, "lblBewerking").at(8160, 4080, 3615, 495).hidden();
     bewerking.text = T::klikAntwoord;
