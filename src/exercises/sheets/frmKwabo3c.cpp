@@ -4,7 +4,7 @@
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/common/vertrek.h"
-#include "exercises/sheets/blad.h"
+#include "exercises/sheets/bladontwerp.h"
 #include "exercises/sheets/teksten.h"
 #include "platform/numbers.h"
 #include "platform/slider.h"

@@ -1,4 +1,4 @@
-#include "exercises/four_choice/vierkeuze.h"
+#include "exercises/four_choice/vierkeuzeniveau.h"
 
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"

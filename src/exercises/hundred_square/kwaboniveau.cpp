@@ -1,4 +1,4 @@
-#include "exercises/hundred_square/kwaboveld.h"
+#include "exercises/hundred_square/kwaboniveau.h"
 
 #include "exercises/common/bereik.h"
 #include "exercises/common/kleuren.h"
