@@ -66,7 +66,7 @@ public:
     // setFocusTo (which do nothing without the control) or tests the pointer.
     QWidget* control(const QString& name, int index = -1);
     // The same, asked deliberately of a control the screen may lack: nullptr then.
-    QWidget* zoek(const QString& name, int index = -1);
+    QWidget* findControl(const QString& name, int index = -1);
     // A control of kind T; a control of another kind is a programFault too.
     template <class T> T* ctl(const QString& name, int index = -1)
     {
@@ -89,7 +89,7 @@ public:
     // The picture of a label or image: a pixmap (kept while the screen is hidden), or a file
     // of the folder Beeld (let go while the screen is hidden and read again before it shows).
     void setPicture(const QString& name, const QPixmap& picture);
-    void setPictureFile(const QString& name, const QString& fileName, Ontbreken ontbreken = Ontbreken::Melden);
+    void setPictureFile(const QString& name, const QString& fileName, IfMissing ifMissing = IfMissing::Tell);
     void setFocusTo(const QString& name, int index = -1);
     // A control's place in twips, and a move of its top-left corner (its size stays).
     QRect place(const QString& name, int index = -1);

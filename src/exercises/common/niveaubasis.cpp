@@ -166,7 +166,7 @@ void Niveaubasis::telkeuzesVrij(bool vrij, Pogingregel pogingen)
 void Niveaubasis::laadBewerkingsprenten(const QString (&prenten)[4])
 {
     for (int i = 0; i < 4; ++i)
-        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(prenten[i]), T::tekens[i]);
+        setButtonPicture(cmd(bewerkingsknoppen[i]), loadPicture(prenten[i]), T::tekens[i]);
 }
 
 void Niveaubasis::koppelSchermtimer(const QString& naam, std::function<void()> handler)

@@ -68,7 +68,7 @@ void Oefencyclus::koppel()
         scherm_.onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
     if (metBewerking())
         for (int i = 0; i < 4; ++i)
-            if (scherm_.zoek(bewerkingsknoppen[i])) // a level that draws its operation may have none
+            if (scherm_.findControl(bewerkingsknoppen[i])) // a level that draws its operation may have none
                 scherm_.onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     scherm_.onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     scherm_.onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });

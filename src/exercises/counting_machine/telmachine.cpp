@@ -136,14 +136,14 @@ void Telmachine::herstelBewerkingKnoppen()
 {
     setText(QStringLiteral("txtKnop"), {});
     for (int i = 0; i < 4; ++i)
-        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(gewoneKnop[i]), T::tekens[i]);
+        setButtonPicture(cmd(bewerkingsknoppen[i]), loadPicture(gewoneKnop[i]), T::tekens[i]);
 }
 
 void Telmachine::bewerkingsknop(int code)
 {
     herstelBewerkingKnoppen();
     Oefencyclus::bewerkingsknop(code);
-    setButtonPicture(cmd(bewerkingsknoppen[code - 1]), laadPicture(gekozenKnop[code - 1]), T::tekens[code - 1]);
+    setButtonPicture(cmd(bewerkingsknoppen[code - 1]), loadPicture(gekozenKnop[code - 1]), T::tekens[code - 1]);
 }
 
 // ---------------------------------------------------------------- the series
@@ -226,13 +226,13 @@ void Telmachine::markeerCijferKnop()
 {
     for (int i = 0; i <= 9; ++i)
         if (i == ingedrukt_)
-            setButtonPicture(cmd(cijferknop, i), laadPicture(cijferPrent(i, true)), str(i));
+            setButtonPicture(cmd(cijferknop, i), loadPicture(cijferPrent(i, true)), str(i));
 }
 
 void Telmachine::herstelCijferKnoppen()
 {
     for (int i = 0; i <= 9; ++i)
-        setButtonPicture(cmd(cijferknop, i), laadPicture(cijferPrent(i, false)), str(i));
+        setButtonPicture(cmd(cijferknop, i), loadPicture(cijferPrent(i, false)), str(i));
 }
 
 void Telmachine::toonCijferKnoppen() { zetCijferKnoppen(true); }

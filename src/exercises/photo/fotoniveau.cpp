@@ -49,7 +49,7 @@ void Fotoniveau::laadAfbeeldingen()
     const int n = static_cast<int>(floorInt(static_cast<double>(Rnd()) * 3 + 1));
     setText(QStringLiteral("txtBeeld"), str(n));
     // a missing photo leaves the picture empty; the tiles work as usual
-    setPictureFile(QStringLiteral("imgBeeld"), fotoStam() + str(n) + QStringLiteral(".jpg"), Ontbreken::Stil);
+    setPictureFile(QStringLiteral("imgBeeld"), fotoStam() + str(n) + QStringLiteral(".jpg"), IfMissing::Quiet);
     if (cyclus().bron == Bewerkingsbron::Knoppen)
         Oefencyclus::laadAfbeeldingen();
 }
