@@ -115,9 +115,9 @@ void frmStart::cmdMolvex_Click()
 
 void frmStart::cmdEinde_Click()
 {
-    if (!vraagJaNee(kadertekst::zekerStoppen, kadertekst::spijtigTitel))
+    if (!askYesNo(kadertekst::zekerStoppen, kadertekst::spijtigTitel))
         return;
-    if (vraagJaNee(kadertekst::resultatenZien, kadertekst::spijtigTitel))
+    if (askYesNo(kadertekst::resultatenZien, kadertekst::spijtigTitel))
         Screens::get<frmScore>().show();
     else
         frmEinde::openMetNaam();

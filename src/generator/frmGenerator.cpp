@@ -27,6 +27,9 @@ namespace {
 
 const QString genereer[3] = {QStringLiteral("cmdGenereerA"), QStringLiteral("cmdGenereerB"), QStringLiteral("cmdGenereerC")};
 const QString schuif = QStringLiteral("HScroll1");
+// The sizes of a sheet: 10, 20 and 40 rows.
+const Telkeuzes bladmaten = {{QStringLiteral("opt10"), QStringLiteral("10")}, {QStringLiteral("opt20"), QStringLiteral("20")},
+                             {QStringLiteral("opt50"), QStringLiteral("40")}};
 
 // The five boxes of a row, by their name stems, left to right.
 struct Vak {
@@ -61,15 +64,15 @@ DesignTable bouw()
         blauwLabel("Label1", T::klas, 360, 1680, 1215),
         Ctl::textBox("txtKlas").at(1680, 1680, 735, 465).back(0xFFFFC0).fore(kleur::blauw).centred().font(18, Bold),
         blauwLabel("lblHoeveel", O::hoeveel, 360, 2640, 4935),
-        Ctl::option("opt10", "10").at(360, 3240, 735, 375).fore(0xC00000).font(14.25, Bold).ticked(),
-        Ctl::option("opt20", "20").at(1200, 3240, 735, 375).fore(0xC00000).font(14.25, Bold),
-        Ctl::option("opt50", "40").at(2040, 3240, 735, 375).fore(0xC00000).font(14.25, Bold),
+    };
+    t = samen(t, telkeuzerij(bladmaten, {.links = 360, .boven = 3240}));
+    t = samen(t, {
         blauwLabel("Label15", T::tot, 360, 3840, 2775),
         Ctl::textBox("txtMaximum", "100").at(3240, 3840, 735, 465).back(kleur::achtergrond).fore(kleur::blauw).centred()
             .font(18, Bold),
         Ctl::hscroll(schuif).at(2160, 4320, 2055, 375).range(20, 100, 20).steps(10, 10),
         blauwLabel("lblBewerking", O::kiesBewerking, 360, 4920, 4455),
-    };
+    });
     for (int i = 0; i < 4; ++i)
         t.push_back(Ctl::button(bewerkingsknoppen[i]).at(360 + 1200 * i, 5520, 975, 495));
     for (int m = 0; m < 3; ++m)
@@ -110,7 +113,7 @@ const Niveau& frmGenerator::niveau() const
 {
     static const Niveau n = {
         .titel = T::titel,
-        .aantallen = {{"opt10", "10"}, {"opt20", "20"}, {"opt50", "40"}},
+        .aantallen = bladmaten,
         .volgende = terugNaarMenu,
         .vertrek = O::sluiten,
         .hulp = hulpTekst(T::hulp()),
@@ -229,9 +232,9 @@ void frmGenerator::cmdGenereer_Click(int maat)
     setVisible(schuif, false);
     if (randomOperator >= 1 && randomOperator <= 4) {
         for (int i = 0; i < maten[maat].rijen; ++i) {
-            const Opgave rij = trekOefening(*M, randomOperator, Herstel::Eenmaal);
-            setText(rijNaam("txtWaarde", maat, "1"), str(rij.a), i);
-            setText(rijNaam("txtWaarde", maat, "2"), str(rij.b), i);
+            const std::optional<Oefening> rij = trekOefening(*M, randomOperator, Herstel::Eenmaal); // a single repair always gives one
+            setText(rijNaam("txtWaarde", maat, "1"), rij ? str(rij->a) : QString(), i);
+            setText(rijNaam("txtWaarde", maat, "2"), rij ? str(rij->b) : QString(), i);
         }
         berekenUitkomsten(maat);
     }

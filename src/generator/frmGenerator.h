@@ -10,11 +10,9 @@
 
 namespace tallimo {
 
+// The chosen operation is the lean base's randomOperator (1 "+" .. 4 ":").
 class frmGenerator : public Niveaubasis {
     Q_OBJECT
-public:
-    std::int16_t randomOperator = 0; // 1 "+", 2 "-", 3 "x", 4 ":"
-
 protected:
     const Niveau& niveau() const override;
     DesignTable design() const override;

@@ -384,9 +384,9 @@ void setButtonPicture(QWidget* button, const QPixmap& picture, const QString& fa
     }
 }
 
-void setPictureFrom(QWidget* control, const PictureSource& source, Ontbreken ontbreken)
+void setPictureFrom(QWidget* control, const PictureSource& source, IfMissing ifMissing)
 {
-    const QPixmap picture = source.stored.isEmpty() ? laadPicture(source.file, ontbreken) : storedPicture(source.stored);
+    const QPixmap picture = source.stored.isEmpty() ? loadPicture(source.file, ifMissing) : storedPicture(source.stored);
     if (auto* b = qobject_cast<QPushButton*>(control))
         setButtonPicture(b, picture, b->property("caption").toString());
     else if (auto* l = qobject_cast<QLabel*>(control))
@@ -423,7 +423,7 @@ void takeBackPictures(QWidget* root)
 {
     for (QWidget* w : sourcedPictures(root))
         if (!holdsPicture(w))
-            setPictureFrom(w, sourceOf(w), Ontbreken::Stil); // a missing file was told of when first read
+            setPictureFrom(w, sourceOf(w), IfMissing::Quiet); // a missing file was told of when first read
 }
 
 } // namespace tallimo

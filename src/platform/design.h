@@ -111,7 +111,7 @@ struct PictureSource {
 };
 // Gives the control the picture of `source` and keeps the source with it (a missing file
 // leaves the control without picture and without source).
-void setPictureFrom(QWidget* control, const PictureSource& source, Ontbreken ontbreken = Ontbreken::Melden);
+void setPictureFrom(QWidget* control, const PictureSource& source, IfMissing ifMissing = IfMissing::Tell);
 // A picture given as a pixmap on a label: it has no source and stays.
 void setLabelPicture(QLabel* label, const QPixmap& picture);
 // The same picture, and its source, on another label.

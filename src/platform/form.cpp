@@ -99,28 +99,7 @@ std::set<Form*>& screensCreatedAnew()
     return s;
 }
 
-FaultHandler& faultHandler()
-{
-    static FaultHandler h;
-    return h;
-}
-
 } // namespace
-
-void setFaultHandler(FaultHandler handler) { faultHandler() = std::move(handler); }
-
-void programFault(const QString& what)
-{
-    if (const FaultHandler& h = faultHandler()) {
-        h(what);
-        return;
-    }
-#ifdef NDEBUG
-    qWarning("program fault: %s", qPrintable(what));
-#else
-    qFatal("program fault: %s", qPrintable(what));
-#endif
-}
 
 Form::Form() = default;
 
@@ -263,7 +242,7 @@ void Form::stopTimers()
 
 QWidget* Form::control(const QString& name, int index) { return find(name, index, true); }
 
-QWidget* Form::zoek(const QString& name, int index) { return find(name, index, false); }
+QWidget* Form::findControl(const QString& name, int index) { return find(name, index, false); }
 
 QWidget* Form::find(const QString& name, int index, bool mustExist)
 {
@@ -355,10 +334,10 @@ void Form::setPicture(const QString& name, const QPixmap& picture)
         setLabelPicture(l, picture);
 }
 
-void Form::setPictureFile(const QString& name, const QString& fileName, Ontbreken ontbreken)
+void Form::setPictureFile(const QString& name, const QString& fileName, IfMissing ifMissing)
 {
     if (QLabel* l = lbl(name))
-        setPictureFrom(l, {fileName, {}}, ontbreken);
+        setPictureFrom(l, {fileName, {}}, ifMissing);
 }
 
 QRect Form::place(const QString& name, int index)

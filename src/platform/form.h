@@ -4,6 +4,7 @@
 // destroys the window and the controls while the object keeps its members. A screen
 // created anew is deleted after its unload; a long-lived one stays (see Screens).
 #include "platform/design.h"
+#include "platform/fault.h"
 
 #include <QColor>
 #include <QLabel>
@@ -20,15 +21,6 @@ namespace tallimo {
 
 class DesignCanvas;
 class FormTimer;
-
-// A fault of the program itself, never of what a child does: a control name that the
-// screen lacks, a control of another kind than asked, a control or timer of a screen
-// that is not loaded. A debug build stops at once
-// (qFatal) and so does every test (the test kit installs a stopping handler); the
-// program as shipped writes a warning and goes on. nullptr restores the build's default.
-using FaultHandler = std::function<void(const QString& what)>;
-void setFaultHandler(FaultHandler handler);
-void programFault(const QString& what);
 
 enum class WindowStyle {
     Maximised, // a full screen without control box, the design scaled to fill it
@@ -74,7 +66,7 @@ public:
     // setFocusTo (which do nothing without the control) or tests the pointer.
     QWidget* control(const QString& name, int index = -1);
     // The same, asked deliberately of a control the screen may lack: nullptr then.
-    QWidget* zoek(const QString& name, int index = -1);
+    QWidget* findControl(const QString& name, int index = -1);
     // A control of kind T; a control of another kind is a programFault too.
     template <class T> T* ctl(const QString& name, int index = -1)
     {
@@ -97,7 +89,7 @@ public:
     // The picture of a label or image: a pixmap (kept while the screen is hidden), or a file
     // of the folder Beeld (let go while the screen is hidden and read again before it shows).
     void setPicture(const QString& name, const QPixmap& picture);
-    void setPictureFile(const QString& name, const QString& fileName, Ontbreken ontbreken = Ontbreken::Melden);
+    void setPictureFile(const QString& name, const QString& fileName, IfMissing ifMissing = IfMissing::Tell);
     void setFocusTo(const QString& name, int index = -1);
     // A control's place in twips, and a move of its top-left corner (its size stays).
     QRect place(const QString& name, int index = -1);

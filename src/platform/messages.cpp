@@ -119,13 +119,13 @@ Answer QtMessageBoxes::show(const MessageBox& box)
     };
     Answer answer = box.buttons == Buttons::YesNo ? Answer::No : Answer::Ok; // closed without a button
     if (box.buttons == Buttons::YesNo) {
-        QPushButton* ja = addButton(QStringLiteral("&Ja"));
-        QPushButton* nee = addButton(QStringLiteral("&Nee"));
-        ja->setDefault(true);
-        ja->setFocus();
-        dialog.escapeButton = nee;
-        QObject::connect(ja, &QPushButton::clicked, &dialog, [&] { answer = Answer::Yes; dialog.accept(); });
-        QObject::connect(nee, &QPushButton::clicked, &dialog, [&] { answer = Answer::No; dialog.reject(); });
+        QPushButton* yes = addButton(QStringLiteral("&Ja"));
+        QPushButton* no = addButton(QStringLiteral("&Nee"));
+        yes->setDefault(true);
+        yes->setFocus();
+        dialog.escapeButton = no;
+        QObject::connect(yes, &QPushButton::clicked, &dialog, [&] { answer = Answer::Yes; dialog.accept(); });
+        QObject::connect(no, &QPushButton::clicked, &dialog, [&] { answer = Answer::No; dialog.reject(); });
     } else {
         QPushButton* ok = addButton(QStringLiteral("OK"));
         ok->setDefault(true);
@@ -153,7 +153,7 @@ std::unique_ptr<MessageBoxService>& service()
 
 void msgBox(const QString& text, const QString& title) { service()->show({text, title, Buttons::Ok}); }
 
-bool vraagJaNee(const QString& text, const QString& title)
+bool askYesNo(const QString& text, const QString& title)
 {
     return service()->show({text, title, Buttons::YesNo}) == Answer::Yes;
 }

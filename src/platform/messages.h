@@ -1,5 +1,5 @@
 #pragma once
-// Modal message boxes. Every box of the program goes through msgBox()/vraagJaNee(),
+// Modal message boxes. Every box of the program goes through msgBox()/askYesNo(),
 // so tests can answer them and see which text came with which title.
 #include <QRect>
 #include <QString>
@@ -37,7 +37,7 @@ public:
 };
 
 void msgBox(const QString& text, const QString& title = {});
-bool vraagJaNee(const QString& text, const QString& title); // true for "Ja"
+bool askYesNo(const QString& text, const QString& title); // true for "Ja"
 
 std::unique_ptr<MessageBoxService> installMessageBoxes(std::unique_ptr<MessageBoxService> service);
 

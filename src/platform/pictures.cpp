@@ -7,7 +7,7 @@
 
 // The stored pictures live in the core library; a static library does not register its
 // resources by itself, so the first use does.
-static void registreerOpgeslagenPrenten() { Q_INIT_RESOURCE(stored); }
+static void registerStoredPictures() { Q_INIT_RESOURCE(stored); }
 
 namespace tallimo {
 
@@ -130,7 +130,7 @@ PictureFailureHandler& failureHandler()
 
 void setPictureFailureHandler(PictureFailureHandler handler) { failureHandler() = std::move(handler); }
 
-QPixmap laadPicture(const QString& fileName, Ontbreken ontbreken)
+QPixmap loadPicture(const QString& fileName, IfMissing ifMissing)
 {
     QFile file(pictureFolder() + QLatin1Char('/') + fileName);
     QPixmap picture;
@@ -139,15 +139,15 @@ QPixmap laadPicture(const QString& fileName, Ontbreken ontbreken)
         if (wholePicture(data))
             picture.loadFromData(data);
     }
-    if (picture.isNull() && ontbreken == Ontbreken::Melden && failureHandler())
+    if (picture.isNull() && ifMissing == IfMissing::Tell && failureHandler())
         failureHandler()(fileName);
     return picture;
 }
 
 QPixmap storedPicture(const QString& name)
 {
-    static const bool geregistreerd = (registreerOpgeslagenPrenten(), true);
-    Q_UNUSED(geregistreerd);
+    static const bool registered = (registerStoredPictures(), true);
+    Q_UNUSED(registered);
     // Read past QPixmap's own cache, which would keep every stored picture ever shown.
     return QPixmap::fromImage(QImage(QStringLiteral(":/stored/") + name));
 }

@@ -14,10 +14,10 @@ void setPictureFolder(const QString& folder); // empty: back to the default
 // Loads Beeld/<fileName>; a missing, unreadable or cut-off file gives a null pixmap and is
 // reported to the handler below, unless the caller loads it quietly (a picture whose absence
 // the screen takes in its stride without telling anyone, such as a hidden photo).
-enum class Ontbreken { Melden, Stil };
-QPixmap laadPicture(const QString& fileName, Ontbreken ontbreken = Ontbreken::Melden);
+enum class IfMissing { Tell, Quiet };
+QPixmap loadPicture(const QString& fileName, IfMissing ifMissing = IfMissing::Tell);
 
-// Told of every picture file that laadPicture could not load; none at first.
+// Told of every picture file that loadPicture could not load; none at first.
 using PictureFailureHandler = std::function<void(const QString& fileName)>;
 void setPictureFailureHandler(PictureFailureHandler handler);
 

@@ -49,7 +49,7 @@ inline QString prentOp(Form& f, int k)
     const QSize maat = b->property("picSize").toSize();
     const QImage op = b->icon().pixmap(maat).toImage().convertToFormat(QImage::Format_RGB32);
     for (int i = 1; i <= 6; ++i)
-        if (op == laadPicture(figuur(i).klein).toImage().convertToFormat(QImage::Format_RGB32))
+        if (op == loadPicture(figuur(i).klein).toImage().convertToFormat(QImage::Format_RGB32))
             return figuur(i).klein;
     return "?";
 }
@@ -62,7 +62,7 @@ inline QString prentIn(Form& f, const QString& beeld)
         return {};
     for (int i = 1; i <= 6; ++i)
         for (const QString& bestand : {figuur(i).groot, figuur(i).klein})
-            if (in == laadPicture(bestand).toImage())
+            if (in == loadPicture(bestand).toImage())
                 return bestand;
     return "?";
 }

@@ -74,7 +74,7 @@ inline QString bord(Form& f)
 inline bool toontPrent(Form& f, const QString& naam, const QString& file)
 {
     const QPixmap shown = f.lbl(naam)->pixmap();
-    return !shown.isNull() && shown.toImage() == laadPicture(file).toImage();
+    return !shown.isNull() && shown.toImage() == loadPicture(file).toImage();
 }
 
 // Level c: what the series shows beside the board: the answer row and the countdown.

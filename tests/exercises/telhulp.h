@@ -34,7 +34,7 @@ inline QImage beeld(const QPixmap& p) { return p.toImage().convertToFormat(QImag
 // Whether a button shows the picture file `file` of Beeld.
 inline bool toontPrent(QPushButton* b, const QString& file)
 {
-    const QPixmap verwacht = laadPicture(file);
+    const QPixmap verwacht = loadPicture(file);
     return !b->icon().isNull() && beeld(b->icon().pixmap(verwacht.size())) == beeld(verwacht);
 }
 

@@ -164,7 +164,7 @@ private slots:
             const QImage prent = f->lbl("Image1")->pixmap().toImage();
             const double sx = double(prent.width()) / bord->width(), sy = double(prent.height()) / bord->height();
             for (const char* naam : {"lblHoeveel", "opt10", "opt20", "opt50", "chkPoging", "Label15", "txtMaximum", "HScroll1"}) {
-                QWidget* w = f->zoek(naam); // levels b and c have no range
+                QWidget* w = f->findControl(naam); // levels b and c have no range
                 if (!w || w->isHidden())
                     continue;
                 const QRect op(w->mapTo(w->window(), QPoint(0, 0)) - bord->mapTo(w->window(), QPoint(0, 0)), w->size());

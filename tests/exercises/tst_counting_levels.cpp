@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, sum);
         TestEnv env;
         Telmachine& f = toon(level);
-        QCOMPARE(f.zoek("chkPoging") != nullptr, level != "c");
+        QCOMPARE(f.findControl("chkPoging") != nullptr, level != "c");
         if (tweedePoging)
             click(f, "chkPoging");
         click(f, "cmdPlus");
@@ -216,7 +216,7 @@ private slots:
         TestEnv env;
         for (const char* l : {"b", "c"}) {
             Telmachine& f = toon(l);
-            QVERIFY(!f.zoek("HScroll1") && !f.zoek("Label15"));
+            QVERIFY(!f.findControl("HScroll1") && !f.findControl("Label15"));
             QVERIFY(!f.control("txtMaximum")->isVisible());
             QCOMPARE(f.text("txtMaximum"), QString("100"));
             click(f, "opt20");
@@ -226,7 +226,7 @@ private slots:
             click(f, "cmdGenereer");
             QCOMPARE(f.text("lblOperand1") + ":" + f.text("lblOperand2"), QString("2:2")); // lower bound 2
             QVERIFY(env.boxes().shown.empty());
-            QCOMPARE(f.zoek("txtPoging") != nullptr, QString(l) == "b");
+            QCOMPARE(f.findControl("txtPoging") != nullptr, QString(l) == "b");
             f.unload();
         }
     }

@@ -241,7 +241,7 @@ private slots:
         if (level != "c")
             QCOMPARE(f.text("txtPoging"), QString("3")); // the box is not ticked: one check decides
         else
-            QVERIFY(!f.zoek("txtPoging"));
+            QVERIFY(!f.findControl("txtPoging"));
         env.boxes().shown.clear();
         antwoord(f, "16");
         QCOMPARE(f.text("lblScore"), QString("1"));

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(f.text("cmdEinde"), vertrek);
         QVERIFY(!f.lbl("imgBord")->pixmap().isNull());
         QVERIFY(!f.lbl("Image2")->pixmap().isNull());
-        QCOMPARE(bool(f.zoek("ProgressBar1")), level == "c"); // only level c has a clock
+        QCOMPARE(bool(f.findControl("ProgressBar1")), level == "c"); // only level c has a clock
         QVERIFY(env.random().draws == 0);
     }
 

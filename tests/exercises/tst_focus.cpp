@@ -35,7 +35,7 @@ struct Module {
 
 bool zichtbaarEnAan(Form& f, const QString& naam, int index = -1)
 {
-    QWidget* w = f.zoek(naam, index);
+    QWidget* w = f.findControl(naam, index);
     return w && w->isVisible() && w->isEnabled();
 }
 
@@ -113,7 +113,7 @@ void kiesFiguur(Form& f)
 // On the missing numbers the answer is typed; on the missing sign it is a sign button.
 void ontbrekend(Form& f)
 {
-    if (f.zoek("txtResultaat"))
+    if (f.findControl("txtResultaat"))
         typeInto(f, "txtResultaat", "1");
     else
         druk(f, "cmdPlus");

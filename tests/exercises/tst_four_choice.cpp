@@ -331,7 +331,7 @@ private slots:
                 for (const QString& k : bewerkingen)
                     QVERIFY2(!f.cmd(k)->icon().isNull(), qPrintable(k));
             else
-                QVERIFY(!f.zoek("cmdPlus") && !f.zoek("lblBewerking"));
+                QVERIFY(!f.findControl("cmdPlus") && !f.findControl("lblBewerking"));
         }
     }
 };

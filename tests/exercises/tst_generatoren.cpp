@@ -19,7 +19,7 @@ float exact(int k) { return float(k) / 16777216.0f; }
 const float bijnaEen = exact(16777215); // the largest r
 
 using Trek = Opgave (*)(int, int);
-const Trek trekkers[] = {nullptr, [](int M, int lo) { return trekOptelling(M, lo); }, trekAftrekking, trekVermenigvuldiging,
+const Trek trekkers[] = {nullptr, [](int M, int lo) { return trekOptelling(M, lo).value(); }, trekAftrekking, trekVermenigvuldiging,
                          [](int M, int lo) { return trekDeling(M, lo); }};
 
 bool priem(int n)
@@ -125,7 +125,7 @@ private slots:
         QFETCH(int, lo);
         TestEnv env;
         for (int i = 0; i < 20000; ++i) {
-            const Opgave plus = trekOptelling(M, lo);
+            const Opgave plus = trekOptelling(M, lo).value();
             QVERIFY(plus.a >= 1 && plus.b >= lo);
             QVERIFY2(plus.oplossing >= 2 * lo - (lo == 2 ? 1 : 0) && plus.oplossing < M, qPrintable(QString::number(plus.oplossing)));
 
@@ -154,7 +154,7 @@ private slots:
         TestEnv env;
         int laagste = 1000, hoogste = 0;
         for (int i = 0; i < 50000; ++i) {
-            const int s = trekOptelling(100, 2).oplossing;
+            const int s = trekOptelling(100, 2).value().oplossing;
             laagste = std::min(laagste, s);
             hoogste = std::max(hoogste, s);
         }
@@ -163,18 +163,25 @@ private slots:
     }
 
     // An addition needs room for two operands of at least lo below M: at M = 2 lo a
-    // repeated repair would run for ever, so the call is refused; one more and it always
+    // repeated repair would run for ever, so the call is refused (a program fault, no
+    // exercise, no draw), also by the second draw rule at M 4; one more and it always
     // ends. A single repair ends anyway.
     void additionNeedsMAboveTwiceTheLowerBound()
     {
         TestEnv env;
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, trekOptelling(4, 2));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, trekOptelling(4, 2, Herstel::VanEersteA));
+        {
+            NotedFaults fouten;
+            QVERIFY(!trekOptelling(4, 2));
+            QVERIFY(!trekOptelling(4, 2, Herstel::VanEersteA));
+            QVERIFY(!trekOefening(4, 1, Herstel::VanEersteA));
+            QCOMPARE(fouten.what, QStringList(3, "trekOptelling: the maximum must be above twice the lower bound (M 4, lo 2)"));
+            QCOMPARE(env.random().draws, 0);
+        }
         env.random().script = {0.0f, 0.0f, 0.0f, 0.0f};
-        QCOMPARE(trekOptelling(4, 2, Herstel::Eenmaal).oplossing, 4); // 2 + 2, repaired once to 2 + 2
+        QCOMPARE(trekOptelling(4, 2, Herstel::Eenmaal).value().oplossing, 4); // 2 + 2, repaired once to 2 + 2
         QCOMPARE(env.random().draws, 4);
         for (int i = 0; i < 2000; ++i) {
-            const Opgave o = trekOptelling(5, 2);
+            const Opgave o = trekOptelling(5, 2).value();
             QVERIFY(o.oplossing < 5);
         }
     }
@@ -199,7 +206,7 @@ private slots:
         QFETCH(int, draws);
         TestEnv env;
         env.random().script = {0.0f, 0.99f, 0.99f, 0.5f, 0.5f, 0.5f};
-        const Opgave o = trekOptelling(100, 2, Herstel(herstel));
+        const Opgave o = trekOptelling(100, 2, Herstel(herstel)).value();
         QCOMPARE(o.a, a);
         QCOMPARE(o.b, b);
         QCOMPARE(o.oplossing, a + b);
@@ -267,7 +274,7 @@ private slots:
         for (int mode : modes) {
             TestEnv env;
             env.random().script.assign(script.begin(), script.end());
-            const Oefening o = trekOefening(M, op, Herstel(mode));
+            const Oefening o = trekOefening(M, op, Herstel(mode)).value();
             QCOMPARE(o.a, x);
             QCOMPARE(o.b, y);
             QCOMPARE(QString(o.teken), teken);
@@ -285,20 +292,20 @@ private slots:
             const int dMin = M > 20 ? 10 : 1;
             for (int i = 0; i < 4000; ++i) {
                 const QByteArray waar = QByteArray::number(M) + " #" + QByteArray::number(i);
-                const Oefening plus = trekOefening(M, 1, Herstel::VanEersteA);
+                const Oefening plus = trekOefening(M, 1, Herstel::VanEersteA).value();
                 QVERIFY2(plus.oplossing < M && plus.a >= 1 && plus.b >= d && plus.b <= M - d - 1, waar);
                 QCOMPARE(plus.oplossing, plus.a + plus.b);
 
-                const Oefening min = trekOefening(M, 2, Herstel::VanEersteA);
+                const Oefening min = trekOefening(M, 2, Herstel::VanEersteA).value();
                 QVERIFY2(min.oplossing >= 1 && min.oplossing <= M - dMin, waar);
                 QVERIFY2(min.b >= dMin && min.a <= M && min.a != dMin, waar);
                 QCOMPARE(min.oplossing, min.a - min.b);
 
-                const Oefening maal = trekOefening(M, 3, Herstel::VanEersteA);
+                const Oefening maal = trekOefening(M, 3, Herstel::VanEersteA).value();
                 QVERIFY2(maal.a >= 2 && maal.b >= 2 && maal.oplossing <= M + M % 2, waar);
                 QCOMPARE(maal.oplossing, maal.a * maal.b);
 
-                const Oefening deel = trekOefening(M, 4, Herstel::VanEersteA);
+                const Oefening deel = trekOefening(M, 4, Herstel::VanEersteA).value();
                 QVERIFY2(deel.b >= 2 && deel.a >= 2 && deel.a <= M && deel.a % deel.b == 0, waar);
                 QCOMPARE(deel.oplossing * deel.b, deel.a);
             }

@@ -53,9 +53,9 @@ private slots:
         QCOMPARE(kleur(f, 1), inactieveRand);
         click(f, "cmd9"); // the first reset gives every button the face colour
         QCOMPARE(gekleurd(f), QList<int>{9});
-        QCOMPARE(f.zoek("chkPoging") != nullptr, rand);
-        QCOMPARE(f.zoek("Line1") != nullptr, rand);
-        QCOMPARE(f.zoek("Label14") != nullptr, rand);
+        QCOMPARE(f.findControl("chkPoging") != nullptr, rand);
+        QCOMPARE(f.findControl("Line1") != nullptr, rand);
+        QCOMPARE(f.findControl("Label14") != nullptr, rand);
         if (rand) {
             QCOMPARE(f.text("Label10"), QString("10"));
             QCOMPARE(f.lbl("Label10")->palette().color(QPalette::WindowText), QColor(0xC00000));

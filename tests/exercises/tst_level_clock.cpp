@@ -215,7 +215,7 @@ private slots:
         QVERIFY(!t->isEnabled());
         QStringList bestaand;
         for (const QString& k : knoppen)
-            if (f.zoek(k))
+            if (f.findControl(k))
                 bestaand << k;
         QCOMPARE(zichtbaar(f, bestaand), QStringList{"cmdNogEens"});
         QVERIFY(f.control("cmdNogEens")->isEnabled());

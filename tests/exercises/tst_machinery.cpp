@@ -7,6 +7,11 @@
 #include "exercises/common/niveaubasis.h"
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/vertrek.h"
+#include "exercises/five_numbers/frmKwabo9.h"
+#include "exercises/four_choice/frmKwabo10.h"
+#include "exercises/hundred_square/frmKwabo1.h"
+#include "exercises/memory/bord.h"
+#include "exercises/photo/frmKwabo8.h"
 #include "exercises/rows/frmKwabo6.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
@@ -151,6 +156,52 @@ public:
 
 protected:
     void trekOpgave() override { maakOpgave(4, 2); }
+};
+
+// A photo level whose slider leaves its addition no room (M 4).
+class KrappeFoto : public frmKwabo8 {
+public:
+    KrappeFoto() { setCreatedAnew(true); }
+
+protected:
+    void voorKeuzetest() override
+    {
+        frmKwabo8::voorKeuzetest();
+        setText("txtMaximum", "4");
+    }
+};
+
+// A level whose parameters lack something: `weg` takes it out of a copy of the level's own.
+template <class Level> class Zonder : public Level {
+public:
+    explicit Zonder(const std::function<void(Niveau&)>& weg) : niveau_(Level::niveau())
+    {
+        weg(niveau_);
+        this->setCreatedAnew(true);
+    }
+
+protected:
+    const Niveau& niveau() const override { return niveau_; }
+
+private:
+    Niveau niveau_;
+};
+
+// A sheet level without count options (the one-exercise cycle reads them from its opzet()).
+class BladZonderTelkeuzes : public frmKwabo3b {
+public:
+    BladZonderTelkeuzes() { setCreatedAnew(true); }
+
+protected:
+    const Oefenopzet& opzet() const override
+    {
+        static const Oefenopzet o = [this] {
+            Oefenopzet o = frmKwabo3b::opzet();
+            o.niveau.aantallen = Telkeuzes(); // no list at all, not one emptied
+            return o;
+        }();
+        return o;
+    }
 };
 
 } // namespace
@@ -409,6 +460,58 @@ private slots:
                  return QString("%1 boxes").arg(env.boxes().shown.size());
              },
              "the maximum must be above twice the lower bound (M 4, lo 2)", "1 boxes"},
+            {"a photo without room for its addition, met at its draw", [](TestEnv&) {
+                 auto* f = new KrappeFoto;
+                 f->show();
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer");
+                 return QString("exercise '%1%2%3', answer box %4")
+                     .arg(f->text("txtWaarde1"), f->text("lblOperator"), f->text("txtWaarde2"))
+                     .arg(f->control("txtAntwoord")->isVisible());
+             },
+             "the maximum must be above twice the lower bound (M 4, lo 2)", "exercise '', answer box 1"},
+            {"an answer button missing, met when a choice is coloured", [](TestEnv&) {
+                 auto* f = new Verschreven<frmKwabo10>("cmdAntwoord2");
+                 f->show();
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer");
+                 click(*f, "cmdAntwoord1");
+                 return QString("chosen %1").arg(f->text("txtResultaat") == f->text("cmdAntwoord1"));
+             },
+             "cmdAntwoord2: the screen has no such control", "chosen 1"},
+            {"a level without a next screen, met when it is left", [](TestEnv&) {
+                 auto* f = new Zonder<frmKwabo3b>([](Niveau& n) { n.volgende = {}; });
+                 f->show();
+                 click(*f, "cmdEinde");
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer");
+                 return QString("shown %1, exercise %2").arg(f->isShown()).arg(!f->text("lblOperand1").isEmpty());
+             },
+             "frmKwabo3b: the level has no next screen", "shown 1, exercise 1"},
+            {"a sheet level without count options, met at the load", [](TestEnv& env) {
+                 auto* f = new BladZonderTelkeuzes;
+                 f->show();
+                 click(*f, "cmdPlus");
+                 click(*f, "cmdGenereer"); // a series of no length: over at once
+                 return QString("shown %1, %2 boxes").arg(f->isShown()).arg(env.boxes().shown.size());
+             },
+             "frmKwabo3b: the level has no count options", "shown 1, 1 boxes"},
+            {"a hundred square without count options, met at the load", [](TestEnv&) {
+                 auto* f = new Zonder<frmKwabo1>([](Niveau& n) { n.aantallen = Telkeuzes(); });
+                 f->show();
+                 return QString("shown %1").arg(f->isShown());
+             },
+             "frmKwabo1: the level has no count options", "shown 1"},
+            {"five-number sums without count options, met at \"&Nog eens\"", [](TestEnv&) {
+                 auto* f = new Zonder<frmKwabo9>([](Niveau& n) { n.aantallen = Telkeuzes(); });
+                 f->show();
+                 f->setVisible("cmdNogEens", true);
+                 click(*f, "cmdNogEens");
+                 return QString("shown %1").arg(f->isShown());
+             },
+             "frmKwabo9: the level has no count options", "shown 1"},
+            {"a pair outside the memory board", [](TestEnv&) { return QString("slots %1 %2").arg(slotVan(0)).arg(slotVan(16)); },
+             "slotVan: pair 16 is not on the board", "slots -1 -1"},
         };
         QStringList fouten; // every case is tried, also after one that failed
         for (const auto& g : gevallen) {

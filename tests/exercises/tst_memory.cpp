@@ -133,7 +133,7 @@ private slots:
                 f.control("txtAntwoord", slot[k - 1])->property("twips").toRect()));
         }
         QCOMPARE(plekken.size(), 30);
-        QVERIFY(!f.zoek("txtAntwoordB", 0) && !f.zoek("txtAntwoord", 15));
+        QVERIFY(!f.findControl("txtAntwoordB", 0) && !f.findControl("txtAntwoord", 15));
     }
 
     // Click sequences on a game of fifteen equal exercises (2 + 2): only the tile numbers
@@ -426,7 +426,7 @@ private slots:
         const QStringList alle = {"HScroll1", "HScroll2", "lblMaximum", "lblTijd", "lblTijd2", "lblTijd3", "txtMaximum"};
         QStringList bestaand;
         for (const QString& n : alle)
-            if (f.zoek(n))
+            if (f.findControl(n))
                 bestaand << n;
         click(f, "cmdMaal");
         QCOMPARE(zichtbaar(f, bewerkingen), QStringList{"cmdMaal"});
@@ -690,7 +690,7 @@ private slots:
                                   "lblTijd", "lblTijd2", "lblTijd3", "txtMaximum"};
         QStringList bestaand;
         for (const QString& n : spel)
-            if (f.zoek(n))
+            if (f.findControl(n))
                 bestaand << n;
         speel(f, env.random(), 1, {});
         QVERIFY(f.control("lblOpdracht")->isVisible() && f.control("lblOpdracht2")->isVisible());

@@ -98,7 +98,7 @@ private slots:
         TestEnv env;
         Niveaubasis& b = toon("b");
         QCOMPARE(b.window()->windowTitle(), QString("TALLIMO - ONTBREKENDE DELEN"));
-        QVERIFY(!b.zoek("chkPoging") && !b.zoek("txtPoging"));
+        QVERIFY(!b.findControl("chkPoging") && !b.findControl("txtPoging"));
         QCOMPARE(bord(b), leegBordB);
         QVERIFY(toontPrent(b, "pic1", "schoolbord4c.gif"));
         QVERIFY(!antwoordvakZichtbaar(b));
@@ -166,7 +166,7 @@ private slots:
         QFETCH(QString, answerLeft);
         TestEnv env;
         Niveaubasis& f = toon(level);
-        QCOMPARE(f.zoek("chkPoging") != nullptr, level == "a");
+        QCOMPARE(f.findControl("chkPoging") != nullptr, level == "a");
         if (tweedePoging)
             click(f, "chkPoging");
         click(f, "cmdPlus");

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(c.text("Label1"), QString("Over welke bewerking gaat het ?"));
         QCOMPARE(c.text("cmdGenereer"), QString("Starten !"));
         QCOMPARE(c.text("cmdEinde"), QString("&Sluiten"));
-        QVERIFY(!c.zoek("opt50") && !c.zoek("chkPoging") && !c.zoek("txtResultaat"));
+        QVERIFY(!c.findControl("opt50") && !c.findControl("chkPoging") && !c.findControl("txtResultaat"));
         QVERIFY(gevinkt(c, "opt10") && c.control("opt20")->isEnabled());
         QCOMPARE(c.text("lblMaxScore"), QString("10"));
         QCOMPARE(c.text("txtMaximum"), QString("100"));

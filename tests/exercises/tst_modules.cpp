@@ -69,7 +69,7 @@ private slots:
         QVERIFY(niveau->isShown());
         QCOMPARE(niveau->text("cmdEinde"), vertrek);
 
-        if (niveau->zoek("opt20")) // a level with count options hands over the one chosen
+        if (niveau->findControl("opt20")) // a level with count options hands over the one chosen
             click(*niveau, "opt20");
         frmScore& board = Screens::get<frmScore>();
         board.load(); // the test marks every box before the level hands its score over

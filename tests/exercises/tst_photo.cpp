@@ -85,7 +85,7 @@ private slots:
         Fotoniveau& f = toon(level);
         QCOMPARE(env.random().draws, 1);
         QCOMPARE(f.text("txtBeeld"), foto.mid(foto.size() - 5, 1));
-        QCOMPARE(f.lbl("imgBeeld")->pixmap().toImage(), laadPicture(foto).toImage());
+        QCOMPARE(f.lbl("imgBeeld")->pixmap().toImage(), loadPicture(foto).toImage());
         QCOMPARE(open(f), QList<int>{});
         QCOMPARE(f.text("cmdGenereer"), QString("Starten"));
         QCOMPARE(f.text("lblMaxScore"), QString("20"));
@@ -393,7 +393,7 @@ private slots:
     {
         TestEnv env;
         Fotoniveau& c = toon("c");
-        QVERIFY(!c.zoek("lblBewerking") && !c.zoek("cmdPlus") && !c.zoek("txtKnop"));
+        QVERIFY(!c.findControl("lblBewerking") && !c.findControl("cmdPlus") && !c.findControl("txtKnop"));
         env.random().script = {0.3f, 0.0f, 0.7f, 0.5f, 0.6f, 0.5f, 0.5f};
         const int voor = env.random().draws;
         click(c, "cmdGenereer");

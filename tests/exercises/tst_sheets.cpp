@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, answerLeft);
         TestEnv env;
         Oefenniveau& f = toon(level);
-        QCOMPARE(f.zoek("chkPoging") != nullptr, level == "a");
+        QCOMPARE(f.findControl("chkPoging") != nullptr, level == "a");
         if (tweedePoging)
             click(f, "chkPoging");
         click(f, "cmdPlus");
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(b.text("cmdGenereer"), QString("Starten !"));
         QCOMPARE(b.text("lblMaxScore"), QString("10"));
         QCOMPARE(zichtbaar(b, bewerkingen), bewerkingen);
-        QVERIFY(!b.zoek("chkPoging"));
+        QVERIFY(!b.findControl("chkPoging"));
         click(b, "cmdEinde");
         QCOMPARE(board.text("txt8"), QString("0"));
         QCOMPARE(board.text("txt8b"), QString("10"));

@@ -37,7 +37,7 @@ private slots:
         TestEnv env;
         frmKwabo3c& c = nieuwC();
         QCOMPARE(c.window()->windowTitle(), QString("TALLIMO - REKENBLAADJES"));
-        QVERIFY(!c.zoek("chkPoging") && !c.zoek("opt50"));
+        QVERIFY(!c.findControl("chkPoging") && !c.findControl("opt50"));
         QCOMPARE(c.text("lblTijd"), QString("0,5"));
         QCOMPARE(c.text("txtMaximum"), QString("100"));
         QCOMPARE(balk(c)->value(), 0);

@@ -33,7 +33,7 @@ void beantwoord(Form& f, const QString& teken, const QString& uitkomst, const QS
 {
     const std::pair<const char*, QString> vakken[] = {{"txtAntwoord1", teken}, {"txtAntwoord2", uitkomst}, {"txtAntwoord3", tweede}};
     for (const auto& [naam, tekst] : vakken)
-        if (f.zoek(naam)) {
+        if (f.findControl(naam)) {
             f.setText(naam, {});
             typeInto(f, naam, tekst);
         }
@@ -95,7 +95,7 @@ private slots:
         Form& c = *start.eenForm;
         QCOMPARE(c.metaObject()->className(), "tallimo::frmKwabo12c");
         QCOMPARE(c.window()->focusWidget(), c.control("txtAntwoord1"));
-        QVERIFY(!c.zoek("lblOperand2"));
+        QVERIFY(!c.findControl("lblOperand2"));
         beantwoord(c, c.text("txtB1"), c.text("txtB2"), c.text("txtB3"));
         QCOMPARE(score(c), QString("3/3"));
         click(c, "cmdEinde");
@@ -153,7 +153,7 @@ private slots:
         const QStringList labels = {"lblOpgave", "lblOperand1", "lblOperand2", "lblAntwoord1", "lblAntwoord2"};
         for (int i = 0; i < labels.size(); ++i) {
             if (getoond[i] == "-") {
-                QVERIFY(!f.zoek(labels[i]));
+                QVERIFY(!f.findControl(labels[i]));
                 continue;
             }
             QCOMPARE(f.text(labels[i]), getoond[i]);
@@ -161,7 +161,7 @@ private slots:
         }
         const QStringList vakken = {"txtB1", "txtB2", "txtB3"};
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(f.zoek(vakken[i]) ? f.text(vakken[i]) : QString("-"), verwacht[i]);
+            QCOMPARE(f.findControl(vakken[i]) ? f.text(vakken[i]) : QString("-"), verwacht[i]);
         QVERIFY(zichtbaar(f, oplossing).isEmpty());
         QCOMPARE(zichtbaar(f, knoppen), QStringList{"cmdControle"});
     }
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(zichtbaar(f, knoppen), QStringList{"cmdVolgende"});
         QVERIFY(!f.control("cmdControle")->isEnabled());
         QVERIFY(f.text("txtB1").isEmpty() && f.text("txtB2").isEmpty());
-        QVERIFY(!f.zoek("txtB3") || f.text("txtB3").isEmpty());
+        QVERIFY(!f.findControl("txtB3") || f.text("txtB3").isEmpty());
         QVERIFY(env.boxes().shown.empty()); // the face and the solution tell it
         QVERIFY(!f.txt("txtAntwoord1")->isReadOnly() && f.control("txtAntwoord1")->isEnabled());
     }

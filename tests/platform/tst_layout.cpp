@@ -125,13 +125,13 @@ const std::vector<Scherm>& alleSchermen()
 // child chooses them.
 void startReeks(Form& f)
 {
-    if (QWidget* figuur = f.zoek("img1")) // the figure to count comes first
+    if (QWidget* figuur = f.findControl("img1")) // the figure to count comes first
         QTest::mouseClick(figuur, Qt::LeftButton);
-    if (QWidget* plus = f.zoek("cmdPlus"); plus && plus->isVisible())
+    if (QWidget* plus = f.findControl("cmdPlus"); plus && plus->isVisible())
         click(f, "cmdPlus");
-    if (f.zoek("cmdGenereer")) // a level whose series starts at load has none
+    if (f.findControl("cmdGenereer")) // a level whose series starts at load has none
         click(f, "cmdGenereer");
-    else if (f.zoek("opt10")) // nor one whose length click starts it
+    else if (f.findControl("opt10")) // nor one whose length click starts it
         click(f, "opt10");
 }
 

@@ -67,7 +67,7 @@ private slots:
         f.write(content);
         f.close();
         setPictureFolder(dir.path());
-        QCOMPARE(!laadPicture(name).isNull(), shown);
+        QCOMPARE(!loadPicture(name).isNull(), shown);
         setPictureFolder({});
     }
 };

@@ -396,8 +396,8 @@ private slots:
             QVERIFY2(tallimo::test::stopsTheProgram(f.step, &output), f.what);
             QVERIFY2(output.contains(f.named), qPrintable(output));
         }
-        QVERIFY(!s.zoek("lblInn"));
-        QCOMPARE(s.zoek("lblIn"), s.control("lblIn"));
+        QVERIFY(!s.findControl("lblInn"));
+        QCOMPARE(s.findControl("lblIn"), s.control("lblIn"));
         QVERIFY(s.isLoaded()); // the unload happened in the child only
     }
 
@@ -484,7 +484,7 @@ private slots:
                 if (b->text() == "&Nee")
                     b->click();
         });
-        QVERIFY(!vraagJaNee("eerste regel\r\ntweede", QString()));
+        QVERIFY(!askYesNo("eerste regel\r\ntweede", QString()));
         QCOMPARE(seenTitle, QString("Tallimo"));
         QCOMPARE(seenText, QString("eerste regel\ntweede"));
     }

@@ -82,12 +82,28 @@ PrintResult printed(PrinterService& printer, const PrintJob& job)
     return outcome.value_or(PrintResult::Cancelled);
 }
 
+namespace {
+
+// A program fault (a control name the screen lacks, a control of an unloaded screen) stops
+// the test at once, naming the control.
+void stopAtFaults()
+{
+    setFaultHandler([](const QString& what) { qFatal("program fault: %s", qPrintable(what)); });
+}
+
+} // namespace
+
+NotedFaults::NotedFaults()
+{
+    setFaultHandler([this](const QString& fault) { what << fault; });
+}
+
+NotedFaults::~NotedFaults() { stopAtFaults(); }
+
 TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mouseDoubleClickInterval())
 {
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    // A program fault (a control name the screen lacks, a control of an unloaded screen)
-    // stops the test at once, naming the control.
-    setFaultHandler([](const QString& what) { qFatal("program fault: %s", qPrintable(what)); });
+    stopAtFaults();
     FormTimer::setManual(true);
     auto boxes = std::make_unique<ScriptedMessageBoxes>();
     boxes_ = boxes.get();

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -105,6 +106,14 @@ bool stopsTheProgram(const std::function<void()>& step, QString* output = nullpt
 // Runs `step` in a child process and tells whether the child came to its end normally
 // (no crash, no stop); `output` gets what it wrote.
 bool goesOn(const std::function<void()>& step, QString* output = nullptr);
+
+// Notes the program faults met while it lives, in place of the stop that the test kit
+// makes of them; the stop comes back after it.
+struct NotedFaults {
+    NotedFaults();
+    ~NotedFaults();
+    QStringList what;
+};
 
 // Set when the end screen ended the program.
 extern bool programEnded;

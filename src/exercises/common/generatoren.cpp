@@ -1,9 +1,8 @@
 #include "exercises/common/generatoren.h"
 
+#include "platform/fault.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-
-#include <stdexcept>
 
 namespace tallimo {
 
@@ -14,12 +13,16 @@ int trek(double n, double k) { return static_cast<int>(floorInt(static_cast<doub
 
 } // namespace
 
-Opgave trekOptelling(int M, int lo, Herstel herstel)
+std::optional<Opgave> trekOptelling(int M, int lo, Herstel herstel)
 {
     // Two operands of at least lo with a sum below M exist only from M = 2 lo + 1 on;
     // below that a repeated repair would never end.
-    if (herstel != Herstel::Eenmaal && M <= 2 * lo)
-        throw std::invalid_argument("trekOptelling: the maximum must be above twice the lower bound");
+    if (herstel != Herstel::Eenmaal && M <= 2 * lo) {
+        programFault(QStringLiteral("trekOptelling: the maximum must be above twice the lower bound (M %1, lo %2)")
+                         .arg(M)
+                         .arg(lo));
+        return std::nullopt;
+    }
     int a = trek(M - lo, lo);
     int b = trek(M - a - lo + 1, lo);
     if (M <= a + b) {
@@ -30,7 +33,7 @@ Opgave trekOptelling(int M, int lo, Herstel herstel)
             b = trek(h - lo + 1, lo);
         } while (herstel != Herstel::Eenmaal && M <= a + b);
     }
-    return {a, b, a + b};
+    return Opgave{a, b, a + b};
 }
 
 Opgave trekAftrekking(int M, int lo)
@@ -70,11 +73,13 @@ Opgave trekDeling(int M, int lo, Precisie deler)
     return {a, b, a / b};
 }
 
-Oefening trekOefening(int M, int bewerking, Herstel herstel)
+std::optional<Oefening> trekOefening(int M, int bewerking, Herstel herstel)
 {
     switch (bewerking) {
     case 1:
-        return {trekOptelling(M, M > 20 ? 10 : 2, herstel), "+"};
+        if (const std::optional<Opgave> som = trekOptelling(M, M > 20 ? 10 : 2, herstel))
+            return Oefening{*som, "+"};
+        return std::nullopt;
     case 2: {
         const int d = M > 20 ? 10 : 1;
         int x = trek(M - d + 1, d);
@@ -83,14 +88,14 @@ Oefening trekOefening(int M, int bewerking, Herstel herstel)
             x = M;
             y = trek(M - d, d);
         }
-        return {{x, y, x - y}, "-"};
+        return Oefening{{x, y, x - y}, "-"};
     }
     case 3:
-        return {trekVermenigvuldiging(M, 2), "x"};
+        return Oefening{trekVermenigvuldiging(M, 2), "x"};
     case 4:
-        return {trekDeling(M, 2, Precisie::Dubbel), ":"};
+        return Oefening{trekDeling(M, 2, Precisie::Dubbel), ":"};
     default:
-        return {};
+        return Oefening{};
     }
 }
 

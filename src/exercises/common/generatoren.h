@@ -2,6 +2,8 @@
 // The draw rules of the four operations: two operands from the maximum M and the lower
 // bound lo, and the expected result. Every r is the next value of Rnd(), taken in the
 // order written below; the order is part of each rule.
+#include <optional>
+
 namespace tallimo {
 
 struct Opgave {
@@ -20,8 +22,9 @@ enum class Herstel {
 
 // a + b: a from lo to M - 1, b so that the sum stays within M; a sum of M or more is
 // repaired as herstel says. A repair that repeats needs M > 2 lo (else no such sum
-// exists and it would never end): it throws std::invalid_argument otherwise.
-Opgave trekOptelling(int M, int lo, Herstel herstel = Herstel::VanLaatsteA);
+// exists and it would never end): without that room the call is a slip of the caller's
+// parameters, told as a program fault, and gives no exercise (it draws nothing).
+std::optional<Opgave> trekOptelling(int M, int lo, Herstel herstel = Herstel::VanLaatsteA);
 // a - b from 1 to M - lo: b not below a makes a = M and draws b once more.
 Opgave trekAftrekking(int M, int lo);
 // a x b within M: a from lo to M/2, b from 2 to Int(M / a).
@@ -40,8 +43,9 @@ struct Oefening : Opgave {
 // and subtractions start at 10 above M 20 (else 2 for "+", 1 for "-"); every draw is formed
 // in double precision. The addition repairs from its first a, repeated (Herstel::VanEersteA)
 // or once (Herstel::Eenmaal); the subtraction draws b from 10 (or 1) to a - 1. An operation
-// code outside 1..4 draws nothing and gives an empty exercise.
-Oefening trekOefening(int M, int bewerking, Herstel herstel);
+// code outside 1..4 draws nothing and gives an empty exercise. An addition repeated without
+// room (M 4 or less) gives no exercise, as trekOptelling does.
+std::optional<Oefening> trekOefening(int M, int bewerking, Herstel herstel);
 
 // The operation of an exercise on a level that draws it: Int(r x 4 + 1), 1 to 4.
 int trekBewerking();

@@ -120,7 +120,7 @@ struct Cyclus {
     // The operation mark: the hidden box that holds "1" once the child picked an operation
     // (another name where txtKnop marks something else).
     QString bewerkingsvak = QStringLiteral("txtKnop");
-    Herstel optelherstel = Herstel::VanLaatsteA; // how maakOptelling repairs a sum that reaches M
+    Herstel optelherstel = Herstel::VanLaatsteA; // how the addition of maakOpgave repairs a sum that reaches M
     // The tests of the start/next click, in order, before the choices are locked; empty:
     // on a level whose child picks the operation, the test of the operation mark.
     std::vector<Starttest> starttesten = {};

@@ -20,12 +20,18 @@ namespace tallimo {
 
 namespace T = oefentekst;
 
+namespace {
+
+// The level's class, as a program fault names it.
+QString klasse(const QObject& scherm) { return QString::fromLatin1(scherm.metaObject()->className()); }
+
+} // namespace
+
 const Niveau& Niveaubasis::niveau() const
 {
     if (cyclus_)
         return cyclus_->opzet().niveau;
-    programFault(QStringLiteral("%1: a level without the one-exercise cycle gives niveau()")
-                     .arg(QString::fromLatin1(metaObject()->className())));
+    programFault(QStringLiteral("%1: a level without the one-exercise cycle gives niveau()").arg(klasse(*this)));
     static const Niveau geen;
     return geen;
 }
@@ -60,10 +66,36 @@ void Niveaubasis::telkeuze(const Telkeuze& keuze)
         cyclus_->telkeuzeGekozen();
 }
 
+const Telkeuze* Niveaubasis::eersteTelkeuze()
+{
+    const Telkeuzes& aantallen = niveau().aantallen;
+    if (!aantallen.empty())
+        return &aantallen.front();
+    programFault(QStringLiteral("%1: the level has no count options").arg(klasse(*this)));
+    return nullptr;
+}
+
+void Niveaubasis::markeerEersteTelkeuze()
+{
+    const Telkeuze* eerste = eersteTelkeuze();
+    if (!eerste)
+        return;
+    setText(QStringLiteral("txtAantal"), eerste->tekst);
+    if (auto* optie = ctl<QAbstractButton>(eerste->naam))
+        optie->setChecked(true);
+}
+
+// A level without a next screen (a slip of its parameters) is told as a program fault and
+// not left: it stays as it is, with its timers and score, and the child goes on there.
 void Niveaubasis::cmdEinde_Click()
 {
     const Niveau& n = niveau();
-    verlaat(*this, n.scorePaar, *n.volgende(), n.vertrekFocus);
+    Form* volgende = n.volgende ? n.volgende() : nullptr;
+    if (!volgende) {
+        programFault(QStringLiteral("%1: the level has no next screen").arg(klasse(*this)));
+        return;
+    }
+    verlaat(*this, n.scorePaar, *volgende, n.vertrekFocus);
 }
 
 // Once the help box is closed the child goes on where it was: the focus goes back to the
@@ -134,7 +166,7 @@ void Niveaubasis::telkeuzesVrij(bool vrij, Pogingregel pogingen)
 void Niveaubasis::laadBewerkingsprenten(const QString (&prenten)[4])
 {
     for (int i = 0; i < 4; ++i)
-        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(prenten[i]), T::tekens[i]);
+        setButtonPicture(cmd(bewerkingsknoppen[i]), loadPicture(prenten[i]), T::tekens[i]);
 }
 
 void Niveaubasis::koppelSchermtimer(const QString& naam, std::function<void()> handler)

@@ -43,6 +43,13 @@ protected:
     // A click on count option `keuze` (default: its text into txtAantal, then on a level
     // of the one-exercise cycle the series reset).
     virtual void telkeuze(const Telkeuze& keuze);
+    // The level's first count option. A level without count options that asks for it is a
+    // slip of its parameters: a program fault, and nullptr.
+    const Telkeuze* eersteTelkeuze();
+    // The length of the first count option into txtAantal and that option marked, so that
+    // the marked option agrees with the length again (a load, "&Nog eens"); without count
+    // options nothing changes (the program fault above).
+    void markeerEersteTelkeuze();
 
     // A message box; false when the series timed out while it stood open, or the screen
     // was left meanwhile (the handler that showed it then stops: the time-up wins).

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <stdexcept>
 
 namespace tallimo {
 
@@ -69,7 +68,7 @@ void Oefencyclus::koppel()
         scherm_.onClick(QStringLiteral("chkPoging"), [this] { chkPoging_Click(); });
     if (metBewerking())
         for (int i = 0; i < 4; ++i)
-            if (scherm_.zoek(bewerkingsknoppen[i])) // a level that draws its operation may have none
+            if (scherm_.findControl(bewerkingsknoppen[i])) // a level that draws its operation may have none
                 scherm_.onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });
     scherm_.onClick(QStringLiteral("cmdGenereer"), [this] { cmdGenereer_Click(); });
     scherm_.onClick(QStringLiteral("cmdControle"), [this] { cmdControle_Click(); });
@@ -87,7 +86,6 @@ void Oefencyclus::laadAfbeeldingen() { scherm_.laadBewerkingsprenten(bewerkingsp
 
 void Oefencyclus::laad()
 {
-    const Niveau& n = opzet().niveau;
     if (cyclus().vasteReeks > 0) {
         laadVasteReeks();
         return;
@@ -96,9 +94,7 @@ void Oefencyclus::laad()
     keuzesVrijgeven(true);
     if (tweePogingen())
         maxPogingen = scherm_.gevinkt(QStringLiteral("chkPoging")) ? 2 : 1;
-    scherm_.setText(QStringLiteral("txtAantal"), n.aantallen.front().tekst);
-    if (auto* eerste = scherm_.ctl<QAbstractButton>(n.aantallen.front().naam))
-        eerste->setChecked(true); // the marked option agrees with the length again
+    scherm_.markeerEersteTelkeuze();
     laadExtra();
     scherm_.setText(QStringLiteral("lblScore"), {});
     scherm_.setText(QStringLiteral("cmdGenereer"), startTekst());
@@ -302,26 +298,16 @@ void Oefencyclus::trekOpgave() { maakOpgave(scherm_.text(QStringLiteral("txtMaxi
 void Oefencyclus::maakOpgave(int M, int lo)
 {
     switch (scherm_.randomOperator) {
-    case 1: maakOptelling(M, lo); break;
+    case 1:
+        // without room for the sum (a slip of the level, told as a program fault) no exercise
+        if (const std::optional<Opgave> som = trekOptelling(M, lo, cyclus().optelherstel))
+            toonOpgave(1, *som);
+        break;
     case 2: toonOpgave(2, trekAftrekking(M, lo)); break;
     case 3: toonOpgave(3, trekVermenigvuldiging(M, lo)); break;
     case 4: toonOpgave(4, trekDeling(M, lo)); break;
     default: break;
     }
-}
-
-void Oefencyclus::maakOptelling(int M, int lo)
-{
-    Opgave opgave;
-    try {
-        opgave = trekOptelling(M, lo, cyclus().optelherstel);
-    } catch (const std::invalid_argument& fout) {
-        // A slip of the level's parameters, never of the child: told as a program fault
-        // (as shipped: a log line), and no exercise is drawn.
-        programFault(QStringLiteral("%1 (M %2, lo %3)").arg(QString::fromUtf8(fout.what())).arg(M).arg(lo));
-        return;
-    }
-    toonOpgave(1, opgave);
 }
 
 void Oefencyclus::toonOpgave(int code, const Opgave& opgave)

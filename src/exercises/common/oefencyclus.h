@@ -101,7 +101,8 @@ protected:
     void initialiseerForm();
     void verbergBewerkingen();
     // The exercise of randomOperator for maximum M with operands from lo (trekOptelling ..
-    // trekDeling): the operands shown, oplossing kept, then naOpgave.
+    // trekDeling): the operands shown, oplossing kept, then naOpgave. Parameters that leave
+    // an addition no room give no exercise (a program fault): nothing is written.
     void maakOpgave(int M, int lo);
     void controleerPogingen();
 
@@ -151,7 +152,6 @@ private:
     // exercise is decided (sad face, the "HELAAS fout ! ..." box, score, leegOpgave, "Volgende").
     void foutAntwoord();
     void keuzesVrijgeven(bool vrij);
-    void maakOptelling(int M, int lo);
     // How the wrong-answer messages name the right answer, after "...was ": " 42  .".
     QString juistAntwoordTekst();
     void toonOpgave(int code, const Opgave& opgave);

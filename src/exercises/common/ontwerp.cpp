@@ -17,12 +17,7 @@ DesignTable standaardBediening(const Oefenopzet& opzet, const QString& sterren)
         Ctl::label("lblReken", T::reken).at(360, 0, 11295, 735).fore(marine).font(26.25, Bold),
         Ctl::label("lblHoeveel", T::hoeveel).at(8160, 720, 3615, 855).fore(blauw).font(18, Bold),
     };
-    int x = 8160;
-    for (const Telkeuze& k : opzet.niveau.aantallen) {
-        t.push_back(Ctl::option(k.naam, k.tekst).at(x, 1680, 735, 495).fore(blauw).font(14.25, Bold)
-                        .ticked(&k == &opzet.niveau.aantallen.front()));
-        x += 840;
-    }
+    t = samen(t, telkeuzerij(opzet.niveau.aantallen, {.links = 8160, .boven = 1680, .hoogte = 495, .kleur = blauw}));
     if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::check("chkPoging", T::poging).at(8160, 2280, 2895, 495).fore(groen).font(18, Bold));
     t.push_back(Ctl::label("lblBewerking", T::kiesBewerking).at(8160, 3480, 3615, 495).fore(blauw).font(18, Bold));
@@ -58,6 +53,24 @@ DesignTable standaardBediening(const Oefenopzet& opzet, const QString& sterren)
         t.push_back(Ctl::timer(klok.timer, 0, true));
     }
     return t;
+}
+
+DesignTable telkeuzerij(const Telkeuzes& aantallen, const Telkeuzerij& rij)
+{
+    DesignTable t;
+    int x = rij.links;
+    for (const Telkeuze& k : aantallen) {
+        t.push_back(Ctl::option(k.naam, k.tekst).at(x, rij.boven, 735, rij.hoogte).fore(rij.kleur).font(14.25, Bold)
+                        .ticked(t.empty()));
+        x += rij.stap;
+    }
+    return t;
+}
+
+void zetTelkeuzerij(DesignTable& t, const Telkeuzes& aantallen, const Telkeuzerij& rij)
+{
+    for (const ControlDef& optie : telkeuzerij(aantallen, rij))
+        deel(t, optie.name) = optie;
 }
 
 ControlDef& deel(DesignTable& table, const QString& name)

@@ -2,6 +2,7 @@
 // The standard controls of a level screen as design lines, at the places of the
 // canonical screen (the arithmetic sheets, level a). A level adds its exercise display
 // and moves or changes what differs with deel().
+#include "exercises/common/kleuren.h"
 #include "exercises/common/niveau.h"
 #include "platform/design.h"
 
@@ -20,6 +21,22 @@ inline const QString bewerkingsprenten[4] = {QStringLiteral("knop+c.gif"), QStri
 // the stored picture `sterren`, the hidden state boxes and, on timed levels, the clock's
 // timer (`Timer1`: on, interval 0), its bar (`ProgressBar1`) and stop box (`txtTimer`).
 DesignTable standaardBediening(const Oefenopzet& opzet, const QString& sterren);
+
+// Where a row of count options stands and how it looks: the first option's left and top,
+// the step from one option's left to the next, the options' height (each is 735 twips
+// wide) and the colour of their captions (bold, 14.25 points).
+struct Telkeuzerij {
+    int links = 0;
+    int boven = 0;
+    int stap = 840;
+    int hoogte = 375;
+    QRgb kleur = kleur::donkerrood;
+};
+// The count options `aantallen` as option buttons in such a row, the first ticked.
+DesignTable telkeuzerij(const Telkeuzes& aantallen, const Telkeuzerij& rij);
+// The count options already in table `t` (those of standaardBediening) set in place as
+// such a row, for a level whose options stand elsewhere.
+void zetTelkeuzerij(DesignTable& t, const Telkeuzes& aantallen, const Telkeuzerij& rij);
 
 // The line of control `name` in a table, to change it in place.
 ControlDef& deel(DesignTable& table, const QString& name);

@@ -26,8 +26,8 @@ class FormTimer;
 // When the tick count returns to 0.
 enum class Tellerregel {
     Doorlopend,  // only at time-up and when a stop request is honoured: the count runs on
-                 // over the exercises of a series, and startTimer leaves it alone
-    NulBijStart, // also at every startTimer: each series starts from 0
+                 // over the exercises of a series, and start() leaves it alone
+    NulBijStart, // also at every start(): each series starts from 0
 };
 
 // The interval for the series about to start, read from the screen; nothing keeps the
@@ -68,14 +68,8 @@ public:
     // place apart: first the stop request is cleared (one that no tick has seen yet is
     // honoured first: clock off, teller 0, so a new series always counts from 0)...
     void wisStopverzoek();
-    // ...then the bar is emptied and startTimer runs.
+    // ...then the bar is emptied and startTimer runs. Every level starts its clock so.
     void start();
-
-    // tijdslimiet = limit; stelTijdbalkIn; the timer on; the interval by the rule. On a
-    // clock whose count starts at every start, teller = 0 too.
-    void startTimer();
-    // The bar's maximum becomes tijdslimiet.
-    void stelTijdbalkIn(QProgressBar* balk);
 
     // Asks the clock to stop at its next tick ("1" in the stop-request box); a clock
     // without that box stops at once.
@@ -101,6 +95,11 @@ signals:
     void naTik();
 
 private:
+    // tijdslimiet = limit; stelTijdbalkIn; the timer on; the interval by the rule. On a
+    // clock whose count starts at every start, teller = 0 too.
+    void startTimer();
+    // The bar's maximum becomes tijdslimiet.
+    void stelTijdbalkIn(QProgressBar* balk);
     void tik();
 
     Form& scherm_;

@@ -42,8 +42,7 @@ DesignTable ontwerp()
     DesignTable t =
         telmachineOntwerp(parameters(), QStringLiteral("telbord_a.png"), QStringLiteral("sterren1.png"), {7920, 6840}, {8400, 6840});
     deel(t, "lblHoeveel").at(360, 4680, 4935, 495);
-    for (int i = 0; i < 3; ++i)
-        deel(t, parameters().niveau.aantallen[i].naam).at(360 + 840 * i, 5160, 735, 375);
+    zetTelkeuzerij(t, parameters().niveau.aantallen, {.links = 360, .boven = 5160});
     deel(t, "chkPoging").at(360, 5760, 2175, 435);
     ControlDef& maximum = deel(t, "txtMaximum").at(3240, 6360, 735, 465).fore(blauw).back(0xFFE0C0).centred().font(18, Bold);
     maximum.visible = true;

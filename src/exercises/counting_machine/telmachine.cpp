@@ -34,8 +34,7 @@ QString cijferPrent(int cijfer, bool ingedrukt)
 
 DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, const QString& sterren, QPoint goed, QPoint fout)
 {
-    using kleur::blauw, kleur::geel;
-    constexpr QRgb wit = 0xFFFFFF;
+    using kleur::blauw, kleur::geel, kleur::wit;
     constexpr QRgb zilver = 0xC0C0C0;
     // The sign and "=" stand a little further left than the operands need, so that a
     // refused four-digit number ("1000") shows whole in the result place beside "=".
@@ -54,8 +53,7 @@ DesignTable telmachineOntwerp(const Oefenopzet& opzet, const QString& bord, cons
     deel(t, "imgGoed").at(goed.x(), goed.y(), 480, 480);
     deel(t, "imgFout").at(fout.x(), fout.y(), 480, 480);
     deel(t, "lblHoeveel").at(360, 4920, 4935, 495);
-    for (std::size_t i = 0; i < opzet.niveau.aantallen.size(); ++i)
-        deel(t, opzet.niveau.aantallen[i].naam).at(360 + 840 * int(i), 5520, 735, 375).fore(0xC00000).font(14.25, Bold);
+    zetTelkeuzerij(t, opzet.niveau.aantallen, {.links = 360, .boven = 5520});
     if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         deel(t, "chkPoging").at(360, 6120, 2175, 435);
     deel(t, "lblBewerking").at(8280, 720, 4455, 495);
@@ -138,14 +136,14 @@ void Telmachine::herstelBewerkingKnoppen()
 {
     setText(QStringLiteral("txtKnop"), {});
     for (int i = 0; i < 4; ++i)
-        setButtonPicture(cmd(bewerkingsknoppen[i]), laadPicture(gewoneKnop[i]), T::tekens[i]);
+        setButtonPicture(cmd(bewerkingsknoppen[i]), loadPicture(gewoneKnop[i]), T::tekens[i]);
 }
 
 void Telmachine::bewerkingsknop(int code)
 {
     herstelBewerkingKnoppen();
     Oefencyclus::bewerkingsknop(code);
-    setButtonPicture(cmd(bewerkingsknoppen[code - 1]), laadPicture(gekozenKnop[code - 1]), T::tekens[code - 1]);
+    setButtonPicture(cmd(bewerkingsknoppen[code - 1]), loadPicture(gekozenKnop[code - 1]), T::tekens[code - 1]);
 }
 
 // ---------------------------------------------------------------- the series
@@ -228,13 +226,13 @@ void Telmachine::markeerCijferKnop()
 {
     for (int i = 0; i <= 9; ++i)
         if (i == ingedrukt_)
-            setButtonPicture(cmd(cijferknop, i), laadPicture(cijferPrent(i, true)), str(i));
+            setButtonPicture(cmd(cijferknop, i), loadPicture(cijferPrent(i, true)), str(i));
 }
 
 void Telmachine::herstelCijferKnoppen()
 {
     for (int i = 0; i <= 9; ++i)
-        setButtonPicture(cmd(cijferknop, i), laadPicture(cijferPrent(i, false)), str(i));
+        setButtonPicture(cmd(cijferknop, i), loadPicture(cijferPrent(i, false)), str(i));
 }
 
 void Telmachine::toonCijferKnoppen() { zetCijferKnoppen(true); }

@@ -40,7 +40,7 @@ bool Figuurniveau::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease && isLoaded()
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         for (int k = 1; k <= 6; ++k)
-            if (watched == zoek(paletbeeld(k))) {
+            if (watched == findControl(paletbeeld(k))) {
                 kiesFiguur(k);
                 return true;
             }

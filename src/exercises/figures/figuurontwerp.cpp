@@ -13,13 +13,6 @@ using namespace kleur;
 namespace T = oefentekst;
 namespace F = figuurtekst;
 
-namespace {
-constexpr QRgb donkerrood = 0xC00000;
-constexpr QRgb rood = 0xFF0000;
-constexpr QRgb scoreblauw = 0x0000FF;
-constexpr QRgb antwoordgeel = 0xFFFFC0;
-} // namespace
-
 const Paletplaats paletA[6] = {{1, 7200}, {2, 7920}, {3, 8760}, {4, 9480}, {5, 10320}, {6, 11040}};
 const Paletplaats paletBC[6] = {{1, 7200}, {6, 7920}, {4, 8640}, {2, 9600}, {3, 10320}, {5, 11040}};
 
@@ -41,12 +34,7 @@ DesignTable figuurOntwerp(const Oefenopzet& opzet, const Figuurvorm& vorm)
     }
     t.push_back(Ctl::label("lblHoeveel", F::hoeveelOefeningen).at(7200, 720, 3495, 495).fore(blauw).font(18, Bold));
     t.push_back(Ctl::label("Label1", F::wilJe).at(7200, 1200, 1455, 495).fore(blauw).font(18, Bold));
-    int x = 8760;
-    for (const Telkeuze& k : opzet.niveau.aantallen) {
-        t.push_back(Ctl::option(k.naam, k.tekst).at(x, 1320, 735, 375).fore(donkerrood).font(14.25, Bold)
-                        .ticked(&k == &opzet.niveau.aantallen.front()));
-        x += 960;
-    }
+    t = samen(t, telkeuzerij(opzet.niveau.aantallen, {.links = 8760, .boven = 1320, .stap = 960}));
     if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::check("chkPoging", T::poging).at(7200, vorm.pogingTop, 2295, 435).fore(groen).font(18, Bold));
     t.push_back(Ctl::label("lblBewerking", F::kiesFiguurtje).at(7200, vorm.figuurTop, 3375, 495).fore(blauw)
@@ -67,7 +55,7 @@ DesignTable figuurOntwerp(const Oefenopzet& opzet, const Figuurvorm& vorm)
     t.push_back(Ctl::label("lblCijfer2", T::tikAntwoord).at(7200, twee ? 4920 : 4680, 3495, 495).fore(blauw)
                     .font(18, Bold).hidden());
     ControlDef antwoord = Ctl::textBox("txtResultaat", twee ? QStringLiteral("100") : QString())
-                              .at(10680, vorm.antwoordTop, 975, 555).centred().fore(marine).back(antwoordgeel)
+                              .at(10680, vorm.antwoordTop, 975, 555).centred().fore(marine).back(lichtgeel)
                               .font(24, Bold).hidden();
     if (twee)
         antwoord.noBorder();
@@ -83,9 +71,9 @@ DesignTable figuurOntwerp(const Oefenopzet& opzet, const Figuurvorm& vorm)
         Ctl::image("imgFout").at(9000, 6360, 480, 480).storedPic(QStringLiteral("fout.png")).hidden(),
         Ctl::image("imgFiguur").at(twee ? 7800 : 7680, 6240, 615, 615).hidden(),
         Ctl::label("lblS1", T::jeScore).at(8880, 6960, 2175, 375).centred().fore(blauw).font(15.75, Bold),
-        Ctl::label("lblScore").at(8880, 7440, 975, 615).centred().fore(scoreblauw).back(geel).font(26.25, Bold),
+        Ctl::label("lblScore").at(8880, 7440, 975, 615).centred().fore(helderblauw).back(geel).font(26.25, Bold),
         Ctl::label("lblC2", T::op).at(9840, 7440, 855, 615).centred().fore(rood).back(geel).font(24, Bold),
-        Ctl::label("lblMaxScore").at(10680, 7440, 855, 615).centred().fore(scoreblauw).back(geel).font(26.25, Bold),
+        Ctl::label("lblMaxScore").at(10680, 7440, 855, 615).centred().fore(helderblauw).back(geel).font(26.25, Bold),
         muziekKnop(),
         Ctl::button("cmdHelp", T::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),
         Ctl::button("cmdEinde", opzet.niveau.vertrek).at(5400, 7440, 1455, 615).font(15.75),

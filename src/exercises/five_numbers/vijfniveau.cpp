@@ -1,6 +1,7 @@
 #include "exercises/five_numbers/vijfniveau.h"
 
 #include "exercises/common/kleuren.h"
+#include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/five_numbers/teksten.h"
 #include "frame/muziek.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <algorithm>
 
 namespace tallimo {
 
@@ -23,11 +25,6 @@ const QString operanden[5] = {QStringLiteral("lblOperand1"), QStringLiteral("lbl
 const QString tijdvakken[4] = {QStringLiteral("lblTijd"), QStringLiteral("lblTijd2"), QStringLiteral("lblTijd3"),
                                QStringLiteral("ProgressBar1")};
 
-constexpr QRgb wit = 0xFFFFFF;
-constexpr QRgb rood = 0xFF0000;
-constexpr QRgb donkerrood = 0xC00000;
-constexpr QRgb blauwVol = 0x0000FF;
-constexpr QRgb lichtgeel = 0xFFFFC0;
 constexpr QRgb bleekgeel = 0xFFFF80;
 
 } // namespace
@@ -105,16 +102,12 @@ DesignTable vijfOntwerp(const Niveau& niveau, const Vijfopmaak& opmaak)
         Ctl::label("lblHoeveel", T::hoeveel).at(360, 6480, 4935, 495).fore(blauw).font(18, Bold),
     };
     t.insert(t.end(), antwoord.begin(), antwoord.end());
-    int x = 360;
-    for (const Telkeuze& k : aantallen10_20_50) {
-        bool aangeboden = false;
-        for (const Telkeuze& n : niveau.aantallen)
-            aangeboden = aangeboden || n.naam == k.naam;
-        ControlDef d = Ctl::option(k.naam, k.tekst).at(x, 6960, 735, 375).fore(donkerrood).font(14.25, Bold);
-        if (!aangeboden)
+    // every length has its place; none is ticked (opt0 is), those not offered stand hidden
+    for (ControlDef d : telkeuzerij(aantallen10_20_50, {.links = 360, .boven = 6960})) {
+        d.ticked(false);
+        if (std::none_of(niveau.aantallen.begin(), niveau.aantallen.end(), [&](const Telkeuze& k) { return k.naam == d.name; }))
             d.hidden();
         t.push_back(d);
-        x += 840;
     }
     const DesignTable rest = {
         Ctl::option("opt0", V::geen).at(2880, 6960, 735, 375).fore(donkerrood).font(14.25, Bold).hidden().ticked(),
@@ -129,9 +122,9 @@ DesignTable vijfOntwerp(const Niveau& niveau, const Vijfopmaak& opmaak)
         Ctl::image("imgImage").at(8760, 6720, 615, 615).hidden(),
         Ctl::image("Image2").at(6960, 7440, 1785, 615).storedPic(opmaak.sterren),
         Ctl::label("lblS1", T::jeScore).at(9360, 6960, 2175, 375).fore(blauw).font(15.75, Bold).centred(),
-        Ctl::label("lblScore").at(8880, 7440, 975, 615).fore(blauwVol).back(geel).font(26.25, Bold).centred(),
+        Ctl::label("lblScore").at(8880, 7440, 975, 615).fore(helderblauw).back(geel).font(26.25, Bold).centred(),
         Ctl::label("lblC2", T::op).at(9840, 7440, 855, 615).fore(rood).back(geel).font(24, Bold).centred(),
-        Ctl::label("lblMaxScore", V::beginGetal).at(10680, 7440, 855, 615).fore(blauwVol).back(geel).font(26.25, Bold)
+        Ctl::label("lblMaxScore", V::beginGetal).at(10680, 7440, 855, 615).fore(helderblauw).back(geel).font(26.25, Bold)
             .centred(),
         Ctl::hiddenText("txtAantal"),
         Ctl::hiddenText("txtOpdracht"),
@@ -260,7 +253,8 @@ void Vijfniveau::cmdNogEens_Click()
     nulScore();
     if (niveau().klok)
         klok().vraagStop();
-    setFocusTo(niveau().aantallen.front().naam); // a length starts the next series
+    if (const Telkeuze* eerste = eersteTelkeuze())
+        setFocusTo(eerste->naam); // a length starts the next series
 }
 
 void Vijfniveau::nulScore()
@@ -272,8 +266,7 @@ void Vijfniveau::nulScore()
 void Vijfniveau::startKlok()
 {
     klok().wisStopverzoek();
-    klok().leegTijdbalk();
-    klok().startTimer(); // tijdslimiet, stelTijdbalkIn, Timer1 on at the interval for the length
+    klok().start(); // Timer1 at the interval for the length
     toonTijd(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // "KIES 1 VAN DE 4 OPLOSSINGEN", level c: the operation is drawn for every exercise; a series of
 // 10 or 20, one check per exercise, and one clock of 60 ticks for the whole series.
-#include "exercises/four_choice/vierkeuze.h"
+#include "exercises/four_choice/vierkeuzeniveau.h"
 
 namespace tallimo {
 

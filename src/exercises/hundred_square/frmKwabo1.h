@@ -1,7 +1,7 @@
 #pragma once
 // "KNOPJES KIEZEN", level a: the number of a button shows while the pointer is over it, and
 // help numbers stand along two edges of the square; "2e poging" gives a second try.
-#include "exercises/hundred_square/kwaboveld.h"
+#include "exercises/hundred_square/kwaboniveau.h"
 
 namespace tallimo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "KNOPJES KIEZEN", level b: as level a, but the buttons never show their number; the help
 // numbers along the edges stay, in other colours.
-#include "exercises/hundred_square/kwaboveld.h"
+#include "exercises/hundred_square/kwaboniveau.h"
 
 namespace tallimo {
 

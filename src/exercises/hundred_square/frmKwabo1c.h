@@ -1,7 +1,7 @@
 #pragma once
 // "KNOPJES KIEZEN", level c: no help numbers and no second try; every check ends its
 // exercise, silently, and the series length may be changed at any moment.
-#include "exercises/hundred_square/kwaboveld.h"
+#include "exercises/hundred_square/kwaboniveau.h"
 
 namespace tallimo {
 

@@ -1,6 +1,8 @@
 #include "exercises/memory/bord.h"
 
+#include "exercises/common/kleuren.h"
 #include "exercises/memory/teksten.h"
+#include "platform/fault.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -28,15 +30,11 @@ constexpr Kant kantA = {'A', 0x008080, 0x000080, "txtWaarde1A", "lblOperatorA", 
 constexpr Kant kantB = {'B', 0x800080, 0x800000, "txtWaarde1B", "lblOperatorB", "txtWaarde2B", "LineGelijkB", "lblGelijkB",
                         "txtResultaatB"};
 
-constexpr QRgb achtergrond = 0xFFE0C0;
-constexpr QRgb antwoordGeel = 0xFFFFC0;
-constexpr QRgb keuzeBlauw = 0x0000FF;
-
 // An operand or result: it reads as a plain number, and the Tab key passes it (only the
 // answer boxes take the keyboard).
 ControlDef getalVak(const char* naam, int slot, QPoint cel, int dx, int dy, const Kant& kant)
 {
-    return Ctl::textBox(QString::fromLatin1(naam)).idx(slot).at(cel.x() + dx, cel.y() + dy, 735, 405).noBorder().back(achtergrond)
+    return Ctl::textBox(QString::fromLatin1(naam)).idx(slot).at(cel.x() + dx, cel.y() + dy, 735, 405).noBorder().back(kleur::achtergrond)
         .fore(kant.tekst).font(18, Bold).right().noTabStop();
 }
 
@@ -58,15 +56,17 @@ void celOntwerp(DesignTable& t, const Bordindeling& bord, const Kant& kant, int 
     t.push_back(getalVak(kant.resultaat, s, cel, 240, 960, kant).hidden());
     if (kant.letter == 'A')
         t.push_back(Ctl::textBox(QStringLiteral("txtAntwoord")).idx(s).at(cel.x() + 360, cel.y() + 840, 735, 555)
-                        .back(antwoordGeel).fore(0x000080).font(18, Bold).centred().hidden());
+                        .back(kleur::lichtgeel).fore(kleur::marine).font(18, Bold).centred().hidden());
 }
 
 } // namespace
 
 int slotVan(int k)
 {
-    Q_ASSERT(k >= 1 && k <= aantalParen);
-    return slotTabel[k - 1];
+    if (k >= 1 && k <= aantalParen)
+        return slotTabel[k - 1];
+    programFault(QStringLiteral("slotVan: pair %1 is not on the board").arg(k));
+    return -1;
 }
 
 QString vlakNaam(char kant, int k) { return QStringLiteral("cmdBeeld%1%2").arg(QLatin1Char(kant)).arg(k); }
@@ -97,9 +97,9 @@ DesignTable bordOntwerp(const Bordindeling& bord)
         for (int k = 1; k <= aantalParen; ++k) {
             const QPoint p = vlakPlek(bord, kant, k);
             t.push_back(Ctl::button(vlakNaam(kant, k)).at(p.x(), p.y(), vlakBreedte, bord.vlakhoogte)
-                            .back(kant == 'A' ? bord.kleur : rood).disabled());
+                            .back(kant == 'A' ? bord.kleur : kleur::rood).disabled());
         }
-    t.push_back(Ctl::label(QStringLiteral("lblKeuze")).at(3240, 7320, 2175, 735).fore(keuzeBlauw).font(15.75, Bold).hidden());
+    t.push_back(Ctl::label(QStringLiteral("lblKeuze")).at(3240, 7320, 2175, 735).fore(kleur::helderblauw).font(15.75, Bold).hidden());
     t.push_back(Ctl::hiddenText(QStringLiteral("txtBeeldA")));
     t.push_back(Ctl::hiddenText(QStringLiteral("txtBeeldB")));
     for (int k = 1; k <= aantalParen; ++k)

@@ -11,7 +11,6 @@
 namespace tallimo {
 
 inline constexpr int aantalParen = 15;
-inline constexpr QRgb rood = 0xFF0000; // the B tiles on every level
 
 // One level's board: its layout table (four rows of nine columns, tile names such as
 // "B12" and "A5" separated by blanks; rows 3 and 4 fill six columns), the row pitch, the
@@ -23,7 +22,8 @@ struct Bordindeling {
     QRgb kleur = 0x0000C0;
 };
 
-// The slot (0..14) that both tiles of pair k (1..15) cover: not k - 1.
+// The slot (0..14) that both tiles of pair k (1..15) cover: not k - 1. Another k is a
+// program fault and gives -1, no slot (a lookup with it finds no control of the array).
 int slotVan(int k);
 
 // The top-left corner in twips of tile `kant`k (kant 'A' or 'B', k 1..15).

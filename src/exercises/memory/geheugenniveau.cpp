@@ -236,10 +236,9 @@ void Geheugenniveau::cmdGenereer_Click()
         setVisible(naam, true);
 
     const int M = text(QStringLiteral("txtMaximum")).toInt();
-    for (int i = 0; i < aantalParen; ++i) {
-        const Oefening o = trekOefening(M, randomOperator, Herstel::Eenmaal);
-        schrijfOefening(i, o.a, o.b, QString::fromLatin1(o.teken));
-    }
+    for (int i = 0; i < aantalParen; ++i)
+        if (const std::optional<Oefening> o = trekOefening(M, randomOperator, Herstel::Eenmaal)) // a single repair always gives one
+            schrijfOefening(i, o->a, o->b, QString::fromLatin1(o->teken));
     if (randomOperator >= 1 && randomOperator <= 4)
         bereken(randomOperator);
     setVisible(QStringLiteral("cmdGenereer"), false);

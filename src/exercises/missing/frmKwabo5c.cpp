@@ -72,8 +72,7 @@ DesignTable ontwerp()
         Ctl::label("lblTijd3", T::secondenOver).at(8160, 2640, 2895, 495).fore(blauw).font(18, Bold).hidden(),
     };
     DesignTable t = standaardBediening(parameters(), QStringLiteral("sterren3.png"));
-    deel(t, "opt10").at(9600, 1200, 735, 495);
-    deel(t, "opt20").at(10560, 1200, 735, 495);
+    zetTelkeuzerij(t, parameters().niveau.aantallen, {.links = 9600, .boven = 1200, .stap = 960, .hoogte = 495, .kleur = blauw});
     deel(t, "ProgressBar1").at(8160, 1680, 3615, 375).hidden(); // updated, never shown
     ControlDef& bewerking = deel(t, "lblBewerking").at(8160, 4080, 3615, 495).hidden();
     bewerking.text = T::klikAntwoord;
@@ -185,10 +184,10 @@ void frmKwabo5c::voorEindbericht() { verbergOpgave(); }
 
 void frmKwabo5c::toonResterendeTijd()
 {
-    // The seconds left. At 20 exercises a tick is a second: 60 - teller. At 10 a tick is
-    // half a second, so the label counts whole seconds, rounded up: 30, 29, 29, ... 1, 0,
-    // and "seconden over !" stays true.
-    const int over = 60 - klok().teller;
+    // The seconds left. At 20 exercises a tick is a second: the limit (60 ticks) - teller.
+    // At 10 a tick is half a second, so the label counts whole seconds, rounded up: 30, 29,
+    // 29, ... 1, 0, and "seconden over !" stays true.
+    const int over = klok().tijdslimiet - klok().teller;
     setText(QStringLiteral("lblTijd"), str(text(QStringLiteral("txtAantal")) == QStringLiteral("10") ? (over + 1) / 2 : over));
 }
 

@@ -53,8 +53,7 @@ void OntbrekendGetal::leegOpgave()
 
 DesignTable getalOntwerp(const Oefenopzet& opzet, bool eersteVerborgen, const QString& sterren)
 {
-    using kleur::blauw, kleur::marine, kleur::geel;
-    constexpr QRgb rood = 0xFF0000;
+    using kleur::blauw, kleur::marine, kleur::geel, kleur::rood;
     auto getal = [&](const char* naam, int top) {
         return Ctl::label(naam, "100").at(3960, top, 1575, 975).right().clear().fore(geel).font(48, Bold);
     };

@@ -49,7 +49,7 @@ void Fotoniveau::laadAfbeeldingen()
     const int n = static_cast<int>(floorInt(static_cast<double>(Rnd()) * 3 + 1));
     setText(QStringLiteral("txtBeeld"), str(n));
     // a missing photo leaves the picture empty; the tiles work as usual
-    setPictureFile(QStringLiteral("imgBeeld"), fotoStam() + str(n) + QStringLiteral(".jpg"), Ontbreken::Stil);
+    setPictureFile(QStringLiteral("imgBeeld"), fotoStam() + str(n) + QStringLiteral(".jpg"), IfMissing::Quiet);
     if (cyclus().bron == Bewerkingsbron::Knoppen)
         Oefencyclus::laadAfbeeldingen();
 }
@@ -90,14 +90,19 @@ void Fotoniveau::openAntwoord()
     setFocusTo(antwoordvak());
 }
 
+// A maximum without room for an addition gives no exercise (a program fault): as in the
+// one-exercise cycle, nothing is written.
 void Fotoniveau::trekOpgave()
 {
-    const Oefening o = trekOefening(text(QStringLiteral("txtMaximum")).toInt(), randomOperator, Herstel::VanEersteA);
-    setText(QStringLiteral("txtWaarde1"), str(o.a));
-    setText(QStringLiteral("lblOperator"), QString::fromLatin1(o.teken));
-    setText(QStringLiteral("txtWaarde2"), str(o.b));
-    setText(QStringLiteral("txtResultaat"), str(o.oplossing));
-    oplossing = o.oplossing;
+    const std::optional<Oefening> o =
+        trekOefening(text(QStringLiteral("txtMaximum")).toInt(), randomOperator, Herstel::VanEersteA);
+    if (!o)
+        return;
+    setText(QStringLiteral("txtWaarde1"), str(o->a));
+    setText(QStringLiteral("lblOperator"), QString::fromLatin1(o->teken));
+    setText(QStringLiteral("txtWaarde2"), str(o->b));
+    setText(QStringLiteral("txtResultaat"), str(o->oplossing));
+    oplossing = o->oplossing;
 }
 
 QString Fotoniveau::verwachtAntwoord() { return text(QStringLiteral("txtResultaat")); }

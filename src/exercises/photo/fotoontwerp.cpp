@@ -14,7 +14,8 @@ namespace tallimo {
 namespace {
 
 namespace T = fototekst;
-using kleur::blauw, kleur::marine, kleur::geel, kleur::lichtgroen, kleur::lichtblauw, kleur::achtergrond;
+using kleur::blauw, kleur::marine, kleur::geel, kleur::lichtgroen, kleur::lichtblauw, kleur::achtergrond, kleur::rood,
+    kleur::lichtgeel, kleur::helderblauw;
 
 // A colour written as &H00BBGGRR&, as 0xRRGGBB.
 constexpr QRgb bgr(std::uint32_t bbggrr)
@@ -22,10 +23,6 @@ constexpr QRgb bgr(std::uint32_t bbggrr)
     return ((bbggrr & 0xFFu) << 16) | (bbggrr & 0xFF00u) | ((bbggrr >> 16) & 0xFFu);
 }
 static_assert(bgr(0x0000FFFF) == 0xFFFF00);
-
-constexpr QRgb rood = 0xFF0000;
-constexpr QRgb lichtgeel = 0xFFFFC0;
-constexpr QRgb scoreblauw = 0x0000FF;
 
 // The tile grid: lefts and tops in twips, each tile 1335 x 1695, neighbours overlapping.
 constexpr int tegelLinks[6] = {360, 1680, 3000, 4320, 5640, 6960};
@@ -140,9 +137,9 @@ DesignTable fotoOntwerp(Fotoscherm niveau)
         Ctl::image("imgFout").at(8400, 6240, 480, 480).storedPic("fout.png").hidden(),
         Ctl::image("imgImage").at(9720, 6240, 615, 615).hidden(),
         Ctl::label("lblS1", O::jeScore).at(9240, 6960, 2175, 375).centred().fore(blauw).back(achtergrond).font(15.75, Bold),
-        Ctl::label("lblScore").at(8880, 7440, 975, 615).centred().fore(scoreblauw).back(geel).font(26.25, Bold),
+        Ctl::label("lblScore").at(8880, 7440, 975, 615).centred().fore(helderblauw).back(geel).font(26.25, Bold),
         Ctl::label("lblC2", O::op).at(9840, 7440, 855, 615).centred().fore(rood).back(geel).font(24, Bold),
-        Ctl::label("lblMaxScore", T::maxScore).at(10680, 7440, 855, 615).centred().fore(scoreblauw).back(geel)
+        Ctl::label("lblMaxScore", T::maxScore).at(10680, 7440, 855, 615).centred().fore(helderblauw).back(geel)
             .font(26.25, Bold),
         muziekKnop(),
         Ctl::button("cmdHelp", O::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),

@@ -15,12 +15,6 @@ using namespace kleur;
 namespace T = rijentekst;
 namespace O = oefentekst;
 
-constexpr QRgb rood = 0xFF0000;
-constexpr QRgb donkerrood = 0xC00000;
-constexpr QRgb lichtgeel = 0xFFFFC0;
-constexpr QRgb wit = 0xFFFFFF;
-constexpr QRgb helderblauw = 0x0000FF;
-
 // The ten rows: shown values, yellow answer boxes, the hidden answer key and steps.
 void bord(DesignTable& t, Rijniveau n)
 {
@@ -82,8 +76,7 @@ DesignTable rijenOntwerp(const Rijenopzet& o)
     }
     t.push_back(kolomLabel("lblHoeveel", T::hoeveelOefeningen, top(1800, 1200), 3615));
     t.push_back(kolomLabel("Label2", T::wilJe, top(2280, 1680), 1335));
-    t.push_back(Ctl::option("opt10", T::aantallen20_30[0].tekst).at(9720, top(2400, 1800), 735, 375).fore(donkerrood).font(14.25, Bold).ticked());
-    t.push_back(Ctl::option("opt20", T::aantallen20_30[1].tekst).at(10560, top(2400, 1800), 735, 375).fore(donkerrood).font(14.25, Bold));
+    t = samen(t, telkeuzerij(T::aantallen20_30, {.links = 9720, .boven = top(2400, 1800)}));
     if (!c) {
         const int m = top(3000, 2400);
         t.push_back(kolomLabel("lblMaximum", T::begingetal, m, 2775));

@@ -1,7 +1,7 @@
 #include "exercises/sheets/frmKwabo3b.h"
 
 #include "exercises/common/teksten.h"
-#include "exercises/sheets/blad.h"
+#include "exercises/sheets/bladontwerp.h"
 #include "exercises/sheets/frmKwabo3c.h"
 #include "exercises/sheets/teksten.h"
 

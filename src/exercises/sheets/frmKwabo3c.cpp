@@ -4,7 +4,7 @@
 #include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/common/vertrek.h"
-#include "exercises/sheets/blad.h"
+#include "exercises/sheets/bladontwerp.h"
 #include "exercises/sheets/teksten.h"
 #include "platform/numbers.h"
 #include "platform/slider.h"
@@ -65,8 +65,7 @@ DesignTable ontwerp()
     using kleur::blauw;
     DesignTable t = bladOntwerp(parameters(), QStringLiteral("blad_c.png"), 0xFFC0C0, QStringLiteral("sterren3.png"));
     deel(t, "lblHoeveel").at(8160, 720, 3615, 495).text = bladtekst::hoeveel;
-    deel(t, "opt10").at(9720, 1320, 735, 495);
-    deel(t, "opt20").at(10560, 1320, 735, 495);
+    zetTelkeuzerij(t, parameters().niveau.aantallen, {.links = 9720, .boven = 1320, .hoogte = 495, .kleur = blauw});
     deel(t, "lblBewerking").at(8160, 3720, 3615, 495);
     for (int i = 0; i < 4; ++i)
         deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 4320, 735, 495);

@@ -74,10 +74,9 @@ void Rekenvraagjes::startReeks()
     if (!leesVraagje())
         return; // no clock for a series that cannot start
     if (niveau().klok) {
-        klok().teller = 0;
-        klok().leegTijdbalk();
-        klok().toonResterend();
-        klok().startTimer();
+        klok().wisStopverzoek();
+        klok().start();
+        klok().toonResterend(); // the countdown shows the whole budget from the start
     }
 }
 

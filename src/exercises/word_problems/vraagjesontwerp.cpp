@@ -13,7 +13,6 @@ DesignTable vraagjesOntwerp(const Vraagjesniveau& s)
     namespace T = vraagjestekst;
     namespace O = oefentekst;
     using namespace kleur;
-    constexpr QRgb helderblauw = 0x0000FF, rood = 0xFF0000, lichtgeel = 0xFFFFC0;
     const auto getal = [](const char* naam, int left, int width = 1575, const QString& tekst = {}) {
         return Ctl::label(naam, tekst).at(left, 4440, width, 975).fore(helderblauw).centred().clear().font(48, Bold);
     };

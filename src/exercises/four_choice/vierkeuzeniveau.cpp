@@ -1,4 +1,4 @@
-#include "exercises/four_choice/vierkeuze.h"
+#include "exercises/four_choice/vierkeuzeniveau.h"
 
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"
@@ -23,12 +23,12 @@ namespace {
 const QString tijdgroep[4] = {QStringLiteral("lblTijd2"), QStringLiteral("lblTijd"), QStringLiteral("lblTijd3"),
                               QStringLiteral("ProgressBar1")};
 
-constexpr QRgb rood = 0xFF0000;
-constexpr QRgb donkerrood = 0xC00000;
-
-// A coloured button's face, drawn as the design draws coloured buttons.
+// A coloured button's face, drawn as the design draws coloured buttons; no button (a
+// slip, already told as a program fault) is left alone.
 void zetKleur(QPushButton* knop, QRgb kleur)
 {
+    if (!knop)
+        return;
     knop->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: #000000; border: 2px outset #a0a0a0;"
                                        " border-radius: 5px; padding: 1px; }"
                                        "QPushButton:pressed { border-style: inset; }"
@@ -71,8 +71,7 @@ DesignTable vierkeuzebord(const Oefenopzet& opzet, const QString& sterren)
     DesignTable t = samen(bord, standaardBediening(opzet, sterren));
     deel(t, "lblReken").at(360, 0, 11295, 615);
     deel(t, "lblHoeveel").at(8160, 600, 3615, 855);
-    for (std::size_t i = 0; i < opzet.niveau.aantallen.size(); ++i)
-        deel(t, opzet.niveau.aantallen[i].naam).at(8160 + 840 * int(i), 1560, 735, 375).fore(donkerrood);
+    zetTelkeuzerij(t, opzet.niveau.aantallen, {.links = 8160, .boven = 1560});
     if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
         deel(t, "chkPoging").at(8160, 2040, 2295, 435);
     deel(t, "lblBewerking").at(8160, 2640, 3735, 495);
@@ -106,8 +105,7 @@ DesignTable vierkeuzebordB(const Oefenopzet& opzet, const QString& sterren)
 {
     DesignTable t = vierkeuzebord(opzet, sterren);
     deel(t, "lblHoeveel").at(8160, 600, 3735, 495).clear().text = T::hoeveelKort;
-    deel(t, "opt10").at(8160, 1200, 735, 375);
-    deel(t, "opt20").at(9000, 1200, 735, 375);
+    zetTelkeuzerij(t, opzet.niveau.aantallen, {.links = 8160, .boven = 1200});
     deel(t, "lblBewerking").at(8160, 1680, 3735, 495);
     for (int i = 0; i < 4; ++i)
         deel(t, bewerkingsknoppen[i]).at(8160 + 960 * i, 2280, 735, 495);

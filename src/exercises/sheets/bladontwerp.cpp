@@ -1,4 +1,4 @@
-#include "exercises/sheets/blad.h"
+#include "exercises/sheets/bladontwerp.h"
 
 #include "exercises/common/kleuren.h"
 #include "exercises/common/ontwerp.h"

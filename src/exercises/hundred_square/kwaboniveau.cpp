@@ -1,7 +1,8 @@
-#include "exercises/hundred_square/kwaboveld.h"
+#include "exercises/hundred_square/kwaboniveau.h"
 
 #include "exercises/common/bereik.h"
 #include "exercises/common/kleuren.h"
+#include "exercises/common/ontwerp.h"
 #include "exercises/common/teksten.h"
 #include "exercises/hundred_square/teksten.h"
 #include "frame/muziek.h"
@@ -65,12 +66,7 @@ DesignTable kwaboOntwerp(const Kwabovorm& vorm)
         Ctl::label("lblReken", T::reken).at(360, 0, 11295, 615).fore(marine).font(26.25, Bold),
         Ctl::label("lblHoeveel", K::hoeveel).at(9480, 720, 2295, 975).fore(blauw).font(18, Bold),
     };
-    int x = 9600;
-    for (const Telkeuze& k : niveau.aantallen) {
-        t.push_back(Ctl::option(k.naam, k.tekst).at(x, 1680, 735, 375).fore(0xC00000).font(14.25, Bold)
-                        .ticked(&k == &niveau.aantallen.front()));
-        x += 720;
-    }
+    t = samen(t, telkeuzerij(niveau.aantallen, {.links = 9600, .boven = 1680, .stap = 720}));
     if (vorm.pogingen == Pogingregel::TweePogingen)
         t.push_back(Ctl::check("chkPoging", T::poging).at(9600, 2160, 2175, 435).fore(groen).font(18, Bold));
     const DesignTable paneel = {
@@ -230,11 +226,8 @@ void Kwaboniveau::knop_MouseMove(int n)
 
 void Kwaboniveau::formLoad()
 {
-    const Niveau& n = niveau();
     keuzesVrij(true);
-    setText(QStringLiteral("txtAantal"), n.aantallen.front().tekst);
-    if (auto* eerste = ctl<QAbstractButton>(n.aantallen.front().naam))
-        eerste->setChecked(true); // the marked option agrees with the length again
+    markeerEersteTelkeuze();
     setText(QStringLiteral("lblScore"), {});
     setText(QStringLiteral("cmdGenereer"), T::starten);
     initialiseerForm();
