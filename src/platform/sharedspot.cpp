@@ -1,8 +1,9 @@
 #include "platform/sharedspot.h"
 
+#include "platform/input.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -20,16 +21,6 @@ namespace tallimo {
 namespace {
 
 const char* const shownAtProperty = "buttonShownAt";
-
-qint64 now()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
 
 bool isMousePress(const QEvent* e)
 {
@@ -115,7 +106,7 @@ protected:
         case QEvent::Show:
             if (e->spontaneous())
                 break; // the window came back (restored), nothing appeared
-            button->setProperty(shownAtProperty, now());
+            button->setProperty(shownAtProperty, InputClock::now());
             if (spot && spot->focusOwed) {
                 spot->focusOwed = false;
                 button->setFocus(Qt::OtherFocusReason);
@@ -228,7 +219,7 @@ void watchButtons(QWidget* canvas) { new ButtonWatch(canvas, sharedSpots(canvas)
 bool justAppeared(const QWidget* button)
 {
     const QVariant shownAt = button->property(shownAtProperty);
-    return shownAt.isValid() && now() - shownAt.toLongLong() < QApplication::doubleClickInterval();
+    return shownAt.isValid() && InputClock::now() - shownAt.toLongLong() < QApplication::doubleClickInterval();
 }
 
 QWidget* focusBefore(const QWidget* w) { return FocusTrail::instance().before(w); }

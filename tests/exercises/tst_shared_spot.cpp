@@ -12,6 +12,7 @@
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "generator/frmGenerator.h"
+#include "platform/input.h"
 
 #include <QApplication>
 #include <QStyleHints>
@@ -22,7 +23,7 @@ using namespace tallimo::test;
 
 namespace {
 
-// The system's double-click interval for one test, short so that waiting for it is quick.
+// The system's double-click interval for one test.
 struct DubbelklikTijd {
     int vroeger;
     explicit DubbelklikTijd(int ms) : vroeger(QGuiApplication::styleHints()->mouseDoubleClickInterval())
@@ -65,7 +66,9 @@ template <class F> F& actief(F& f)
     return f;
 }
 
-void wachtDubbelklik() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
+// The child waits a little longer than the double-click interval (on the input clock,
+// which stands still unless a test lets time pass).
+void wachtDubbelklik() { InputClock::advance(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
 
 QString focus()
 {

@@ -1,6 +1,7 @@
 #include "testkit.h"
 
 #include "frame/frmEinde.h"
+#include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
 #include "platform/timer.h"
@@ -74,6 +75,7 @@ TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mous
     // stops the test at once, naming the control.
     setFaultHandler([](const QString& what) { qFatal("program fault: %s", qPrintable(what)); });
     FormTimer::setManual(true);
+    InputClock::setScripted(true);
     auto boxes = std::make_unique<ScriptedMessageBoxes>();
     boxes_ = boxes.get();
     installMessageBoxes(std::move(boxes));

@@ -70,10 +70,12 @@ struct ScriptedSpooler : PrintSpooler {
     bool submit(const PrintQueue& q, const QString& pdfFile, const QString& title, QPageLayout::Orientation orientation) override;
 };
 
-// Installs the doubles (manual timers, scripted boxes, random and printer, a fake player,
-// a picture folder of the source tree) and ends every screen afterwards. A test clicks
-// and types at once, faster than any child: the double-click interval is 0 unless the
-// test sets one (the rule that ignores a press on a button that has just appeared).
+// Installs the doubles (manual timers, the scripted input clock, scripted boxes, random and
+// printer, a fake player, a picture folder of the source tree) and ends every screen
+// afterwards. A test clicks and types at once, faster than any child: the double-click
+// interval is 0 unless the test sets one (the rule that ignores a press on a button that
+// has just appeared), and the input clock moves only when the test lets time pass
+// (InputClock::advance).
 class TestEnv {
 public:
     TestEnv();
