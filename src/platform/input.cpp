@@ -1,16 +1,28 @@
 #include "platform/input.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QInputEvent>
+#include <optional>
 
 namespace tallimo {
 
 namespace {
 
+// A stamp this much older than the clock says cannot come from a late input: the window
+// system's clock started again (its counter wraps after 49 days).
+constexpr qint64 clockStartedAgain = 60 * 1000;
+
 bool scriptedMode = false;
 qint64 scriptedNow = 0;
+std::optional<qint64> offset; // the input clock minus our own: the least delay seen
+std::optional<qint64> keyMadeAt; // the key being handled, for the access key it gives
 
-qint64 running()
+// Our own clock: the program's running time, or the scripted time of a test.
+qint64 own()
 {
+    if (scriptedMode)
+        return scriptedNow;
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
@@ -19,19 +31,76 @@ qint64 running()
     return clock.elapsed();
 }
 
+bool isPressOrKey(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return true;
+    default: return false;
+    }
+}
+
+void observe(const QInputEvent* e)
+{
+    if (const qint64 stamp = e->timestamp()) {
+        const qint64 d = stamp - own();
+        if (!offset || d > *offset || d < *offset - clockStartedAgain)
+            offset = d;
+    }
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
+        keyMadeAt = InputClock::madeAt(e);
+}
+
+class InputWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (isPressOrKey(e->type()))
+            observe(static_cast<const QInputEvent*>(e));
+        return false;
+    }
+};
+
 } // namespace
 
-qint64 InputClock::now() { return scriptedMode ? scriptedNow : running(); }
+qint64 InputClock::now() { return own() + offset.value_or(0); }
+
+qint64 InputClock::madeAt(const QEvent* e)
+{
+    if (e->type() == QEvent::Shortcut)
+        return keyMadeAt ? *keyMadeAt : now();
+    if (isPressOrKey(e->type()))
+        if (const qint64 stamp = static_cast<const QInputEvent*>(e)->timestamp())
+            return stamp;
+    return now();
+}
 
 void InputClock::setScripted(bool scripted)
 {
     if (scripted && !scriptedMode)
-        scriptedNow = running(); // the scripted clock goes on from where the running one stood
+        scriptedNow = own(); // the scripted clock goes on from where the running one stood
     scriptedMode = scripted;
 }
 
 bool InputClock::scripted() { return scriptedMode; }
 
 void InputClock::advance(qint64 ms) { scriptedNow += ms; }
+
+void watchInput()
+{
+    static InputWatch* watch = nullptr;
+    if (!watch && qApp) {
+        watch = new InputWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
 
 } // namespace tallimo

@@ -1,21 +1,40 @@
 #pragma once
-// The time of the child's input: the clock by which a press on a button is judged against
-// the moment the button appeared (sharedspot.h).
+// The time of the child's input, by which a press on a button is judged against the moment
+// the button appeared (sharedspot.h).
+//
+// Every mouse and key event carries the time it was made: a time stamp in milliseconds of
+// the window system's clock. The input clock tells the time in that same clock: the time
+// stamps of the inputs seen so far, carried on by the time that passed since, as measured
+// here. Of every input it keeps the least delay between made and handled, so a busy
+// program that handles an input late never sets the clock back; a stamp far older than
+// that (the window system's counter started again) sets it anew.
+//
 // As shipped the clock runs on its own; tests script it, as they script the screens' timers
-// (timer.h): it then stands still and moves only when a test lets time pass.
+// (timer.h): it then stands still and moves only when a test lets time pass, or an input
+// comes with a later stamp.
 #include <QtGlobal>
+
+class QEvent;
 
 namespace tallimo {
 
 class InputClock {
 public:
-    // The time now, in milliseconds.
+    // The time now, in milliseconds of the clock of the input events.
     static qint64 now();
+    // When the input `e` was made: its own time stamp; for an access key (a shortcut event
+    // carries none) the time of the key that gave it; for an input without a stamp (made
+    // by the program or a test) the time it is handled, now.
+    static qint64 madeAt(const QEvent* e);
 
     // Tests: the clock stands still until advance() moves it on.
     static void setScripted(bool scripted);
     static bool scripted();
     static void advance(qint64 ms);
 };
+
+// Watches every input of the application, before any control sees it, from the first call
+// on (each screen's build calls it; once is enough).
+void watchInput();
 
 } // namespace tallimo

@@ -128,8 +128,8 @@ protected:
         if (!isPress(e))
             return false;
         if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->isAmbiguous())
-            return pressSpotButtonFor(static_cast<QShortcutEvent*>(e)->key());
-        if (justAppeared(button)) {
+            return pressSpotButtonFor(static_cast<QShortcutEvent*>(e)->key(), InputClock::madeAt(e));
+        if (tooNewFor(button, InputClock::madeAt(e))) {
             if (isMousePress(e))
                 giveFocusBack(button);
             return true;
@@ -142,14 +142,14 @@ protected:
     // An access key that two captions share ("&Volgende", "&Verder") presses the button
     // shown on a spot, the screen's next step, rather than putting the focus on one of them
     // in turn. Without such a button the key goes its usual way.
-    bool pressSpotButtonFor(const QKeySequence& key)
+    bool pressSpotButtonFor(const QKeySequence& key, qint64 madeAt)
     {
         for (const auto& spot : spots_)
             for (const QPointer<QWidget>& w : spot->buttons) {
                 auto* b = qobject_cast<QAbstractButton*>(w.data());
                 if (!b || !b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != key)
                     continue;
-                if (!justAppeared(b)) {
+                if (!tooNewFor(b, madeAt)) {
                     b->setFocus(Qt::ShortcutFocusReason);
                     b->animateClick();
                 }
@@ -214,12 +214,16 @@ std::vector<std::vector<QWidget*>> sharedSpots(QWidget* canvas)
 
 } // namespace
 
-void watchButtons(QWidget* canvas) { new ButtonWatch(canvas, sharedSpots(canvas)); }
+void watchButtons(QWidget* canvas)
+{
+    watchInput();
+    new ButtonWatch(canvas, sharedSpots(canvas));
+}
 
-bool justAppeared(const QWidget* button)
+bool tooNewFor(const QWidget* button, qint64 pressMadeAt)
 {
     const QVariant shownAt = button->property(shownAtProperty);
-    return shownAt.isValid() && InputClock::now() - shownAt.toLongLong() < QApplication::doubleClickInterval();
+    return shownAt.isValid() && pressMadeAt - shownAt.toLongLong() < QApplication::doubleClickInterval();
 }
 
 QWidget* focusBefore(const QWidget* w) { return FocusTrail::instance().before(w); }

@@ -5,10 +5,12 @@
 #include "kwabohulp.h"
 #include "oefenhulp.h"
 
+#include "platform/input.h"
 #include "platform/timer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -149,6 +151,44 @@ const std::vector<Module>& modules()
     return tabel;
 }
 
+// Level `niveau` of the module, reached through the menu as the child reaches it.
+Form& open(const Module& m, int niveau)
+{
+    frmStart& begin = Screens::get<frmStart>();
+    begin.show();
+    click(begin, "cmdVerder");
+    click(*begin.eenForm, m.knop);
+    for (int i = 0; i < niveau; ++i)
+        click(*begin.eenForm, "cmdEinde");
+    Form& f = *begin.eenForm;
+    if (!QTest::qWaitForWindowActive(f.window()))
+        qFatal("the level's window never became active");
+    return f;
+}
+
+// Both presses of a double click on `knop`, made while the program was stopped: they wait
+// in the window's queue (the second 150 ms after the first, with the double click the
+// window system adds to it) until the program goes on and handles them.
+void dubbelklikInDeRij(QWidget* knop)
+{
+    QWindow* venster = knop->window()->windowHandle();
+    const QPointF p = knop->mapTo(knop->window(), knop->rect().center());
+    const qint64 t = InputClock::now();
+    const struct {
+        QEvent::Type soort;
+        qint64 gemaakt;
+    } muis[] = {{QEvent::MouseButtonPress, t}, {QEvent::MouseButtonRelease, t + 60}, {QEvent::MouseButtonPress, t + 150},
+                {QEvent::MouseButtonDblClick, t + 150}, {QEvent::MouseButtonRelease, t + 210}};
+    for (const auto& m : muis) {
+        const Qt::MouseButtons knoppen = m.soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        auto* e = new QMouseEvent(m.soort, p, p, venster->mapToGlobal(p), Qt::LeftButton, knoppen, {});
+        e->setTimestamp(quint64(m.gemaakt));
+        QCoreApplication::postEvent(venster, e);
+    }
+    passTime(210);
+    QCoreApplication::processEvents();
+}
+
 // A series started as the child starts it.
 void start(Form& f, const Module& m)
 {
@@ -195,14 +235,7 @@ private slots:
         Vraagjesmap vraagjes;
         for (int i = 0; i < 500; ++i)
             env.random().script.push_back(rVoorGetal(7, 10));
-        frmStart& begin = Screens::get<frmStart>();
-        begin.show();
-        click(begin, "cmdVerder");
-        click(*begin.eenForm, m.knop);
-        for (int i = 0; i < niveau; ++i)
-            click(*begin.eenForm, "cmdEinde");
-        Form& f = *begin.eenForm;
-        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        Form& f = open(m, niveau);
         const QString naCheck = m.volgende.isEmpty() ? QString("cmdNogEens") : m.volgende;
 
         QCOMPARE(focus(f), QString(m.laden[niveau]));
@@ -243,6 +276,51 @@ private slots:
         };
         hulp(f);
         QCOMPARE(focus(f), QString("cmdNogEens"));
+    }
+
+    // A double click on the start or on "Volgende" while the program is busy: both presses
+    // wait in the queue, the program handles the first and is busy for 0.6 s after it
+    // showed "&Juist ?" in the same spot; the second press, made before "&Juist ?"
+    // appeared, presses nothing however late it is handled. The exercise stands ready,
+    // without a box, and the focus is where the child works.
+    void doubleClickWhileBusy_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<bool>("volgende"); // on "Volgende" after a check, else on the start
+        for (int m = 0; m < int(modules().size()); ++m) {
+            if (modules()[m].start == "cmdGenereer")
+                QTest::newRow(qPrintable(QString(modules()[m].namen[0]) + " start")) << m << false;
+            if (!modules()[m].volgende.isEmpty())
+                QTest::newRow(qPrintable(QString(modules()[m].namen[0]) + " Volgende")) << m << true;
+        }
+    }
+    void doubleClickWhileBusy()
+    {
+        QFETCH(int, module);
+        QFETCH(bool, volgende);
+        const Module& m = modules()[module];
+        TestEnv env;
+        Vraagjesmap vraagjes;
+        for (int i = 0; i < 500; ++i)
+            env.random().script.push_back(rVoorGetal(7, 10));
+        Form& f = open(m, 0);
+        QString knop = m.start;
+        if (volgende) {
+            start(f, m);
+            m.antwoord(f);
+            QVERIFY(druk(f, "cmdControle"));
+            knop = m.volgende;
+        } else {
+            m.kies(f);
+        }
+        env.boxes().shown.clear();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        passTime(1000); // the child looks a second before the double click
+        QObject::connect(f.cmd(knop), &QAbstractButton::clicked, [] { passTime(600); });
+        dubbelklikInDeRij(f.control(knop));
+        QCOMPARE(getoond(env.boxes()), QStringList());
+        QVERIFY(zichtbaarEnAan(f, "cmdControle"));
+        QCOMPARE(focus(f), QString(m.invoer[0]));
     }
 
     // "&Volgende" and "&Verder" share their access key: Alt+V after a check goes on to the

@@ -12,7 +12,6 @@
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
 #include "generator/frmGenerator.h"
-#include "platform/input.h"
 
 #include <QApplication>
 #include <QStyleHints>
@@ -33,28 +32,26 @@ struct DubbelklikTijd {
     ~DubbelklikTijd() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(vroeger); }
 };
 
-// A click with the mouse where the control stands: the window finds the control under
-// the pointer, which takes the focus as a button does.
+// A click with the mouse where the control stands, now by the input clock: the window
+// finds the control under the pointer, which takes the focus as a button does.
 void muisklik(Form& f, const QString& name, int index = -1)
 {
     QWidget* w = f.control(name, index);
     QVERIFY2(w && w->isVisible(), qPrintable(name));
-    QWidget* venster = w->window();
-    QTest::mouseClick(venster->windowHandle(), Qt::LeftButton, {}, w->mapTo(venster, w->rect().center()));
+    clickNow(w);
 }
 
 // A click with the mouse at a point of the control (fractions of its width and height).
 void muisklikOp(Form& f, const QString& name, double x, double y)
 {
     QWidget* w = f.control(name);
-    QWidget* venster = w->window();
-    const QPoint p(int(w->width() * x), int(w->height() * y));
-    QTest::mouseClick(venster->windowHandle(), Qt::LeftButton, {}, w->mapTo(venster, p));
+    clickNow(w, QPoint(int(w->width() * x), int(w->height() * y)));
 }
 
-// A second click on the same place right after the first, as in a double click.
+// A second click on the same place a tenth of a second after the first, as in a double click.
 void nogEensOpDezelfdePlek(Form& f, const QString& name)
 {
+    passTime(100);
     muisklik(f, name);
 }
 
@@ -68,7 +65,7 @@ template <class F> F& actief(F& f)
 
 // The child waits a little longer than the double-click interval (on the input clock,
 // which stands still unless a test lets time pass).
-void wachtDubbelklik() { InputClock::advance(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
+void wachtDubbelklik() { passTime(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
 
 QString focus()
 {

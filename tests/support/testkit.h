@@ -75,7 +75,7 @@ struct ScriptedSpooler : PrintSpooler {
 // afterwards. A test clicks and types at once, faster than any child: the double-click
 // interval is 0 unless the test sets one (the rule that ignores a press on a button that
 // has just appeared), and the input clock moves only when the test lets time pass
-// (InputClock::advance).
+// (passTime).
 class TestEnv {
 public:
     TestEnv();
@@ -92,6 +92,15 @@ private:
     std::function<void()> oldEnd_;
     int oldDoubleClickInterval_;
 };
+
+// A click with the mouse at `at` (a point of `control`; its centre when not given), made now
+// by the input clock: the window finds the control under the point, as for a click of the
+// window system, and the click carries the clock's time as its time stamp. QTest's own
+// clicks that follow come after it.
+void clickNow(QWidget* control, QPoint at = {});
+// The child's time passes: the input clock moves on by `ms`, and QTest's clicks that follow
+// come after it.
+void passTime(int ms);
 
 // Clicks a control by name (it must be visible and enabled, as for a child).
 void click(Form& form, const QString& name, int index = -1);
