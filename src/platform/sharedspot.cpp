@@ -20,7 +20,10 @@ namespace tallimo {
 
 namespace {
 
+// When a button appeared: the time it was first painted after it was shown (input.h's
+// clock); between the two it is shown but not yet seen.
 const char* const shownAtProperty = "buttonShownAt";
+const char* const unseenProperty = "buttonNotYetSeen";
 
 bool isMousePress(const QEvent* e)
 {
@@ -106,10 +109,18 @@ protected:
         case QEvent::Show:
             if (e->spontaneous())
                 break; // the window came back (restored), nothing appeared
-            button->setProperty(shownAtProperty, InputClock::now());
+            button->setProperty(unseenProperty, true);
             if (spot && spot->focusOwed) {
                 spot->focusOwed = false;
                 button->setFocus(Qt::OtherFocusReason);
+            }
+            return false;
+        case QEvent::Paint:
+            // A busy program paints what it showed only once it is done: the child sees the
+            // button from then on.
+            if (button->property(unseenProperty).toBool()) {
+                button->setProperty(unseenProperty, false);
+                button->setProperty(shownAtProperty, InputClock::now());
             }
             return false;
         case QEvent::Hide:
@@ -222,8 +233,13 @@ void watchButtons(QWidget* canvas)
 
 bool tooNewFor(const QWidget* button, qint64 pressMadeAt)
 {
+    const int interval = QApplication::doubleClickInterval();
+    if (interval <= 0)
+        return false;
+    if (button->property(unseenProperty).toBool())
+        return true;
     const QVariant shownAt = button->property(shownAtProperty);
-    return shownAt.isValid() && pressMadeAt - shownAt.toLongLong() < QApplication::doubleClickInterval();
+    return shownAt.isValid() && pressMadeAt - shownAt.toLongLong() < interval;
 }
 
 QWidget* focusBefore(const QWidget* w) { return FocusTrail::instance().before(w); }

@@ -3,10 +3,12 @@
 // - A press on a button (mouse or key, also its access key) that was made before the
 //   button appeared, or less than the system's double-click interval after it, is ignored,
 //   wherever the button stands: a double click never presses a button that appears under
-//   the pointer. A press is judged by when it was made (its time stamp, input.h), never by
-//   when it is handled, so the second press of a double click that waited in the queue
-//   while a busy program showed the button is ignored too. The ignored press leaves the
-//   keyboard focus where it was.
+//   the pointer. A button appears when it is first painted after it was shown: a busy
+//   program paints it only once it is done, and until then the child cannot see it. A
+//   press is judged by when it was made (its time stamp, input.h), never by when it is
+//   handled, so the second press of a double click that waited in the queue while a busy
+//   program showed the button is ignored too. The ignored press leaves the keyboard focus
+//   where it was. With a double-click interval of 0 (tests) no press is too early.
 // - Buttons that share one spot of a screen show one at a time, and which one tells the
 //   state of the screen ("Starten !", "&Juist ?", "&Nog eens"). When the button that has
 //   the keyboard focus is hidden and another one of the spot is shown in its place, the
@@ -24,7 +26,8 @@ namespace tallimo {
 void watchButtons(QWidget* canvas);
 
 // True when a press made at `pressMadeAt` (input.h's clock) is too early for the button:
-// made before it appeared, or less than the double-click interval after.
+// made before it appeared (or it has not been painted yet), or less than the double-click
+// interval after.
 bool tooNewFor(const QWidget* button, qint64 pressMadeAt);
 
 // The control that had the keyboard focus before `w` took it (nullptr when none did, or

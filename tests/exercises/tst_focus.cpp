@@ -166,27 +166,23 @@ Form& open(const Module& m, int niveau)
     return f;
 }
 
-// Both presses of a double click on `knop`, made while the program was stopped: they wait
-// in the window's queue (the second 150 ms after the first, with the double click the
-// window system adds to it) until the program goes on and handles them.
-void dubbelklikInDeRij(QWidget* knop)
+// A click on `knop` made at `gemaakt` by the input clock (the second of a double click
+// comes with the double click the window system adds to it): it waits in the window's queue
+// until the program handles it.
+void klikInDeRij(QWidget* knop, qint64 gemaakt, bool tweede)
 {
     QWindow* venster = knop->window()->windowHandle();
     const QPointF p = knop->mapTo(knop->window(), knop->rect().center());
-    const qint64 t = InputClock::now();
-    const struct {
-        QEvent::Type soort;
-        qint64 gemaakt;
-    } muis[] = {{QEvent::MouseButtonPress, t}, {QEvent::MouseButtonRelease, t + 60}, {QEvent::MouseButtonPress, t + 150},
-                {QEvent::MouseButtonDblClick, t + 150}, {QEvent::MouseButtonRelease, t + 210}};
-    for (const auto& m : muis) {
-        const Qt::MouseButtons knoppen = m.soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        auto* e = new QMouseEvent(m.soort, p, p, venster->mapToGlobal(p), Qt::LeftButton, knoppen, {});
-        e->setTimestamp(quint64(m.gemaakt));
+    const auto muis = [&](QEvent::Type soort, qint64 wanneer) {
+        const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        auto* e = new QMouseEvent(soort, p, p, venster->mapToGlobal(p), Qt::LeftButton, knoppen, {});
+        e->setTimestamp(quint64(wanneer));
         QCoreApplication::postEvent(venster, e);
-    }
-    passTime(210);
-    QCoreApplication::processEvents();
+    };
+    muis(QEvent::MouseButtonPress, gemaakt);
+    if (tweede)
+        muis(QEvent::MouseButtonDblClick, gemaakt);
+    muis(QEvent::MouseButtonRelease, gemaakt + 60);
 }
 
 // A series started as the child starts it.
@@ -278,26 +274,38 @@ private slots:
         QCOMPARE(focus(f), QString("cmdNogEens"));
     }
 
-    // A double click on the start or on "Volgende" while the program is busy: both presses
-    // wait in the queue, the program handles the first and is busy for 0.6 s after it
-    // showed "&Juist ?" in the same spot; the second press, made before "&Juist ?"
-    // appeared, presses nothing however late it is handled. The exercise stands ready,
-    // without a box, and the focus is where the child works.
+    // A double click on the start or on "Volgende" while the program is busy. Both presses
+    // wait in the queue before the first is handled (the program was stopped while the child
+    // clicked), or the second comes while the program is busy for 0.6 s after the first
+    // showed "&Juist ?" in the same spot, which it paints only once it is done: the second
+    // press, made before "&Juist ?" appeared, presses nothing however late it is handled,
+    // also when the child clicked again more than a double-click interval later because
+    // nothing seemed to happen. The exercise stands ready, without a box, and the focus is
+    // where the child works.
     void doubleClickWhileBusy_data()
     {
         QTest::addColumn<int>("module");
         QTest::addColumn<bool>("volgende"); // on "Volgende" after a check, else on the start
+        QTest::addColumn<bool>("gestopt");  // both presses made before the first is handled
+        QTest::addColumn<int>("tussen");    // ms between the two presses
         for (int m = 0; m < int(modules().size()); ++m) {
+            const QString naam = modules()[m].namen[0];
             if (modules()[m].start == "cmdGenereer")
-                QTest::newRow(qPrintable(QString(modules()[m].namen[0]) + " start")) << m << false;
+                QTest::newRow(qPrintable(naam + " start")) << m << false << true << 150;
             if (!modules()[m].volgende.isEmpty())
-                QTest::newRow(qPrintable(QString(modules()[m].namen[0]) + " Volgende")) << m << true;
+                QTest::newRow(qPrintable(naam + " Volgende")) << m << true << true << 150;
+            if (naam == "frmKwabo3") {
+                QTest::newRow("frmKwabo3 Volgende, the second press while busy") << m << true << false << 150;
+                QTest::newRow("frmKwabo3 Volgende, the second press 0.5 s later, while busy") << m << true << false << 500;
+            }
         }
     }
     void doubleClickWhileBusy()
     {
         QFETCH(int, module);
         QFETCH(bool, volgende);
+        QFETCH(bool, gestopt);
+        QFETCH(int, tussen);
         const Module& m = modules()[module];
         TestEnv env;
         Vraagjesmap vraagjes;
@@ -315,9 +323,22 @@ private slots:
         }
         env.boxes().shown.clear();
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
-        passTime(1000); // the child looks a second before the double click
-        QObject::connect(f.cmd(knop), &QAbstractButton::clicked, [] { passTime(600); });
-        dubbelklikInDeRij(f.control(knop));
+        childWaits(1000); // the child looks a second before the double click
+        QWidget* w = f.control(knop);
+        const qint64 t = InputClock::now();
+        QObject::connect(f.cmd(knop), &QAbstractButton::clicked, [&] { // busy after the step, for 0.6 s from the press
+            if (!gestopt) {
+                passTime(int(t + tussen - InputClock::now()));
+                klikInDeRij(w, t + tussen, true);
+            }
+            passTime(int(t + 600 - InputClock::now()));
+        });
+        klikInDeRij(w, t, false);
+        if (gestopt)
+            klikInDeRij(w, t + tussen, true);
+        passTime(gestopt ? tussen + 60 : 60);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // what came while the program was busy
         QCOMPARE(getoond(env.boxes()), QStringList());
         QVERIFY(zichtbaarEnAan(f, "cmdControle"));
         QCOMPARE(focus(f), QString(m.invoer[0]));

@@ -65,7 +65,7 @@ template <class F> F& actief(F& f)
 
 // The child waits a little longer than the double-click interval (on the input clock,
 // which stands still unless a test lets time pass).
-void wachtDubbelklik() { passTime(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
+void wachtDubbelklik() { childWaits(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
 
 QString focus()
 {

@@ -158,6 +158,12 @@ void passTime(int ms)
     keepQTestClicksAfterNow();
 }
 
+void childWaits(int ms)
+{
+    QCoreApplication::processEvents();
+    passTime(ms);
+}
+
 void typeInto(Form& form, const QString& name, const QString& text)
 {
     QWidget* w = form.control(name);

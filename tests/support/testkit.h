@@ -101,6 +101,9 @@ void clickNow(QWidget* control, QPoint at = {});
 // The child's time passes: the input clock moves on by `ms`, and QTest's clicks that follow
 // come after it.
 void passTime(int ms);
+// The child looks at the screen for `ms`: the program paints what it showed (a button is
+// seen from its first paint on), then the time passes.
+void childWaits(int ms);
 
 // Clicks a control by name (it must be visible and enabled, as for a child).
 void click(Form& form, const QString& name, int index = -1);
