@@ -5,6 +5,8 @@
 #include "kwabohulp.h"
 #include "oefenhulp.h"
 
+#include "exercises/memory/bord.h"
+#include "frame/frmScore.h"
 #include "platform/input.h"
 #include "platform/timer.h"
 
@@ -151,13 +153,14 @@ const std::vector<Module>& modules()
     return tabel;
 }
 
-// Level `niveau` of the module, reached through the menu as the child reaches it.
-Form& open(const Module& m, int niveau)
+// Level `niveau` of the module of menu button `knop`, reached through the menu as the child
+// reaches it.
+Form& open(const QString& knop, int niveau)
 {
     frmStart& begin = Screens::get<frmStart>();
     begin.show();
     click(begin, "cmdVerder");
-    click(*begin.eenForm, m.knop);
+    click(*begin.eenForm, knop);
     for (int i = 0; i < niveau; ++i)
         click(*begin.eenForm, "cmdEinde");
     Form& f = *begin.eenForm;
@@ -185,6 +188,15 @@ void klikInDeRij(QWidget* knop, qint64 gemaakt, bool tweede)
     muis(QEvent::MouseButtonRelease, gemaakt + 60);
 }
 
+// The module of a menu button.
+const Module& module(const QString& knop)
+{
+    for (const Module& m : modules())
+        if (knop == m.knop)
+            return m;
+    qFatal("no module for %s", qPrintable(knop));
+}
+
 // A series started as the child starts it.
 void start(Form& f, const Module& m)
 {
@@ -204,6 +216,57 @@ void toegangstoets(Form& f, const QString& naam)
     QWidget* w = f.window()->focusWidget();
     QTest::keyClick(w ? w : f.window(), Qt::Key(letter.unicode()), Qt::AltModifier);
     QTRY_VERIFY(!f.control(naam)->isVisible()); // the press comes a moment later, as it shows
+}
+
+// A number that a screen only shows, where a child may click it.
+struct Getoond {
+    const char* rij;
+    std::function<Form&()> toon; // the screen, showing the number
+    const char* vak;
+    int index;
+    QString tegel = {}; // the memory tile that lies over the box: the double click opens it first
+};
+
+Form& gestart(const char* knop)
+{
+    Form& f = open(knop, 0);
+    start(f, module(knop));
+    return f;
+}
+
+const std::vector<Getoond>& getoond()
+{
+    static const std::vector<Getoond> tabel = {
+        {"memory: a double click on a tile over its operand", []() -> Form& { return gestart("cmdKwabo7"); }, "txtWaarde1A",
+         slotVan(5), "cmdBeeldA5"},
+        {"memory: an operand of an open tile",
+         []() -> Form& {
+             Form& f = gestart("cmdKwabo7");
+             click(f, "cmdBeeldB5");
+             return f;
+         },
+         "txtWaarde2B", slotVan(5)},
+        {"rows: a value of a row", []() -> Form& { return gestart("cmdKwabo6"); }, "txtWaarde1", 0},
+        {"photo: an operand", []() -> Form& { return gestart("cmdKwabo8"); }, "txtWaarde1", -1},
+        {"worksheet maker: a number of the sheet",
+         []() -> Form& {
+             Form& g = open("cmdKwabo11", 0);
+             click(g, "cmdMaal");
+             click(g, "cmdGenereerA");
+             return g;
+         },
+         "txtWaardeA1", 0},
+        {"score board: a score",
+         []() -> Form& {
+             Form& s = Screens::get<frmScore>();
+             s.show();
+             if (!QTest::qWaitForWindowActive(s.window()))
+                 qFatal("the score board never became active");
+             return s;
+         },
+         "txtT3B", -1},
+    };
+    return tabel;
 }
 
 } // namespace
@@ -231,7 +294,7 @@ private slots:
         Vraagjesmap vraagjes;
         for (int i = 0; i < 500; ++i)
             env.random().script.push_back(rVoorGetal(7, 10));
-        Form& f = open(m, niveau);
+        Form& f = open(m.knop, niveau);
         const QString naCheck = m.volgende.isEmpty() ? QString("cmdNogEens") : m.volgende;
 
         QCOMPARE(focus(f), QString(m.laden[niveau]));
@@ -311,7 +374,7 @@ private slots:
         Vraagjesmap vraagjes;
         for (int i = 0; i < 500; ++i)
             env.random().script.push_back(rVoorGetal(7, 10));
-        Form& f = open(m, 0);
+        Form& f = open(m.knop, 0);
         QString knop = m.start;
         if (volgende) {
             start(f, m);
@@ -342,6 +405,43 @@ private slots:
         QCOMPARE(getoond(env.boxes()), QStringList());
         QVERIFY(zichtbaarEnAan(f, "cmdControle"));
         QCOMPARE(focus(f), QString(m.invoer[0]));
+    }
+
+    // A number that a screen only shows takes no focus, no typing and no selection: a
+    // double click on it (or on the memory tile that lies over it, which opens with the
+    // first press) and a digit leave the number and the focus as they were.
+    void shownNumbersTakeNothing_data()
+    {
+        QTest::addColumn<int>("rij");
+        for (int i = 0; i < int(getoond().size()); ++i)
+            QTest::newRow(getoond()[i].rij) << i;
+    }
+    void shownNumbersTakeNothing()
+    {
+        QFETCH(int, rij);
+        const Getoond& g = getoond()[rij];
+        TestEnv env;
+        for (int i = 0; i < 500; ++i)
+            env.random().script.push_back(rVoorGetal(7, 10));
+        Form& f = g.toon();
+        auto* vak = f.ctl<QLineEdit>(g.vak, g.index);
+        QVERIFY(vak->isVisible() || !g.tegel.isEmpty());
+        const QString getal = vak->text();
+        QVERIFY(!getal.isEmpty());
+        QWidget* focusVoor = f.window()->focusWidget();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        childWaits(1000);
+        QWidget* onder = g.tegel.isEmpty() ? static_cast<QWidget*>(vak) : f.control(g.tegel);
+        const QPoint p = onder->mapFromGlobal(vak->mapToGlobal(vak->rect().center()));
+        clickNow(onder, p);
+        passTime(100);
+        clickNow(onder, p);
+        if (!g.tegel.isEmpty())
+            QVERIFY(!onder->isVisible() && vak->isVisible()); // the tile opened, its sum shows
+        QCOMPARE(f.window()->focusWidget(), focusVoor);
+        QCOMPARE(vak->selectedText(), QString());
+        QTest::keyClicks(focusVoor ? focusVoor : f.window(), "7");
+        QCOMPARE(vak->text(), getal);
     }
 
     // "&Volgende" and "&Verder" share their access key: Alt+V after a check goes on to the
