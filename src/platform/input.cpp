@@ -56,6 +56,17 @@ void observe(const QInputEvent* e)
         keyMadeAt = InputClock::madeAt(e);
 }
 
+// Alt with a key that would type a character. A key press reaches a control only when no
+// shown button took it as its access key.
+bool altTypes(const QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    const Qt::KeyboardModifiers m = k->modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text().at(0).isPrint();
+}
+
 class InputWatch : public QObject {
 public:
     using QObject::QObject;
@@ -65,7 +76,7 @@ protected:
     {
         if (isPressOrKey(e->type()))
             observe(static_cast<const QInputEvent*>(e));
-        return false;
+        return altTypes(e);
     }
 };
 

@@ -1,7 +1,12 @@
 #pragma once
-// The time of the child's input, by which a press on a button is judged against the moment
-// the button appeared (sharedspot.h).
+// The child's input as the whole program sees it, before any control does.
 //
+// Alt with a key that types a character is an access key, never typing: the window system
+// offers it to the shown buttons first, and where none has it, it reaches no box and
+// nothing happens (Ctrl+Alt, which is AltGr on some systems, still types).
+//
+// The time of the input, by which a press on a button is judged against the moment the
+// button appeared (sharedspot.h).
 // Every mouse and key event carries the time it was made: a time stamp in milliseconds of
 // the window system's clock. The input clock tells the time in that same clock: the time
 // stamps of the inputs seen so far, carried on by the time that passed since, as measured
@@ -33,8 +38,8 @@ public:
     static void advance(qint64 ms);
 };
 
-// Watches every input of the application, before any control sees it, from the first call
-// on (each screen's build calls it; once is enough).
+// Watches every input of the application, before any control sees it (the clock, the rule
+// of Alt), from the first call on (each screen's build calls it; once is enough).
 void watchInput();
 
 } // namespace tallimo

@@ -269,6 +269,23 @@ const std::vector<Getoond>& getoond()
     return tabel;
 }
 
+// An answer box without a button of access key N on its screen ("&Nog eens" hidden).
+struct ZonderN {
+    const char* rij;
+    const char* knop; // the menu button of the module (empty: the start screen)
+    bool gestart;     // the series started first
+    const char* vak;
+    int index;
+    const char* getypt;
+};
+
+const ZonderN zonderN[] = {
+    {"five-number sums a", "cmdKwabo9", true, "txtTotaal", -1, "26"},
+    {"word problems a", "cmdKwabo12", true, "txtAntwoord1", -1, "+"},
+    {"rows a, the first gap before the start", "cmdKwabo6", false, "txtAntwoord1", 0, "5"},
+    {"the start screen's name", "", false, "txtNaam", -1, "Lien"},
+};
+
 } // namespace
 
 class TestFocus : public QObject {
@@ -442,6 +459,42 @@ private slots:
         QCOMPARE(vak->selectedText(), QString());
         QTest::keyClicks(focusVoor ? focusVoor : f.window(), "7");
         QCOMPARE(vak->text(), getal);
+    }
+
+    // Alt and a letter never types into a box: where no shown button has that access key
+    // (Alt+N with "&Nog eens" hidden), nothing happens, the answer stays as typed and the
+    // focus where it was.
+    void altNeverTypes_data()
+    {
+        QTest::addColumn<int>("rij");
+        for (int i = 0; i < int(std::size(zonderN)); ++i)
+            QTest::newRow(zonderN[i].rij) << i;
+    }
+    void altNeverTypes()
+    {
+        QFETCH(int, rij);
+        const ZonderN& z = zonderN[rij];
+        TestEnv env;
+        Vraagjesmap vraagjes;
+        Form* f = &Screens::get<frmStart>();
+        if (QString(z.knop).isEmpty()) {
+            f->show();
+            QVERIFY(QTest::qWaitForWindowActive(f->window()));
+        } else {
+            f = &open(z.knop, 0);
+            if (z.gestart)
+                start(*f, module(z.knop));
+        }
+        QVERIFY(!f->zoek("cmdNogEens") || !f->control("cmdNogEens")->isVisible());
+        f->setFocusTo(z.vak, z.index);
+        QWidget* vak = f->control(z.vak, z.index);
+        QTest::keyClicks(vak, z.getypt);
+        QCOMPARE(f->text(z.vak, z.index), QString(z.getypt));
+        QTest::keyClick(vak, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(f->text(z.vak, z.index), QString(z.getypt));
+        QCOMPARE(f->window()->focusWidget(), vak);
+        QVERIFY(f->isShown());
+        QCOMPARE(getoond(env.boxes()), QStringList());
     }
 
     // "&Volgende" and "&Verder" share their access key: Alt+V after a check goes on to the
