@@ -107,6 +107,18 @@ struct Vraagjesmap {
     ~Vraagjesmap() { QDir::setCurrent(vorige); }
 };
 
+// The test kit with the question files, and the hundred square's number to find scripted
+// as 7.
+struct Omgeving {
+    TestEnv env;
+    Vraagjesmap vraagjes;
+    Omgeving()
+    {
+        for (int i = 0; i < 500; ++i)
+            env.random().script.push_back(rVoorGetal(7, 10));
+    }
+};
+
 // The figures: the first figure of the palette, and "+" where the level has operations.
 void kiesFiguur(Form& f)
 {
@@ -307,10 +319,8 @@ private slots:
         QFETCH(int, module);
         QFETCH(int, niveau);
         const Module& m = modules()[module];
-        TestEnv env;
-        Vraagjesmap vraagjes;
-        for (int i = 0; i < 500; ++i)
-            env.random().script.push_back(rVoorGetal(7, 10));
+        Omgeving o;
+        TestEnv& env = o.env;
         Form& f = open(m.knop, niveau);
         const QString naCheck = m.volgende.isEmpty() ? QString("cmdNogEens") : m.volgende;
 
@@ -387,10 +397,8 @@ private slots:
         QFETCH(bool, gestopt);
         QFETCH(int, tussen);
         const Module& m = modules()[module];
-        TestEnv env;
-        Vraagjesmap vraagjes;
-        for (int i = 0; i < 500; ++i)
-            env.random().script.push_back(rVoorGetal(7, 10));
+        Omgeving o;
+        TestEnv& env = o.env;
         Form& f = open(m.knop, 0);
         QString knop = m.start;
         if (volgende) {
@@ -437,9 +445,7 @@ private slots:
     {
         QFETCH(int, rij);
         const Getoond& g = getoond()[rij];
-        TestEnv env;
-        for (int i = 0; i < 500; ++i)
-            env.random().script.push_back(rVoorGetal(7, 10));
+        Omgeving o;
         Form& f = g.toon();
         auto* vak = f.ctl<QLineEdit>(g.vak, g.index);
         QVERIFY(vak->isVisible() || !g.tegel.isEmpty());
@@ -474,8 +480,7 @@ private slots:
     {
         QFETCH(int, rij);
         const ZonderN& z = zonderN[rij];
-        TestEnv env;
-        Vraagjesmap vraagjes;
+        Omgeving o;
         Form* f = &Screens::get<frmStart>();
         if (QString(z.knop).isEmpty()) {
             f->show();
@@ -494,7 +499,7 @@ private slots:
         QCOMPARE(f->text(z.vak, z.index), QString(z.getypt));
         QCOMPARE(f->window()->focusWidget(), vak);
         QVERIFY(f->isShown());
-        QCOMPARE(getoond(env.boxes()), QStringList());
+        QCOMPARE(getoond(o.env.boxes()), QStringList());
     }
 
     // "&Volgende" and "&Verder" share their access key: Alt+V after a check goes on to the
