@@ -9,9 +9,9 @@ namespace tallimo {
 
 namespace {
 
-// A stamp this much older than the clock says cannot come from a late input: the window
-// system's clock started again (its counter wraps after 49 days).
-constexpr qint64 clockStartedAgain = 60 * 1000;
+// No input waits this long in the queue: a stamp that far from the clock comes from a clock
+// that started again (the window system's counter wraps after 49 days) or from another one.
+constexpr qint64 implausible = 60 * 1000;
 
 bool scriptedMode = false;
 qint64 scriptedNow = 0;
@@ -49,7 +49,9 @@ void observe(const QInputEvent* e)
 {
     if (const qint64 stamp = e->timestamp()) {
         const qint64 d = stamp - own();
-        if (!offset || d > *offset || d < *offset - clockStartedAgain)
+        if (!offset || d < *offset - implausible) // the first input, or the window system's clock started again
+            offset = d;
+        else if (d > *offset && d - *offset < implausible) // handled sooner after it was made than any before
             offset = d;
     }
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
@@ -89,7 +91,7 @@ qint64 InputClock::madeAt(const QEvent* e)
     if (e->type() == QEvent::Shortcut)
         return keyMadeAt ? *keyMadeAt : now();
     if (isPressOrKey(e->type()))
-        if (const qint64 stamp = static_cast<const QInputEvent*>(e)->timestamp())
+        if (const qint64 stamp = static_cast<const QInputEvent*>(e)->timestamp(); stamp && qAbs(now() - stamp) < implausible)
             return stamp;
     return now();
 }
@@ -100,8 +102,6 @@ void InputClock::setScripted(bool scripted)
         scriptedNow = own(); // the scripted clock goes on from where the running one stood
     scriptedMode = scripted;
 }
-
-bool InputClock::scripted() { return scriptedMode; }
 
 void InputClock::advance(qint64 ms) { scriptedNow += ms; }
 
