@@ -39,7 +39,7 @@ DesignTable frmEinde::design() const
     return {
         Ctl::image("imgKind").at(2640, 0, 6375, 6015),
         Ctl::label("Label2", "Bedankt,  ").at(3960, 6120, 1455, 495).fore(0x000080).font(15.75, Bold),
-        Ctl::textBox("txtNaam2").at(5520, 6120, 3375, 465).locked().noBorder().noTabStop()
+        Ctl::textBox("txtNaam2").at(5520, 6120, 3375, 465).noBorder().showOnly()
             .fore(0xC00000).back(0xFFE0C0).font(18, Bold),
         Ctl::label("Label1", "Vond je het de moeite waard ?                  Fijn zo !                "
                              "Bedankt voor je moeite en ...          tot een volgende keer !")

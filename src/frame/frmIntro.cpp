@@ -4,6 +4,8 @@
 #include "platform/screens.h"
 #include "platform/timer.h"
 
+#include <QEvent>
+
 namespace tallimo {
 
 FormLook frmIntro::look() const { return {QString(), 0xE0E0E0, WindowStyle::Splash, QSize(7665, 6270)}; }
@@ -20,11 +22,26 @@ DesignTable frmIntro::design() const
         Ctl::label("lblIntro3", " KLIK OP DE KNOP \"INFO MOLVEX\" VOOR UITLEG.").in("FrameIntro").at(600, 3720, 6375, 255).fore(0x0000FF).font(9.75, Bold),
         Ctl::label("lblIntro4", " WIL JE WETEN HOE HET PROGRAMMA WERKT ?").in("FrameIntro").at(600, 4200, 5055, 255).fore(0x0000FF).font(9.75, Bold),
         Ctl::label("lblIntro5", " DAN KLIK JE OP DE KNOP \"INFO PROGRAMMA\". ").in("FrameIntro").at(600, 4440, 5415, 255).fore(0x0000FF).font(9.75, Bold),
-        Ctl::timer("Timer1", 3000),
+        Ctl::timer("Timer1", 3000, false), // switched on by the first paint
     };
 }
 
-void frmIntro::wire() { connect(timer("Timer1"), &FormTimer::tick, this, &frmIntro::Timer1_Timer); }
+void frmIntro::wire()
+{
+    connect(timer("Timer1"), &FormTimer::tick, this, &frmIntro::Timer1_Timer);
+    window()->installEventFilter(this);
+}
+
+// The three seconds count from the moment the child sees the splash.
+bool frmIntro::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Paint && watched == window()) {
+        window()->removeEventFilter(this);
+        if (FormTimer* t = timer("Timer1"))
+            t->setEnabled(true);
+    }
+    return Form::eventFilter(watched, e);
+}
 
 void frmIntro::Timer1_Timer()
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The splash: stands three seconds, then opens the start screen.
+// The splash: stands three seconds from its first paint (a busy computer may paint it
+// late), then opens the start screen.
 #include "platform/form.h"
 
 namespace tallimo {
@@ -10,6 +11,7 @@ protected:
     FormLook look() const override;
     DesignTable design() const override;
     void wire() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Timer1_Timer();

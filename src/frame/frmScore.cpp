@@ -20,10 +20,10 @@ QString maxBox(int n) { return QStringLiteral("txt%1b").arg(n); }
 QString totalBox(int row) { return QStringLiteral("txtT%1").arg(row); }
 QString rowMaxBox(int row) { return QStringLiteral("txtT%1B").arg(row); }
 
-// Every box of the board: read-only, bordered, no tab stop, blue centred text, "0".
+// Every box of the board: it only shows, bordered, blue centred text, "0".
 ControlDef boardBox(const QString& name, int left, int top, int width, int height, QRgb face)
 {
-    return Ctl::textBox(name, QStringLiteral("0")).at(left, top, width, height).back(face).locked().noTabStop()
+    return Ctl::textBox(name, QStringLiteral("0")).at(left, top, width, height).back(face).showOnly()
         .centred().fore(0x0000FF).font(12, Bold);
 }
 

@@ -86,7 +86,7 @@ DesignTable bouw()
         Ctl::hiddenText("txtAantal", "10"),
         Ctl::hiddenText("txtKnop"),
     });
-    // The rows: read-only records of the sheet, hidden until a generation shows them.
+    // The rows: records of the sheet that only show, hidden until a generation shows them.
     for (int m = 0; m < 3; ++m) {
         for (int i = 0; i < maten[m].rijen; ++i) {
             for (const Vak& v : rijvakken) {
@@ -98,8 +98,7 @@ DesignTable bouw()
                                 .font(8.25, Bold)
                                 .centred()
                                 .noBorder()
-                                .locked()
-                                .noTabStop()
+                                .showOnly()
                                 .hidden());
             }
         }

@@ -114,7 +114,7 @@ QWidget* makeTextBox(const ControlDef& d, QWidget* parent)
         return t;
     }
     auto* t = new QLineEdit(d.text, parent);
-    t->setReadOnly(d.readOnly);
+    t->setReadOnly(d.readOnly || d.displayOnly);
     t->setFrame(d.border);
     t->setAlignment(alignmentOf(d) | Qt::AlignVCenter);
     if (!d.border && d.alignment == Align::Right) {
@@ -303,10 +303,12 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
         f.setBold(d.fontStyle & Bold);
         f.setUnderline(d.fontStyle & Underline);
         w->setFont(f);
-        if (d.kind == Kind::Label || d.kind == Kind::Image || d.kind == Kind::Line || d.kind == Kind::Frame)
+        if (d.kind == Kind::Label || d.kind == Kind::Image || d.kind == Kind::Line || d.kind == Kind::Frame || d.displayOnly)
             w->setFocusPolicy(Qt::NoFocus);
         else if (!d.tabStop)
             w->setFocusPolicy(Qt::ClickFocus);
+        if (d.displayOnly)
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (QWidget* inner = w->focusProxy()) // a slider takes the focus in its bar
             inner->setFocusPolicy(w->focusPolicy());
         w->setEnabled(d.enabled);

@@ -38,6 +38,7 @@ struct ControlDef {
     bool framed = false;       // label or image with a thin single border
     bool middle = false;       // label: its text in the middle of its height, not at the top
     bool isDefault = false;    // the screen's default button (Enter)
+    bool displayOnly = false;  // text box: only shows (an operand, a result, a score), see showOnly()
     QString picture;           // a picture of the folder Beeld
     QString stored;            // a picture stored with the screen (resource name)
     QString container;         // the frame that holds this control
@@ -64,6 +65,10 @@ struct ControlDef {
     ControlDef& boxed() { framed = true; return *this; }
     ControlDef& midHeight() { middle = true; return *this; }
     ControlDef& defaultButton() { isDefault = true; return *this; }
+    // A text box that only shows what the program writes (an operand, a result, a score, a
+    // count): it takes no focus, no typing and no selection, and a click goes to what lies
+    // under it, as on a label. Boxes for the child's answers and choices stay as they are.
+    ControlDef& showOnly() { displayOnly = true; return *this; }
     ControlDef& pic(const QString& file) { picture = file; return *this; }
     ControlDef& storedPic(const QString& resource) { stored = resource; return *this; }
     ControlDef& in(const QString& frame) { container = frame; return *this; }

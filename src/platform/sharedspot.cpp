@@ -1,8 +1,9 @@
 #include "platform/sharedspot.h"
 
+#include "platform/input.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -19,17 +20,10 @@ namespace tallimo {
 
 namespace {
 
+// When a button appeared: the time it was first painted after it was shown (input.h's
+// clock); between the two it is shown but not yet seen.
 const char* const shownAtProperty = "buttonShownAt";
-
-qint64 now()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
+const char* const unseenProperty = "buttonNotYetSeen";
 
 bool isMousePress(const QEvent* e)
 {
@@ -115,10 +109,18 @@ protected:
         case QEvent::Show:
             if (e->spontaneous())
                 break; // the window came back (restored), nothing appeared
-            button->setProperty(shownAtProperty, now());
+            button->setProperty(unseenProperty, true);
             if (spot && spot->focusOwed) {
                 spot->focusOwed = false;
                 button->setFocus(Qt::OtherFocusReason);
+            }
+            return false;
+        case QEvent::Paint:
+            // A busy program paints what it showed only once it is done: the child sees the
+            // button from then on.
+            if (button->property(unseenProperty).toBool()) {
+                button->setProperty(unseenProperty, false);
+                button->setProperty(shownAtProperty, InputClock::now());
             }
             return false;
         case QEvent::Hide:
@@ -137,8 +139,8 @@ protected:
         if (!isPress(e))
             return false;
         if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->isAmbiguous())
-            return pressSpotButtonFor(static_cast<QShortcutEvent*>(e)->key());
-        if (justAppeared(button)) {
+            return pressSpotButtonFor(static_cast<QShortcutEvent*>(e)->key(), InputClock::madeAt(e));
+        if (tooNewFor(button, InputClock::madeAt(e))) {
             if (isMousePress(e))
                 giveFocusBack(button);
             return true;
@@ -151,14 +153,14 @@ protected:
     // An access key that two captions share ("&Volgende", "&Verder") presses the button
     // shown on a spot, the screen's next step, rather than putting the focus on one of them
     // in turn. Without such a button the key goes its usual way.
-    bool pressSpotButtonFor(const QKeySequence& key)
+    bool pressSpotButtonFor(const QKeySequence& key, qint64 madeAt)
     {
         for (const auto& spot : spots_)
             for (const QPointer<QWidget>& w : spot->buttons) {
                 auto* b = qobject_cast<QAbstractButton*>(w.data());
                 if (!b || !b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != key)
                     continue;
-                if (!justAppeared(b)) {
+                if (!tooNewFor(b, madeAt)) {
                     b->setFocus(Qt::ShortcutFocusReason);
                     b->animateClick();
                 }
@@ -223,12 +225,21 @@ std::vector<std::vector<QWidget*>> sharedSpots(QWidget* canvas)
 
 } // namespace
 
-void watchButtons(QWidget* canvas) { new ButtonWatch(canvas, sharedSpots(canvas)); }
-
-bool justAppeared(const QWidget* button)
+void watchButtons(QWidget* canvas)
 {
+    watchInput();
+    new ButtonWatch(canvas, sharedSpots(canvas));
+}
+
+bool tooNewFor(const QWidget* button, qint64 pressMadeAt)
+{
+    const int interval = QApplication::doubleClickInterval();
+    if (interval <= 0)
+        return false;
+    if (button->property(unseenProperty).toBool())
+        return true;
     const QVariant shownAt = button->property(shownAtProperty);
-    return shownAt.isValid() && now() - shownAt.toLongLong() < QApplication::doubleClickInterval();
+    return shownAt.isValid() && pressMadeAt - shownAt.toLongLong() < interval;
 }
 
 QWidget* focusBefore(const QWidget* w) { return FocusTrail::instance().before(w); }

@@ -1,9 +1,14 @@
 #pragma once
 // The rules of the buttons of a screen for a child's quick clicks and next key.
-// - A press on a button (mouse or key, also its access key) that comes less than the
-//   system's double-click interval after the button appeared is ignored, wherever the
-//   button stands: a double click never presses a button that appears under the pointer.
-//   The ignored press leaves the keyboard focus where it was.
+// - A press on a button (mouse or key, also its access key) that was made before the
+//   button appeared, or less than the system's double-click interval after it, is ignored,
+//   wherever the button stands: a double click never presses a button that appears under
+//   the pointer. A button appears when it is first painted after it was shown: a busy
+//   program paints it only once it is done, and until then the child cannot see it. A
+//   press is judged by when it was made (its time stamp, input.h), never by when it is
+//   handled, so the second press of a double click that waited in the queue while a busy
+//   program showed the button is ignored too. The ignored press leaves the keyboard focus
+//   where it was. With a double-click interval of 0 (tests) no press is too early.
 // - Buttons that share one spot of a screen show one at a time, and which one tells the
 //   state of the screen ("Starten !", "&Juist ?", "&Nog eens"). When the button that has
 //   the keyboard focus is hidden and another one of the spot is shown in its place, the
@@ -11,6 +16,8 @@
 //   tab order). A button of a spot pressed by its access key takes the focus first, as a
 //   click does, so that the same rule holds however it was pressed; an access key that
 //   it shares with another button presses it.
+#include <QtGlobal>
+
 class QWidget;
 
 namespace tallimo {
@@ -18,8 +25,10 @@ namespace tallimo {
 // Watches every button of `canvas`, and finds the buttons that share a place in the design.
 void watchButtons(QWidget* canvas);
 
-// True while a button is still too new to be pressed.
-bool justAppeared(const QWidget* button);
+// True when a press made at `pressMadeAt` (input.h's clock) is too early for the button:
+// made before it appeared (or it has not been painted yet), or less than the double-click
+// interval after.
+bool tooNewFor(const QWidget* button, qint64 pressMadeAt);
 
 // The control that had the keyboard focus before `w` took it (nullptr when none did, or
 // when the focus moved on since).

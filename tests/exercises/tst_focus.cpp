@@ -5,10 +5,14 @@
 #include "kwabohulp.h"
 #include "oefenhulp.h"
 
+#include "exercises/memory/bord.h"
+#include "frame/frmScore.h"
+#include "platform/input.h"
 #include "platform/timer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,6 +107,18 @@ struct Vraagjesmap {
     ~Vraagjesmap() { QDir::setCurrent(vorige); }
 };
 
+// The test kit with the question files, and the hundred square's number to find scripted
+// as 7.
+struct Omgeving {
+    TestEnv env;
+    Vraagjesmap vraagjes;
+    Omgeving()
+    {
+        for (int i = 0; i < 500; ++i)
+            env.random().script.push_back(rVoorGetal(7, 10));
+    }
+};
+
 // The figures: the first figure of the palette, and "+" where the level has operations.
 void kiesFiguur(Form& f)
 {
@@ -149,6 +165,50 @@ const std::vector<Module>& modules()
     return tabel;
 }
 
+// Level `niveau` of the module of menu button `knop`, reached through the menu as the child
+// reaches it.
+Form& open(const QString& knop, int niveau)
+{
+    frmStart& begin = Screens::get<frmStart>();
+    begin.show();
+    click(begin, "cmdVerder");
+    click(*begin.eenForm, knop);
+    for (int i = 0; i < niveau; ++i)
+        click(*begin.eenForm, "cmdEinde");
+    Form& f = *begin.eenForm;
+    if (!QTest::qWaitForWindowActive(f.window()))
+        qFatal("the level's window never became active");
+    return f;
+}
+
+// A click on `knop` made at `gemaakt` by the input clock (the second of a double click
+// comes with the double click the window system adds to it): it waits in the window's queue
+// until the program handles it.
+void klikInDeRij(QWidget* knop, qint64 gemaakt, bool tweede)
+{
+    QWindow* venster = knop->window()->windowHandle();
+    const QPointF p = knop->mapTo(knop->window(), knop->rect().center());
+    const auto muis = [&](QEvent::Type soort, qint64 wanneer) {
+        const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        auto* e = new QMouseEvent(soort, p, p, venster->mapToGlobal(p), Qt::LeftButton, knoppen, {});
+        e->setTimestamp(quint64(wanneer));
+        QCoreApplication::postEvent(venster, e);
+    };
+    muis(QEvent::MouseButtonPress, gemaakt);
+    if (tweede)
+        muis(QEvent::MouseButtonDblClick, gemaakt);
+    muis(QEvent::MouseButtonRelease, gemaakt + 60);
+}
+
+// The module of a menu button.
+const Module& module(const QString& knop)
+{
+    for (const Module& m : modules())
+        if (knop == m.knop)
+            return m;
+    qFatal("no module for %s", qPrintable(knop));
+}
+
 // A series started as the child starts it.
 void start(Form& f, const Module& m)
 {
@@ -169,6 +229,74 @@ void toegangstoets(Form& f, const QString& naam)
     QTest::keyClick(w ? w : f.window(), Qt::Key(letter.unicode()), Qt::AltModifier);
     QTRY_VERIFY(!f.control(naam)->isVisible()); // the press comes a moment later, as it shows
 }
+
+// A number that a screen only shows, where a child may click it.
+struct Getoond {
+    const char* rij;
+    std::function<Form&()> toon; // the screen, showing the number
+    const char* vak;
+    int index;
+    QString tegel = {}; // the memory tile that lies over the box: the double click opens it first
+};
+
+Form& gestart(const char* knop)
+{
+    Form& f = open(knop, 0);
+    start(f, module(knop));
+    return f;
+}
+
+const std::vector<Getoond>& getoond()
+{
+    static const std::vector<Getoond> tabel = {
+        {"memory: a double click on a tile over its operand", []() -> Form& { return gestart("cmdKwabo7"); }, "txtWaarde1A",
+         slotVan(5), "cmdBeeldA5"},
+        {"memory: an operand of an open tile",
+         []() -> Form& {
+             Form& f = gestart("cmdKwabo7");
+             click(f, "cmdBeeldB5");
+             return f;
+         },
+         "txtWaarde2B", slotVan(5)},
+        {"rows: a value of a row", []() -> Form& { return gestart("cmdKwabo6"); }, "txtWaarde1", 0},
+        {"photo: an operand", []() -> Form& { return gestart("cmdKwabo8"); }, "txtWaarde1", -1},
+        {"worksheet maker: a number of the sheet",
+         []() -> Form& {
+             Form& g = open("cmdKwabo11", 0);
+             click(g, "cmdMaal");
+             click(g, "cmdGenereerA");
+             return g;
+         },
+         "txtWaardeA1", 0},
+        {"score board: a score",
+         []() -> Form& {
+             Form& s = Screens::get<frmScore>();
+             s.show();
+             if (!QTest::qWaitForWindowActive(s.window()))
+                 qFatal("the score board never became active");
+             return s;
+         },
+         "txtT3B", -1},
+    };
+    return tabel;
+}
+
+// An answer box without a button of access key N on its screen ("&Nog eens" hidden).
+struct ZonderN {
+    const char* rij;
+    const char* knop; // the menu button of the module (empty: the start screen)
+    bool gestart;     // the series started first
+    const char* vak;
+    int index;
+    const char* getypt;
+};
+
+const ZonderN zonderN[] = {
+    {"five-number sums a", "cmdKwabo9", true, "txtTotaal", -1, "26"},
+    {"word problems a", "cmdKwabo12", true, "txtAntwoord1", -1, "+"},
+    {"rows a, the first gap before the start", "cmdKwabo6", false, "txtAntwoord1", 0, "5"},
+    {"the start screen's name", "", false, "txtNaam", -1, "Lien"},
+};
 
 } // namespace
 
@@ -191,18 +319,9 @@ private slots:
         QFETCH(int, module);
         QFETCH(int, niveau);
         const Module& m = modules()[module];
-        TestEnv env;
-        Vraagjesmap vraagjes;
-        for (int i = 0; i < 500; ++i)
-            env.random().script.push_back(rVoorGetal(7, 10));
-        frmStart& begin = Screens::get<frmStart>();
-        begin.show();
-        click(begin, "cmdVerder");
-        click(*begin.eenForm, m.knop);
-        for (int i = 0; i < niveau; ++i)
-            click(*begin.eenForm, "cmdEinde");
-        Form& f = *begin.eenForm;
-        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        Omgeving o;
+        TestEnv& env = o.env;
+        Form& f = open(m.knop, niveau);
         const QString naCheck = m.volgende.isEmpty() ? QString("cmdNogEens") : m.volgende;
 
         QCOMPARE(focus(f), QString(m.laden[niveau]));
@@ -243,6 +362,144 @@ private slots:
         };
         hulp(f);
         QCOMPARE(focus(f), QString("cmdNogEens"));
+    }
+
+    // A double click on the start or on "Volgende" while the program is busy. Both presses
+    // wait in the queue before the first is handled (the program was stopped while the child
+    // clicked), or the second comes while the program is busy for 0.6 s after the first
+    // showed "&Juist ?" in the same spot, which it paints only once it is done: the second
+    // press, made before "&Juist ?" appeared, presses nothing however late it is handled,
+    // also when the child clicked again more than a double-click interval later because
+    // nothing seemed to happen. The exercise stands ready, without a box, and the focus is
+    // where the child works.
+    void doubleClickWhileBusy_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<bool>("volgende"); // on "Volgende" after a check, else on the start
+        QTest::addColumn<bool>("gestopt");  // both presses made before the first is handled
+        QTest::addColumn<int>("tussen");    // ms between the two presses
+        for (int m = 0; m < int(modules().size()); ++m) {
+            const QString naam = modules()[m].namen[0];
+            if (modules()[m].start == "cmdGenereer")
+                QTest::newRow(qPrintable(naam + " start")) << m << false << true << 150;
+            if (!modules()[m].volgende.isEmpty())
+                QTest::newRow(qPrintable(naam + " Volgende")) << m << true << true << 150;
+            if (naam == "frmKwabo3") {
+                QTest::newRow("frmKwabo3 Volgende, the second press while busy") << m << true << false << 150;
+                QTest::newRow("frmKwabo3 Volgende, the second press 0.5 s later, while busy") << m << true << false << 500;
+            }
+        }
+    }
+    void doubleClickWhileBusy()
+    {
+        QFETCH(int, module);
+        QFETCH(bool, volgende);
+        QFETCH(bool, gestopt);
+        QFETCH(int, tussen);
+        const Module& m = modules()[module];
+        Omgeving o;
+        TestEnv& env = o.env;
+        Form& f = open(m.knop, 0);
+        QString knop = m.start;
+        if (volgende) {
+            start(f, m);
+            m.antwoord(f);
+            QVERIFY(druk(f, "cmdControle"));
+            knop = m.volgende;
+        } else {
+            m.kies(f);
+        }
+        env.boxes().shown.clear();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        childWaits(1000); // the child looks a second before the double click
+        QWidget* w = f.control(knop);
+        const qint64 t = InputClock::now();
+        QObject::connect(f.cmd(knop), &QAbstractButton::clicked, [&] { // busy after the step, for 0.6 s from the press
+            if (!gestopt) {
+                passTime(int(t + tussen - InputClock::now()));
+                klikInDeRij(w, t + tussen, true);
+            }
+            passTime(int(t + 600 - InputClock::now()));
+        });
+        klikInDeRij(w, t, false);
+        if (gestopt)
+            klikInDeRij(w, t + tussen, true);
+        passTime(gestopt ? tussen + 60 : 60);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // what came while the program was busy
+        QCOMPARE(getoond(env.boxes()), QStringList());
+        QVERIFY(zichtbaarEnAan(f, "cmdControle"));
+        QCOMPARE(focus(f), QString(m.invoer[0]));
+    }
+
+    // A number that a screen only shows takes no focus, no typing and no selection: a
+    // double click on it (or on the memory tile that lies over it, which opens with the
+    // first press) and a digit leave the number and the focus as they were.
+    void shownNumbersTakeNothing_data()
+    {
+        QTest::addColumn<int>("rij");
+        for (int i = 0; i < int(getoond().size()); ++i)
+            QTest::newRow(getoond()[i].rij) << i;
+    }
+    void shownNumbersTakeNothing()
+    {
+        QFETCH(int, rij);
+        const Getoond& g = getoond()[rij];
+        Omgeving o;
+        Form& f = g.toon();
+        auto* vak = f.ctl<QLineEdit>(g.vak, g.index);
+        QVERIFY(vak->isVisible() || !g.tegel.isEmpty());
+        const QString getal = vak->text();
+        QVERIFY(!getal.isEmpty());
+        QWidget* focusVoor = f.window()->focusWidget();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        childWaits(1000);
+        QWidget* onder = g.tegel.isEmpty() ? static_cast<QWidget*>(vak) : f.control(g.tegel);
+        const QPoint p = onder->mapFromGlobal(vak->mapToGlobal(vak->rect().center()));
+        clickNow(onder, p);
+        passTime(100);
+        clickNow(onder, p);
+        if (!g.tegel.isEmpty())
+            QVERIFY(!onder->isVisible() && vak->isVisible()); // the tile opened, its sum shows
+        QCOMPARE(f.window()->focusWidget(), focusVoor);
+        QCOMPARE(vak->selectedText(), QString());
+        QTest::keyClicks(focusVoor ? focusVoor : f.window(), "7");
+        QCOMPARE(vak->text(), getal);
+    }
+
+    // Alt and a letter never types into a box: where no shown button has that access key
+    // (Alt+N with "&Nog eens" hidden), nothing happens, the answer stays as typed and the
+    // focus where it was.
+    void altNeverTypes_data()
+    {
+        QTest::addColumn<int>("rij");
+        for (int i = 0; i < int(std::size(zonderN)); ++i)
+            QTest::newRow(zonderN[i].rij) << i;
+    }
+    void altNeverTypes()
+    {
+        QFETCH(int, rij);
+        const ZonderN& z = zonderN[rij];
+        Omgeving o;
+        Form* f = &Screens::get<frmStart>();
+        if (QString(z.knop).isEmpty()) {
+            f->show();
+            QVERIFY(QTest::qWaitForWindowActive(f->window()));
+        } else {
+            f = &open(z.knop, 0);
+            if (z.gestart)
+                start(*f, module(z.knop));
+        }
+        QVERIFY(!f->findControl("cmdNogEens") || !f->control("cmdNogEens")->isVisible());
+        f->setFocusTo(z.vak, z.index);
+        QWidget* vak = f->control(z.vak, z.index);
+        QTest::keyClicks(vak, z.getypt);
+        QCOMPARE(f->text(z.vak, z.index), QString(z.getypt));
+        QTest::keyClick(vak, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(f->text(z.vak, z.index), QString(z.getypt));
+        QCOMPARE(f->window()->focusWidget(), vak);
+        QVERIFY(f->isShown());
+        QCOMPARE(getoond(o.env.boxes()), QStringList());
     }
 
     // "&Volgende" and "&Verder" share their access key: Alt+V after a check goes on to the

@@ -22,7 +22,7 @@ using namespace tallimo::test;
 
 namespace {
 
-// The system's double-click interval for one test, short so that waiting for it is quick.
+// The system's double-click interval for one test.
 struct DubbelklikTijd {
     int vroeger;
     explicit DubbelklikTijd(int ms) : vroeger(QGuiApplication::styleHints()->mouseDoubleClickInterval())
@@ -32,28 +32,26 @@ struct DubbelklikTijd {
     ~DubbelklikTijd() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(vroeger); }
 };
 
-// A click with the mouse where the control stands: the window finds the control under
-// the pointer, which takes the focus as a button does.
+// A click with the mouse where the control stands, now by the input clock: the window
+// finds the control under the pointer, which takes the focus as a button does.
 void muisklik(Form& f, const QString& name, int index = -1)
 {
     QWidget* w = f.control(name, index);
     QVERIFY2(w && w->isVisible(), qPrintable(name));
-    QWidget* venster = w->window();
-    QTest::mouseClick(venster->windowHandle(), Qt::LeftButton, {}, w->mapTo(venster, w->rect().center()));
+    clickNow(w);
 }
 
 // A click with the mouse at a point of the control (fractions of its width and height).
 void muisklikOp(Form& f, const QString& name, double x, double y)
 {
     QWidget* w = f.control(name);
-    QWidget* venster = w->window();
-    const QPoint p(int(w->width() * x), int(w->height() * y));
-    QTest::mouseClick(venster->windowHandle(), Qt::LeftButton, {}, w->mapTo(venster, p));
+    clickNow(w, QPoint(int(w->width() * x), int(w->height() * y)));
 }
 
-// A second click on the same place right after the first, as in a double click.
+// A second click on the same place a tenth of a second after the first, as in a double click.
 void nogEensOpDezelfdePlek(Form& f, const QString& name)
 {
+    passTime(100);
     muisklik(f, name);
 }
 
@@ -65,7 +63,9 @@ template <class F> F& actief(F& f)
     return f;
 }
 
-void wachtDubbelklik() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
+// The child waits a little longer than the double-click interval (on the input clock,
+// which stands still unless a test lets time pass).
+void wachtDubbelklik() { childWaits(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 30); }
 
 QString focus()
 {

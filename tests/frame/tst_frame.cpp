@@ -71,6 +71,29 @@ private slots:
         QCOMPARE(env.player().plays, 1);
     }
 
+    // A busy computer may paint the splash late: its three seconds count from its first
+    // paint, never from its load. Before the paint no tick comes; the paint switches its
+    // timer on with the whole 3000 ms.
+    void splashStandsThreeSecondsFromItsFirstPaint()
+    {
+        TestEnv env;
+        frmIntro& intro = Screens::get<frmIntro>();
+        intro.load();
+        intro.window()->setUpdatesEnabled(false); // nothing is painted yet
+        intro.show();
+        FormTimer* t = intro.timer("Timer1");
+        QVERIFY(!t->isEnabled());
+        t->fire();
+        QVERIFY(intro.isShown());
+        QVERIFY(!Screens::exists<frmStart>());
+        intro.window()->setUpdatesEnabled(true);
+        QTRY_VERIFY(t->isEnabled()); // painted
+        QCOMPARE(t->interval(), 3000);
+        t->fire();
+        QVERIFY(!intro.isLoaded());
+        QVERIFY(Screens::get<frmStart>().isShown());
+    }
+
     // Fifteen characters as one sees them: an emoji typed or pasted as the fifteenth comes
     // in whole, a sixteenth is refused.
     void nameBoxTakesFifteenCharacters_data()

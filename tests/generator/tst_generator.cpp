@@ -321,7 +321,7 @@ private slots:
         for (const QString& naam : namen) {
             auto* box = g.ctl<QLineEdit>(naam, 39);
             QVERIFY(box->isReadOnly());
-            QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+            QCOMPARE(box->focusPolicy(), Qt::NoFocus); // it only shows: not even a click gives it the focus
         }
         // three digits show whole in a value box
         auto* box = g.ctl<QLineEdit>("txtResultaatC", 39);

@@ -1,6 +1,7 @@
 #include "testkit.h"
 
 #include "frame/frmEinde.h"
+#include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/screens.h"
 #include "platform/timer.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QStyleHints>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,17 @@
 namespace tallimo::test {
 
 bool programEnded = false;
+
+namespace {
+
+// QTest stamps its clicks with a counter of its own: it moves on to the input clock's time,
+// so that QTest's clicks come after every input made until now.
+void keepQTestClicksAfterNow()
+{
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, int(InputClock::now()));
+}
+
+} // namespace
 FakeMediaPlayer* FakeMediaPlayer::latest = nullptr;
 
 Answer ScriptedMessageBoxes::show(const MessageBox& box)
@@ -105,6 +118,8 @@ TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mous
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     stopAtFaults();
     FormTimer::setManual(true);
+    InputClock::setScripted(true);
+    keepQTestClicksAfterNow();
     auto boxes = std::make_unique<ScriptedMessageBoxes>();
     boxes_ = boxes.get();
     installMessageBoxes(std::move(boxes));
@@ -153,6 +168,31 @@ void click(Form& form, const QString& name, int index)
     QVERIFY2(b, qPrintable(QStringLiteral("no button ") + name));
     QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(name + QStringLiteral(" cannot be clicked")));
     b->click();
+}
+
+void clickNow(QWidget* control, QPoint at)
+{
+    QWidget* window = control->window();
+    const QPointF p = control->mapTo(window, at.isNull() ? control->rect().center() : at);
+    const int stamp = int(InputClock::now());
+    qt_handleMouseEvent(window->windowHandle(), p, window->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, {}, stamp);
+    qt_handleMouseEvent(window->windowHandle(), p, window->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, {}, stamp);
+    keepQTestClicksAfterNow();
+    QCoreApplication::processEvents();
+}
+
+void passTime(int ms)
+{
+    InputClock::advance(ms);
+    keepQTestClicksAfterNow();
+}
+
+void childWaits(int ms)
+{
+    QCoreApplication::processEvents();
+    passTime(ms);
 }
 
 void typeInto(Form& form, const QString& name, const QString& text)

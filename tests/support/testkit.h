@@ -74,10 +74,12 @@ struct ScriptedSpooler : PrintSpooler {
 // Prints the job and waits for its outcome, the event loop running meanwhile.
 PrintResult printed(PrinterService& printer, const PrintJob& job);
 
-// Installs the doubles (manual timers, scripted boxes, random and printer, a fake player,
-// a picture folder of the source tree) and ends every screen afterwards. A test clicks
-// and types at once, faster than any child: the double-click interval is 0 unless the
-// test sets one (the rule that ignores a press on a button that has just appeared).
+// Installs the doubles (manual timers, the scripted input clock, scripted boxes, random and
+// printer, a fake player, a picture folder of the source tree) and ends every screen
+// afterwards. A test clicks and types at once, faster than any child: the double-click
+// interval is 0 unless the test sets one (the rule that ignores a press on a button that
+// has just appeared), and the input clock moves only when the test lets time pass
+// (passTime).
 class TestEnv {
 public:
     TestEnv();
@@ -94,6 +96,18 @@ private:
     std::function<void()> oldEnd_;
     int oldDoubleClickInterval_;
 };
+
+// A click with the mouse at `at` (a point of `control`; its centre when not given), made now
+// by the input clock: the window finds the control under the point, as for a click of the
+// window system, and the click carries the clock's time as its time stamp. QTest's own
+// clicks that follow come after it.
+void clickNow(QWidget* control, QPoint at = {});
+// The child's time passes: the input clock moves on by `ms`, and QTest's clicks that follow
+// come after it.
+void passTime(int ms);
+// The child looks at the screen for `ms`: the program paints what it showed (a button is
+// seen from its first paint on), then the time passes.
+void childWaits(int ms);
 
 // Clicks a control by name (it must be visible and enabled, as for a child).
 void click(Form& form, const QString& name, int index = -1);

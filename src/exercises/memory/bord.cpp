@@ -30,12 +30,13 @@ constexpr Kant kantA = {'A', 0x008080, 0x000080, "txtWaarde1A", "lblOperatorA", 
 constexpr Kant kantB = {'B', 0x800080, 0x800000, "txtWaarde1B", "lblOperatorB", "txtWaarde2B", "LineGelijkB", "lblGelijkB",
                         "txtResultaatB"};
 
-// An operand or result: it reads as a plain number, and the Tab key passes it (only the
-// answer boxes take the keyboard).
+// An operand or result: it reads as a plain number and only shows (only the answer boxes
+// take the keyboard; a click on it, or the second press of a double click on its tile,
+// goes to the board).
 ControlDef getalVak(const char* naam, int slot, QPoint cel, int dx, int dy, const Kant& kant)
 {
     return Ctl::textBox(QString::fromLatin1(naam)).idx(slot).at(cel.x() + dx, cel.y() + dy, 735, 405).noBorder().back(kleur::achtergrond)
-        .fore(kant.tekst).font(18, Bold).right().noTabStop();
+        .fore(kant.tekst).font(18, Bold).right().showOnly();
 }
 
 ControlDef tekenLabel(const char* naam, int slot, QPoint cel, int dy, const Kant& kant)

@@ -82,6 +82,9 @@ void Geheugenniveau::wire()
     for (int k = 1; k <= aantalParen; ++k) {
         onClick(vlakNaam('B', k), [this, k] { cmdBeeldB_Click(k); });
         onClick(vlakNaam('A', k), [this, k] { cmdBeeldA_Click(k); });
+        for (const char kant : {'A', 'B'})
+            if (QWidget* vlak = control(vlakNaam(kant, k)))
+                vlak->setFocusPolicy(Qt::TabFocus); // a click (or a double click) leaves the focus where it was
     }
     for (int i = 0; i < 4; ++i)
         onClick(bewerkingsknoppen[i], [this, i] { bewerkingsknop(i + 1); });

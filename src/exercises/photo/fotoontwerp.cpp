@@ -102,7 +102,7 @@ DesignTable fotoOntwerp(Fotoscherm niveau)
     }
     auto waarde = [&](const char* naam, int links) {
         return Ctl::textBox(naam).at(links, k.waarden, 735, 405).noBorder().centred().fore(rood).back(achtergrond)
-            .font(21.75, Bold).locked().noTabStop().hidden();
+            .font(21.75, Bold).showOnly().hidden();
     };
     const DesignTable opgave = {
         tekstLabel("lblOpdracht", T::hoeveelIs, k.opdracht, 2175).back(achtergrond).hidden(),

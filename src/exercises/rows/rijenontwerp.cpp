@@ -18,9 +18,9 @@ namespace O = oefentekst;
 // The ten rows: shown values, yellow answer boxes, the hidden answer key and steps.
 void bord(DesignTable& t, Rijniveau n)
 {
-    // The shown values read as plain numbers: the Tab key passes them, from gap to gap.
+    // The shown values read as plain numbers and only show: the Tab key goes from gap to gap.
     auto waarde = [](const char* naam, int i, int left) {
-        return Ctl::textBox(naam).idx(i).at(left, rijTop(i), 615, 405).noBorder().back(achtergrond).right().font(18).noTabStop();
+        return Ctl::textBox(naam).idx(i).at(left, rijTop(i), 615, 405).noBorder().back(achtergrond).right().font(18).showOnly();
     };
     auto antwoord = [](const char* naam, int i, int left) {
         return Ctl::textBox(naam).idx(i).at(left, rijTop(i), 735, 405).back(lichtgeel).centred().font(18);
