@@ -3,7 +3,7 @@
 // pad (the counting machine) and the board (the hundred square). The keyboard focus goes
 // to the button that takes the spot, and a double click never presses the button that
 // appears under the pointer, there or anywhere else (the worksheet maker), nor moves the
-// focus.
+// focus. The clicks and the waits run on the scripted input clock.
 #include "kwabohulp.h"
 #include "oefenhulp.h"
 #include "telhulp.h"
