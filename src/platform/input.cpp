@@ -21,10 +21,16 @@ std::optional<qint64> ahead; // the window system's clock minus ours: the most s
 std::optional<qint64> keyMadeAt; // the key being handled, for the access key it gives
 bool keyRepeats = false;         // the key being handled is a repeat, and so the access key it gives
 
+// A window system repeats a held key several times a second: a press that comes later than
+// this after the last one is a new press, also where the release between them was lost (it
+// went to no window, while one screen gave its place to the next).
+constexpr qint64 repeatsWithin = 2000;
+
 // The keys held down: for each key not released since its press, the time stamp of its
-// last press (a repeat brings a new one) and whether that press was a repeat.
+// last press (a repeat brings a new one), when it was made and whether it was a repeat.
 struct Held {
     qint64 stamp;
+    qint64 made;
     bool repeat;
 };
 std::map<qint64, Held> held;
@@ -64,14 +70,15 @@ qint64 keyOf(const QKeyEvent* k)
     return k->nativeScanCode() ? qint64(k->nativeScanCode()) : (qint64(1) << 32) + k->key();
 }
 
-// Whether the press `k` is a repeat of a key held down. One press is seen more than once
-// (as the shortcut override, for the window and for the control, and as the key press):
-// the same stamp is the same press.
-bool isRepeat(const QKeyEvent* k)
+// Whether the press `k`, made at `made`, is a repeat of a key held down. One press is seen
+// more than once (as the shortcut override, for the window and for the control, and as the
+// key press): the same stamp is the same press.
+bool isRepeat(const QKeyEvent* k, qint64 made)
 {
-    const auto [it, first] = held.try_emplace(keyOf(k), Held{qint64(k->timestamp()), false});
-    if (!first && it->second.stamp != qint64(k->timestamp()))
-        it->second = {qint64(k->timestamp()), true};
+    const qint64 stamp = qint64(k->timestamp());
+    const auto [it, first] = held.try_emplace(keyOf(k), Held{stamp, made, false});
+    if (!first && it->second.stamp != stamp)
+        it->second = {stamp, made, made - it->second.made < repeatsWithin};
     return it->second.repeat || k->isAutoRepeat();
 }
 
@@ -85,7 +92,7 @@ void observe(const QInputEvent* e)
     if (isKeyPress(e->type())) {
         const auto* k = static_cast<const QKeyEvent*>(e);
         keyMadeAt = InputClock::madeAt(e);
-        keyRepeats = isRepeat(k);
+        keyRepeats = isRepeat(k, *keyMadeAt);
     } else if (e->type() == QEvent::KeyRelease) {
         if (const auto* k = static_cast<const QKeyEvent*>(e); !k->isAutoRepeat()) // a window system's repeat comes as a release and a press
             held.erase(keyOf(k));

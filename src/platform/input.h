@@ -7,8 +7,8 @@
 //
 // A key held down presses a button once: while it is held, the window system repeats its
 // press, and those repeats press nothing (Return, Enter and Escape anywhere, Space on a
-// button, an access key). A press of a key that was not released since its last press is a
-// repeat, whatever the window system says of it.
+// button, an access key). A press of a key that was not released since its last press, a
+// moment before, is a repeat, whatever the window system says of it.
 //
 // The time of the input, by which a press on a button is judged against the moment the
 // button appeared (sharedspot.h). Every mouse and key event carries the time it was made: a

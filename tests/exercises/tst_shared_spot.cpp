@@ -358,16 +358,20 @@ private slots:
     // A key held down presses a button once. Return held two seconds on "&Juist ?" (a
     // press, the window system's repeats, one release) checks the answer; "Volgende", which
     // takes the spot, is not pressed, so the face stays, nor, on the board, the next
-    // exercise's "&Juist ?" with nothing chosen.
+    // exercise's "&Juist ?" with nothing chosen. Where the release never came (it went to
+    // no window), a press a while later is a press again.
     void aHeldKeyPressesOnce_data()
     {
         QTest::addColumn<QString>("soort");
-        QTest::newRow("digit pad") << "pad";
-        QTest::newRow("board") << "board";
+        QTest::addColumn<bool>("losgelaten"); // the release comes
+        QTest::newRow("digit pad") << "pad" << true;
+        QTest::newRow("board") << "board" << true;
+        QTest::newRow("digit pad, the release lost") << "pad" << false;
     }
     void aHeldKeyPressesOnce()
     {
         QFETCH(QString, soort);
+        QFETCH(bool, losgelaten);
         TestEnv env;
         DubbelklikTijd tijd(400);
         Form* f = nullptr;
@@ -393,11 +397,14 @@ private slots:
             toets(QEvent::KeyPress, Qt::Key_Return);
             childWaits(30);
         }
-        toets(QEvent::KeyRelease, Qt::Key_Return);
+        if (losgelaten)
+            toets(QEvent::KeyRelease, Qt::Key_Return);
         QCOMPARE(gezicht(*f), QString("goed"));
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdGenereer"});
         QCOMPARE(focus(), QString("cmdGenereer"));
         QVERIFY(env.boxes().shown.empty()); // never "Je moet nog een oplossing geven."
+        if (!losgelaten)
+            childWaits(2500);
         toets(QEvent::KeyPress, Qt::Key_Return); // pressed again, it goes on
         toets(QEvent::KeyRelease, Qt::Key_Return);
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdControle"});
