@@ -26,12 +26,15 @@ bool keyRepeats = false;         // the key being handled is a repeat, and so th
 // went to no window, while one screen gave its place to the next).
 constexpr qint64 repeatsWithin = 2000;
 
-// The keys held down: for each key not released since its press, the time stamp of its
-// last press (a repeat brings a new one), when it was made and whether it was a repeat.
+// The keys pressed: for each, the time stamp of its last press (a repeat brings a new one),
+// when it was made, whether it was a repeat, and the stamp of its release since. A window
+// system may repeat a held key as a release and a press with one same stamp, which a busy
+// program can't tell from a release and a new press by the flag alone.
 struct Held {
     qint64 stamp;
     qint64 made;
     bool repeat;
+    std::optional<qint64> released;
 };
 std::map<qint64, Held> held;
 
@@ -76,10 +79,13 @@ qint64 keyOf(const QKeyEvent* k)
 bool isRepeat(const QKeyEvent* k, qint64 made)
 {
     const qint64 stamp = qint64(k->timestamp());
-    const auto [it, first] = held.try_emplace(keyOf(k), Held{stamp, made, false});
-    if (!first && it->second.stamp != stamp)
-        it->second = {stamp, made, made - it->second.made < repeatsWithin};
-    return it->second.repeat || k->isAutoRepeat();
+    const auto [it, first] = held.try_emplace(keyOf(k), Held{stamp, made, false, {}});
+    Held& h = it->second;
+    if (!first && h.stamp != stamp) {
+        const bool stillDown = !h.released || *h.released == stamp;
+        h = {stamp, made, stillDown && made - h.made < repeatsWithin, {}};
+    }
+    return h.repeat || k->isAutoRepeat();
 }
 
 void observe(const QInputEvent* e)
@@ -94,8 +100,9 @@ void observe(const QInputEvent* e)
         keyMadeAt = InputClock::madeAt(e);
         keyRepeats = isRepeat(k, *keyMadeAt);
     } else if (e->type() == QEvent::KeyRelease) {
-        if (const auto* k = static_cast<const QKeyEvent*>(e); !k->isAutoRepeat()) // a window system's repeat comes as a release and a press
-            held.erase(keyOf(k));
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (const auto it = held.find(keyOf(k)); it != held.end() && !k->isAutoRepeat())
+            it->second.released = qint64(k->timestamp());
     }
 }
 

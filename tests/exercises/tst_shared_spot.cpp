@@ -358,19 +358,23 @@ private slots:
     // A key held down presses a button once. Return held two seconds on "&Juist ?" (a
     // press, the window system's repeats, one release) checks the answer; "Volgende", which
     // takes the spot, is not pressed, so the face stays, nor, on the board, the next
-    // exercise's "&Juist ?" with nothing chosen. Where the release never came (it went to
-    // no window), a press a while later is a press again.
+    // exercise's "&Juist ?" with nothing chosen. A window system may send each repeat as a
+    // release and a press with one stamp. Where the release never came (it went to no
+    // window), a press a while later is a press again.
     void aHeldKeyPressesOnce_data()
     {
         QTest::addColumn<QString>("soort");
+        QTest::addColumn<bool>("paren");      // each repeat a release and a press
         QTest::addColumn<bool>("losgelaten"); // the release comes
-        QTest::newRow("digit pad") << "pad" << true;
-        QTest::newRow("board") << "board" << true;
-        QTest::newRow("digit pad, the release lost") << "pad" << false;
+        QTest::newRow("digit pad") << "pad" << false << true;
+        QTest::newRow("board") << "board" << false << true;
+        QTest::newRow("digit pad, repeats as a release and a press") << "pad" << true << true;
+        QTest::newRow("digit pad, the release lost") << "pad" << false << false;
     }
     void aHeldKeyPressesOnce()
     {
         QFETCH(QString, soort);
+        QFETCH(bool, paren);
         QFETCH(bool, losgelaten);
         TestEnv env;
         DubbelklikTijd tijd(400);
@@ -394,6 +398,8 @@ private slots:
         toets(QEvent::KeyPress, Qt::Key_Return);
         childWaits(500); // the delay before the keyboard repeats
         for (int herhaling = 0; herhaling < 50; ++herhaling) {
+            if (paren)
+                toets(QEvent::KeyRelease, Qt::Key_Return);
             toets(QEvent::KeyPress, Qt::Key_Return);
             childWaits(30);
         }
@@ -403,8 +409,7 @@ private slots:
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdGenereer"});
         QCOMPARE(focus(), QString("cmdGenereer"));
         QVERIFY(env.boxes().shown.empty()); // never "Je moet nog een oplossing geven."
-        if (!losgelaten)
-            childWaits(2500);
+        childWaits(losgelaten ? 200 : 2500);
         toets(QEvent::KeyPress, Qt::Key_Return); // pressed again, it goes on
         toets(QEvent::KeyRelease, Qt::Key_Return);
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdControle"});
