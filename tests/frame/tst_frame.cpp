@@ -118,11 +118,13 @@ private slots:
         QPointer<FormTimer> t = intro.timer("Timer1");
         PaintStall stalled;
         if (!stall.isEmpty()) {
-            QWidget* slow = intro.findControl(stall);
-            if (!slow) { // drawn last, after every control of the splash
+            QWidget* slow = nullptr;
+            if (stall == "over") { // laid over the splash: drawn last, after all its controls
                 slow = new QWidget(intro.window());
                 slow->setGeometry(0, 0, 8, 8);
                 slow->raise();
+            } else {
+                slow = intro.control(stall);
             }
             slow->installEventFilter(&stalled);
             FormTimer::setManual(false);
