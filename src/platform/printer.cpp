@@ -147,7 +147,8 @@ bool endingNow(CupsSpooler::Ending& ending)
 }
 
 // A connection to the scheduler for one step of a job. It gives up waiting when the scheduler
-// has not answered by the deadline: libcups asks it after every second without an answer.
+// has not answered by the deadline: libcups asks it after every second (a quarter second while
+// the program ends) without an answer.
 // When the program ends, one made before gives up at once (at its next wait, or while it is
 // being made); one made after gives up by the end's time.
 class Connection {
@@ -165,8 +166,8 @@ public:
         }
         http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, int(left),
                              madeEnding_ ? nullptr : &ending.now);
-        if (http_)
-            cups.setTimeout(http_, 1.0, &Connection::waitOn, this);
+        if (http_) // asked more often while the program ends: its time is short
+            cups.setTimeout(http_, madeEnding_ ? 0.25 : 1.0, &Connection::waitOn, this);
         else // no connection in time, or the end came; else refused
             gaveUp_ = steady_clock::now() >= deadline_ || endingNow(ending);
     }
