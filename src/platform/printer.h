@@ -85,7 +85,7 @@ public:
                         QPageLayout::Orientation orientation) = 0;
     // The program ends. The step under way stops waiting for the system at its next wait, and
     // no later step waits past `by`. Called on another thread than the steps, while one may run.
-    virtual void stopBy(std::chrono::steady_clock::time_point by) { (void)by; }
+    virtual void stopBy([[maybe_unused]] std::chrono::steady_clock::time_point by) {}
     // The last step, after stopBy(): what was kept for later (jobs to cancel) is done now, as far
     // as the system answers in time, or left.
     virtual void finish() {}
