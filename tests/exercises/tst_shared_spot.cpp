@@ -455,7 +455,7 @@ private slots:
                     passTime(100); // the second press of the double click
                     druk(boxKnop("&Ja"));
                     naTweedePress = openBox();
-                    focusOpJa = naTweedePress != "(none)" && QApplication::focusWidget() == boxKnop("&Ja");
+                    focusOpJa = naTweedePress != "(none)" && QApplication::activeModalWidget()->focusWidget() == boxKnop("&Ja");
                 }
             } else {
                 childWaits(1000); // the child reads the second question
