@@ -43,6 +43,17 @@ long residentKiB()
     return -1;
 }
 
+// The splash's tick as soon as its three seconds count (once its first frame is on the
+// screen), so that the start screen follows without the wait.
+void tickOnceCounting()
+{
+    tallimo::FormTimer* t = tallimo::Screens::get<tallimo::frmIntro>().timer(QStringLiteral("Timer1"));
+    if (t->isEnabled())
+        t->fire();
+    else
+        QTimer::singleShot(0, tickOnceCounting);
+}
+
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -50,7 +61,7 @@ public:
         if (e->type() == QEvent::Paint && !seen) {
             seen = true;
             std::printf("splash painted: %.1f ms after process start\n", secondsSinceProcessStart() * 1000);
-            QTimer::singleShot(0, [] { tallimo::Screens::get<tallimo::frmIntro>().timer(QStringLiteral("Timer1"))->fire(); });
+            QTimer::singleShot(0, tickOnceCounting);
         }
         return QObject::eventFilter(o, e);
     }

@@ -2,6 +2,7 @@
 #include "frame/frmIntro.h"
 #include "frame/prentjes.h"
 #include "platform/desktop.h"
+#include "platform/printer.h"
 #include "platform/screens.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ int main(int argc, char* argv[])
     tallimo::meldOntbrekendePrentjes();
     tallimo::Screens::get<tallimo::frmIntro>().show();
     const int rc = app.exec();
+    // The window is gone: the screens and their music end, then the printing, within a few
+    // seconds whatever the printing system does, while the application object is still there.
     tallimo::Screens::reset();
+    tallimo::endPrinting();
     return rc;
 }

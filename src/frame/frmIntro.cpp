@@ -22,7 +22,7 @@ DesignTable frmIntro::design() const
         Ctl::label("lblIntro3", " KLIK OP DE KNOP \"INFO MOLVEX\" VOOR UITLEG.").in("FrameIntro").at(600, 3720, 6375, 255).fore(0x0000FF).font(9.75, Bold),
         Ctl::label("lblIntro4", " WIL JE WETEN HOE HET PROGRAMMA WERKT ?").in("FrameIntro").at(600, 4200, 5055, 255).fore(0x0000FF).font(9.75, Bold),
         Ctl::label("lblIntro5", " DAN KLIK JE OP DE KNOP \"INFO PROGRAMMA\". ").in("FrameIntro").at(600, 4440, 5415, 255).fore(0x0000FF).font(9.75, Bold),
-        Ctl::timer("Timer1", 3000, false), // switched on by the first paint
+        Ctl::timer("Timer1", 3000, false), // switched on once the first frame is on the screen
     };
 }
 
@@ -32,13 +32,16 @@ void frmIntro::wire()
     window()->installEventFilter(this);
 }
 
-// The three seconds count from the moment the child sees the splash.
+// The three seconds count from the moment the child sees the splash. The window's first
+// Paint comes before its controls are drawn and the frame is handed to the screen, which a
+// busy computer may do much later: the call queued here runs once that paint and its flush
+// are done. Unloaded before that, the timer is gone and the call with it.
 bool frmIntro::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::Paint && watched == window()) {
         window()->removeEventFilter(this);
         if (FormTimer* t = timer("Timer1"))
-            t->setEnabled(true);
+            QMetaObject::invokeMethod(t, [t] { t->setEnabled(true); }, Qt::QueuedConnection);
     }
     return Form::eventFilter(watched, e);
 }

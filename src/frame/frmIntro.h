@@ -1,6 +1,6 @@
 #pragma once
-// The splash: stands three seconds from its first paint (a busy computer may paint it
-// late), then opens the start screen.
+// The splash: stands three seconds from its first frame on the screen (a busy computer
+// may paint it late, or slowly), then opens the start screen.
 #include "platform/form.h"
 
 namespace tallimo {

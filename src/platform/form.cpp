@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
 #include "platform/canvas.h"
+#include "platform/input.h"
+#include "platform/sharedspot.h"
 #include "platform/timer.h"
 
 #include <QAbstractButton>
@@ -73,7 +75,8 @@ protected:
             }
             for (QPushButton* b : findChildren<QPushButton*>()) {
                 if (b->property("defaultButton").toBool() && b->isEnabled() && b->isVisible()) {
-                    b->click();
+                    if (!tooNewFor(b, InputClock::madeAt(e))) // a press on it as any other
+                        b->click();
                     return;
                 }
             }

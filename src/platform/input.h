@@ -5,20 +5,26 @@
 // offers it to the shown buttons first, and where none has it, it reaches no box and
 // nothing happens (Ctrl+Alt, which is AltGr on some systems, still types).
 //
+// A key held down presses a button once: while it is held, the window system repeats its
+// press, and those repeats press nothing (Return, Enter and Escape anywhere, Space on a
+// button, an access key). A press of a key that was not released since its last press, a
+// moment before, is a repeat, whatever the window system says of it.
+//
 // The time of the input, by which a press on a button is judged against the moment the
 // button appeared (sharedspot.h). Every mouse and key event carries the time it was made: a
-// time stamp in milliseconds of the window system's clock. The input clock tells the time in
-// that same clock: the time stamps of the inputs seen so far, carried on by the time that
-// passed since, as measured here. Of every input it keeps the least delay between made and
-// handled, so a busy program that handles an input late never sets the clock back. A stamp
-// a minute or more away from the clock cannot come from an input that waited: an older one
-// means that the window system's clock started again (its counter wraps) and sets the clock
-// anew; an input with such a stamp, or without one (made by the program or a test), counts as
-// made when it is handled.
+// time stamp in milliseconds of the window system's clock, a counter that starts again
+// after 49 days. The input clock turns those stamps into the program's own clock, in which
+// every time the program keeps stays valid: an input was made at its stamp minus the least
+// delay between made and handled seen so far, never later than it is handled. So a busy
+// program that handles an input late never moves the clock; an input can't be made after
+// it is handled, so a stamp ahead of what the clock expects means that the inputs seen
+// before were all late, and the clock follows it. A stamp ten minutes or more behind comes
+// from a window system's clock that started again: the clock learns the new counter from
+// it. An input without a stamp (made by the program or a test) counts as made when it is
+// handled.
 //
 // As shipped the clock runs on its own; tests script it, as they script the screens' timers
-// (timer.h): it then stands still and moves only when a test lets time pass, or an input
-// comes with a later stamp.
+// (timer.h): it then stands still and moves only when a test lets time pass.
 #include <QtGlobal>
 
 class QEvent;
@@ -27,20 +33,24 @@ namespace tallimo {
 
 class InputClock {
 public:
-    // The time now, in milliseconds of the clock of the input events.
+    // The time now, in milliseconds of the program's own clock.
     static qint64 now();
-    // When the input `e` was made: its own time stamp; for an access key (a shortcut event
-    // carries none) the time of the key that gave it; for an input without a stamp (made
-    // by the program or a test) the time it is handled, now.
+    // When the input `e` was made, in the program's own clock: by its time stamp; for an
+    // access key (a shortcut event carries no stamp) when the key that gave it was made; for
+    // an input without a stamp, now.
     static qint64 madeAt(const QEvent* e);
+    // The time stamp that the window system gives an input made at `time` of the program's
+    // clock, as far as the inputs seen tell (tests stamp their inputs with it).
+    static qint64 stampFor(qint64 time);
 
-    // Tests: the clock stands still until advance() moves it on.
+    // Tests: the clock stands still until advance() moves it on. Setting it scripted starts
+    // it afresh, as at the program's start: no input seen, no key held.
     static void setScripted(bool scripted);
     static void advance(qint64 ms);
 };
 
 // Watches every input of the application, before any control sees it (the clock, the rule
-// of Alt), from the first call on (each screen's build calls it; once is enough).
+// of Alt, held keys), from the first call on (each screen's build calls it; once is enough).
 void watchInput();
 
 } // namespace tallimo

@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/input.h"
+#include "platform/sharedspot.h"
 #include "platform/textlines.h"
 
 #include <QApplication>
@@ -33,7 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && escapeButton) {
-            escapeButton->click();
+            if (!tooNewFor(escapeButton, InputClock::madeAt(e)))
+                escapeButton->click();
             return;
         }
         QDialog::keyPressEvent(e);
@@ -134,6 +137,10 @@ Answer QtMessageBoxes::show(const MessageBox& box)
         QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     }
     row->addStretch();
+    // The rule of the screens' buttons: a press made before a button of the box appeared, or
+    // just after, is not an answer to it (the second press of a double click on the "Ja" of
+    // the box before).
+    watchButtons(&dialog);
 
     dialog.adjustSize();
     const QSize outer = dialog.size() + QSize(frameRoom, frameRoom + 24); // with a title bar

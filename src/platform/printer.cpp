@@ -93,6 +93,8 @@ struct Cups {
     decltype(&ippGetStatusCode) statusCode = nullptr;
     decltype(&ippDelete) deleteIpp = nullptr;
     decltype(&cupsCancelJob2) cancelJob = nullptr;
+    decltype(&cupsGetJobs2) getJobs = nullptr;
+    decltype(&cupsFreeJobs) freeJobs = nullptr;
     bool valid = false;
 
     explicit Cups(const QString& fileName)
@@ -113,7 +115,8 @@ struct Cups {
                 resolve(library, "cupsStartDestDocument", startDestDocument) &&
                 resolve(library, "cupsWriteRequestData", writeRequestData) &&
                 resolve(library, "cupsGetResponse", getResponse) && resolve(library, "ippGetStatusCode", statusCode) &&
-                resolve(library, "ippDelete", deleteIpp) && resolve(library, "cupsCancelJob2", cancelJob);
+                resolve(library, "ippDelete", deleteIpp) && resolve(library, "cupsCancelJob2", cancelJob) &&
+                resolve(library, "cupsGetJobs2", getJobs) && resolve(library, "cupsFreeJobs", freeJobs);
     }
 
 private:
@@ -138,19 +141,35 @@ const Cups& cupsLibrary(const QString& fileName)
     return loaded->byName.try_emplace(fileName, fileName).first->second;
 }
 
+bool endingNow(CupsSpooler::Ending& ending)
+{
+    return std::atomic_ref<int>(ending.now).load(std::memory_order_acquire) != 0;
+}
+
 // A connection to the scheduler for one step of a job. It gives up waiting when the scheduler
-// has not answered by the deadline: libcups asks it after every second without an answer.
+// has not answered by the deadline: libcups asks it after every second (a quarter second while
+// the program ends) without an answer.
+// When the program ends, one made before gives up at once (at its next wait, or while it is
+// being made); one made after gives up by the end's time.
 class Connection {
 public:
-    Connection(const Cups& cups, std::chrono::milliseconds patience)
-        : cups_(cups), deadline_(std::chrono::steady_clock::now() + patience)
+    Connection(const Cups& cups, std::chrono::milliseconds patience, CupsSpooler::Ending& ending)
+        : cups_(cups), ending_(ending), madeEnding_(endingNow(ending)),
+          deadline_(std::min(std::chrono::steady_clock::now() + patience,
+                             madeEnding_ ? ending.by : std::chrono::steady_clock::time_point::max()))
     {
-        http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1,
-                             int(std::max<std::chrono::milliseconds::rep>(patience.count(), 1)), nullptr);
-        if (http_)
-            cups.setTimeout(http_, 1.0, &Connection::waitOn, this);
-        else
-            gaveUp_ = std::chrono::steady_clock::now() >= deadline_; // no connection in time; else refused
+        using namespace std::chrono;
+        const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now()).count();
+        if (left <= 0) {
+            gaveUp_ = true;
+            return;
+        }
+        http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, int(left),
+                             madeEnding_ ? nullptr : &ending.now);
+        if (http_) // asked more often while the program ends: its time is short
+            cups.setTimeout(http_, madeEnding_ ? 0.25 : 1.0, &Connection::waitOn, this);
+        else // no connection in time, or the end came; else refused
+            gaveUp_ = steady_clock::now() >= deadline_ || endingNow(ending);
     }
     ~Connection()
     {
@@ -168,17 +187,26 @@ private:
     static int waitOn(http_t*, void* connection)
     {
         auto* c = static_cast<Connection*>(connection);
-        c->gaveUp_ = std::chrono::steady_clock::now() >= c->deadline_;
+        c->gaveUp_ = std::chrono::steady_clock::now() >= c->deadline_ || (!c->madeEnding_ && endingNow(c->ending_));
         return !c->gaveUp_;
     }
 
     const Cups& cups_;
+    CupsSpooler::Ending& ending_;
+    const bool madeEnding_;
     const std::chrono::steady_clock::time_point deadline_;
     http_t* http_ = nullptr;
     bool gaveUp_ = false;
 };
 
 bool answeredYes(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTHER_SITE; }
+
+// Whether a request went unanswered, as against being answered (with a no, perhaps): such a
+// request is tried again later.
+bool unanswered(const Connection& connection, ipp_status_t status)
+{
+    return !connection.http() || connection.gaveUp() || status >= IPP_STATUS_ERROR_INTERNAL;
+}
 
 // A queue as the scheduler described it.
 struct CupsQueue final : PrintQueueDetails {
@@ -317,9 +345,8 @@ QueueAnswer CupsSpooler::defaultQueue()
     const Cups& cups = cupsLibrary(library_);
     if (!cups.valid)
         return PrintResult::NoPrinter; // no printing system to reach
-    for (const auto& [queue, job] : std::exchange(toCancel_, {}))
-        cancelJob(queue, job);
-    Connection connection(cups, patience_);
+    cancelKept();
+    Connection connection(cups, patience_, ending_);
     http_t* http = connection.http();
     if (!http)
         return connection.gaveUp() ? PrintResult::Failed : PrintResult::NoPrinter;
@@ -346,7 +373,7 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
     const auto* queue = dynamic_cast<const CupsQueue*>(printQueue.details.get());
     if (!cups.valid || !queue)
         return false;
-    Connection connection(cups, patience_);
+    Connection connection(cups, patience_, ending_);
     http_t* http = connection.http();
     if (!http)
         return false;
@@ -355,44 +382,74 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
         options.add(queue->dest->options[i].name, queue->dest->options[i].value);
     if (orientation == QPageLayout::Landscape)
         options.add("landscape", "");
-    const QByteArray name(queue->dest->name), documentName = title.toUtf8();
-    int job = 0; // stays 0 when the queue refuses the job or the reply does not come
-    const ipp_status_t made = cups.createDestJob(http, queue->dest, queue->info, &job, documentName.constData(),
+    MadeJob job{queue->dest->name, 0, title.toUtf8()}; // the number stays 0 when the queue refuses the job
+    const ipp_status_t made = cups.createDestJob(http, queue->dest, queue->info, &job.id, job.title.constData(),
                                                  options.count, options.list);
-    if (job <= 0)
+    if (job.id <= 0)
         return false;
-    if (answeredYes(made) && sendDocument(cups, http, *queue, job, pdfFile, documentName))
+    if (answeredYes(made) && sendDocument(cups, http, *queue, job.id, pdfFile, job.title))
         return true;
-    cancelJob(name, job);
+    cancelJob(job);
     return false;
 }
 
-// Cancels the job, or keeps it for the next print when the scheduler does not answer now. A
-// short try: the job's outcome is told after it.
-void CupsSpooler::cancelJob(const QByteArray& queue, int job)
+void CupsSpooler::stopBy(std::chrono::steady_clock::time_point by)
+{
+    ending_.by = by;
+    std::atomic_ref<int>(ending_.now).store(1, std::memory_order_release);
+}
+
+void CupsSpooler::finish() { cancelKept(); }
+
+void CupsSpooler::cancelKept()
+{
+    for (const MadeJob& job : std::exchange(toCancel_, {}))
+        cancelJob(job);
+}
+
+// Cancels the job while it is still the one made (an active job of this user, of that name, as
+// the scheduler lists them), or keeps it for the next try when the scheduler does not answer
+// now. A job that is gone, done, or another document by now needs nothing more. A short try:
+// the job's outcome is told after it.
+void CupsSpooler::cancelJob(const MadeJob& job)
 {
     const Cups& cups = cupsLibrary(library_);
-    Connection connection(cups, std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(5)));
-    const ipp_status_t status = connection.http() ? cups.cancelJob(connection.http(), queue.constData(), job, 0)
-                                                   : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    // A job gone or done already needs nothing more; a scheduler that did not answer is asked again.
-    if (connection.gaveUp() || status >= IPP_STATUS_ERROR_INTERNAL)
-        toCancel_.emplace_back(queue, job);
+    Connection connection(cups, std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(5)), ending_);
+    http_t* http = connection.http();
+    cups_job_t* jobs = nullptr;
+    const int count = http ? cups.getJobs(http, &jobs, job.queue.constData(), 1, CUPS_WHICHJOBS_ACTIVE) : -1;
+    const bool listed = count >= 0 && std::any_of(jobs, jobs + count, [&job](const cups_job_t& j) {
+        return j.id == job.id && qstrcmp(j.title, job.title) == 0;
+    });
+    if (jobs)
+        cups.freeJobs(count, jobs);
+    const ipp_status_t status = listed ? cups.cancelJob(http, job.queue.constData(), job.id, 0)
+                                : count >= 0 ? IPP_STATUS_OK
+                                             : cups.lastError();
+    if (unanswered(connection, status))
+        toCancel_.push_back(job);
 }
 
 // The thread that talks with the printing system: it runs the steps given to it one after
-// another. At its end it finishes the step under way and drops the rest.
+// another. At its end it finishes the step under way, drops the rest and runs the last one.
 class SystemPrinter::SpoolerThread {
 public:
     SpoolerThread() : thread_([this] { run(); }) {}
-    ~SpoolerThread()
+    ~SpoolerThread() { end({}); }
+
+    void end(std::function<void()> last)
     {
+        std::deque<std::function<void()>> dropped; // let go of here, on the screen's thread
         {
             std::lock_guard lock(mutex_);
+            dropped.swap(steps_);
+            if (last)
+                steps_.push_back(std::move(last));
             ending_ = true;
         }
         wake_.notify_one();
-        thread_.join();
+        if (thread_.joinable())
+            thread_.join();
     }
 
     void add(std::function<void()> step)
@@ -412,7 +469,7 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return ending_ || !steps_.empty(); });
-                if (ending_)
+                if (steps_.empty())
                     return;
                 step = std::move(steps_.front());
                 steps_.pop_front();
@@ -438,7 +495,24 @@ struct SystemPrinter::Sheet {
 
 SystemPrinter::SystemPrinter(std::unique_ptr<PrintSpooler> spooler) : spooler_(std::move(spooler)) {}
 
-SystemPrinter::~SystemPrinter() = default; // the thread ends first: it uses the rest
+// Long enough for a scheduler that answers to take a cancel; short enough, with the step under
+// way giving up within a second, for the program to be gone soon after its window.
+constexpr std::chrono::milliseconds endingTime(1500);
+
+SystemPrinter::~SystemPrinter()
+{
+    if (!thread_)
+        return;
+    ending_ = true;
+    spooler_->stopBy(std::chrono::steady_clock::now() + endingTime);
+    thread_->end([this] { spooler_->finish(); }); // the thread ends first: it uses the rest
+}
+
+void SystemPrinter::tellScreen(std::function<void()> answer)
+{
+    if (!ending_)
+        QMetaObject::invokeMethod(&screen_, std::move(answer), Qt::QueuedConnection);
+}
 
 void SystemPrinter::print(const PrintJob& job, PrintDone done)
 {
@@ -446,9 +520,7 @@ void SystemPrinter::print(const PrintJob& job, PrintDone done)
         thread_ = std::make_unique<SpoolerThread>();
     thread_->add([this, sheet = std::make_shared<Sheet>(job, std::move(done))]() mutable {
         QueueAnswer answer = spooler_->defaultQueue();
-        QMetaObject::invokeMethod(
-            &screen_, [this, sheet = std::move(sheet), answer = std::move(answer)] { writeSheet(sheet, answer); },
-            Qt::QueuedConnection);
+        tellScreen([this, sheet = std::move(sheet), answer = std::move(answer)] { writeSheet(sheet, answer); });
     });
 }
 
@@ -465,9 +537,7 @@ void SystemPrinter::writeSheet(const std::shared_ptr<Sheet>& sheet, const QueueA
         return sheet->done(PrintResult::Failed);
     thread_->add([this, sheet, queue, file, orientation = *orientation]() mutable {
         const bool taken = spooler_->submit(queue, file, sheet->job.documentName, orientation);
-        QMetaObject::invokeMethod(
-            &screen_, [sheet = std::move(sheet), taken] { sheet->done(taken ? PrintResult::Printed : PrintResult::Failed); },
-            Qt::QueuedConnection);
+        tellScreen([sheet = std::move(sheet), taken] { sheet->done(taken ? PrintResult::Printed : PrintResult::Failed); });
     });
 }
 
@@ -486,6 +556,8 @@ void PdfPrinter::print(const PrintJob& job, PrintDone done)
 
 void printPage(const PrintJob& job, QObject* receiver, PrintDone done)
 {
+    if (!service())
+        return done(PrintResult::Failed);
     service()->print(job, [receiver = QPointer<QObject>(receiver), done = std::move(done)](PrintResult result) {
         if (receiver)
             done(result);
@@ -497,6 +569,8 @@ std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> s
     service().swap(s);
     return s;
 }
+
+void endPrinting() { service().reset(); }
 
 std::function<void(QPainter&)> formPage(Form& form)
 {

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -82,6 +83,12 @@ public:
     // arrive whole or whose confirmation never comes is not.
     virtual bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                         QPageLayout::Orientation orientation) = 0;
+    // The program ends. The step under way stops waiting for the system at its next wait, and
+    // no later step waits past `by`. Called on another thread than the steps, while one may run.
+    virtual void stopBy([[maybe_unused]] std::chrono::steady_clock::time_point by) {}
+    // The last step, after stopBy(): what was kept for later (jobs to cancel) is done now, as far
+    // as the system answers in time, or left.
+    virtual void finish() {}
 };
 
 // The CUPS scheduler that the environment names (CUPS_SERVER, the client settings), through
@@ -90,7 +97,9 @@ public:
 // queue and its paper; the job with its document; cancelling a job) gives up when the
 // scheduler has not answered within `patience`. A job made for a document the scheduler did
 // not confirm is cancelled, at once or, when the scheduler cannot be reached then, at the
-// next print. It submits only to queues it found itself.
+// next print or at the end; only while the scheduler still lists it as this user's job of
+// that name: a scheduler that started again numbers its jobs anew, and the number may be
+// another document's by then. It submits only to queues it found itself.
 class CupsSpooler final : public PrintSpooler {
 public:
     explicit CupsSpooler(QString library = QStringLiteral("cups"),
@@ -98,20 +107,39 @@ public:
     QueueAnswer defaultQueue() override;
     bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                 QPageLayout::Orientation orientation) override;
+    void stopBy(std::chrono::steady_clock::time_point by) override;
+    void finish() override;
+
+    // A job the spooler made: what tells it from the scheduler's other jobs.
+    struct MadeJob {
+        QByteArray queue;
+        int id = 0;
+        QByteArray title; // its name in the queue
+    };
+    // The program's end as the steps see it: set once, by stopBy().
+    struct Ending {
+        // Also libcups's flag that gives up on a connection being made.
+        alignas(std::atomic_ref<int>::required_alignment) int now = 0;
+        std::chrono::steady_clock::time_point by; // written before `now`
+    };
 
 private:
-    void cancelJob(const QByteArray& queue, int job);
+    void cancelJob(const MadeJob& job);
+    void cancelKept();
 
     QString library_;
     std::chrono::milliseconds patience_;
-    std::vector<std::pair<QByteArray, int>> toCancel_; // queue and job number
+    std::vector<MadeJob> toCancel_;
+    Ending ending_;
 };
 
 // The system's default printer, without a printer dialog: the page is written as a PDF
 // document on the printer's own paper and handed to its queue. The spooler is asked on a
 // thread of the printer's own, one step after another; the page is drawn on the screen's
-// thread between the question for the paper and the hand-over. A printer that goes away waits
-// for the step under way (the spooler gives up in bounded time) and tells nobody its outcome.
+// thread between the question for the paper and the hand-over. A printer that goes away ends
+// its printing within a few seconds: the step under way gives up at its next wait for the
+// system, a job made for a sheet the system did not confirm is cancelled when the system
+// answers within that time, the steps not begun are dropped, and nobody is told an outcome.
 class SystemPrinter final : public PrinterService {
 public:
     explicit SystemPrinter(std::unique_ptr<PrintSpooler> spooler = std::make_unique<CupsSpooler>());
@@ -123,8 +151,12 @@ private:
     class SpoolerThread;
     void writeSheet(const std::shared_ptr<Sheet>& sheet, const QueueAnswer& answer);
 
+    // On the spooler's thread: hands `answer` to the screen's thread, unless the printer is ending.
+    void tellScreen(std::function<void()> answer);
+
     std::unique_ptr<PrintSpooler> spooler_;
     QObject screen_; // the spooler's answers arrive here, on the screen's thread
+    std::atomic<bool> ending_ = false;
     std::unique_ptr<SpoolerThread> thread_;
 };
 
@@ -159,6 +191,11 @@ void printPage(const PrintJob& job, QObject* receiver, PrintDone done);
 
 // Replaces the service (tests install a double); returns the previous one.
 std::unique_ptr<PrinterService> installPrinter(std::unique_ptr<PrinterService> service);
+
+// Ends the service at the program's end, while the application object is still there: a
+// system printer ends its printing within a few seconds (see SystemPrinter). A page printed
+// after it fails.
+void endPrinting();
 
 // The visible labels and lines of a loaded screen as they show now, with their current texts,
 // for drawing later at layout size in twips: each label on its own ground, in its font, colour

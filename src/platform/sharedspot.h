@@ -1,5 +1,6 @@
 #pragma once
-// The rules of the buttons of a screen for a child's quick clicks and next key.
+// The rules of the buttons of a screen (and of a message box) for a child's quick clicks and
+// next key.
 // - A press on a button (mouse or key, also its access key) that was made before the
 //   button appeared, or less than the system's double-click interval after it, is ignored,
 //   wherever the button stands: a double click never presses a button that appears under
@@ -8,7 +9,10 @@
 //   press is judged by when it was made (its time stamp, input.h), never by when it is
 //   handled, so the second press of a double click that waited in the queue while a busy
 //   program showed the button is ignored too. The ignored press leaves the keyboard focus
-//   where it was. With a double-click interval of 0 (tests) no press is too early.
+//   where it was. The same holds for Return that presses a screen's default button, and for
+//   the buttons of a message box: a double click on the "Ja" of one box never answers the
+//   box that follows it on the same spot. With a double-click interval of 0 (tests) no
+//   press is too early.
 // - Buttons that share one spot of a screen show one at a time, and which one tells the
 //   state of the screen ("Starten !", "&Juist ?", "&Nog eens"). When the button that has
 //   the keyboard focus is hidden and another one of the spot is shown in its place, the
@@ -22,7 +26,8 @@ class QWidget;
 
 namespace tallimo {
 
-// Watches every button of `canvas`, and finds the buttons that share a place in the design.
+// Watches every button of `canvas` (a screen's, or a box's), and finds the buttons that
+// share a place in the design.
 void watchButtons(QWidget* canvas);
 
 // True when a press made at `pressMadeAt` (input.h's clock) is too early for the button:

@@ -28,6 +28,15 @@ public:
     // SoundFont 2 file this can read, and for one that FluidSynth refuses whole for a record out
     // of place (an index out of order, a reference to nothing) in any preset or instrument, used
     // by the piece or not: such a file is loaded whole and refused as it would be without the cut.
+    // Only the preset section is checked record by record, because it is the only part the cut
+    // changes: a fault there in a preset the piece does not play would be cut away, and the cut
+    // would load where the whole file is refused. The INFO list and the sample data ("sdta") are
+    // read by FluidSynth from the original file's own bytes, the same in the cut as in the whole
+    // file: where FluidSynth refuses them (an INFO sub-chunk of odd size or over 256 bytes, an
+    // unknown INFO id, a sample chunk not named "smpl" or larger than its list), it refuses the
+    // cut, loadSoundfontFor() then loads the whole file and that is refused for the same fault.
+    // The music is off either way, as it would be without the cut; checking those here as well
+    // would only spare one failed load of a damaged file.
     static std::shared_ptr<const SoundfontSubset> cut(const std::string& path, const std::set<MidiPreset>& asked);
     ~SoundfontSubset();
     SoundfontSubset(const SoundfontSubset&) = delete;

@@ -86,10 +86,10 @@ private slots:
         QCOMPARE(c.text("lblMaxScore"), QString("10"));
         QCOMPARE(c.text("lblTijd"), QString("0"));
 
-        // the next series shows "0" until its first tick
+        // the next series shows its whole budget at once
         click(c, "cmdNogEens");
         click(c, "opt20");
-        QCOMPARE(c.text("lblTijd"), QString("0"));
+        QCOMPARE(c.text("lblTijd"), QString("60"));
         QCOMPARE(balk(c), 0);
         QCOMPARE(c.timer("Timer1")->interval(), 1000);
         tik(c);

@@ -191,7 +191,7 @@ void klikInDeRij(QWidget* knop, qint64 gemaakt, bool tweede)
     const auto muis = [&](QEvent::Type soort, qint64 wanneer) {
         const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         auto* e = new QMouseEvent(soort, p, p, venster->mapToGlobal(p), Qt::LeftButton, knoppen, {});
-        e->setTimestamp(quint64(wanneer));
+        e->setTimestamp(quint64(InputClock::stampFor(wanneer)));
         QCoreApplication::postEvent(venster, e);
     };
     muis(QEvent::MouseButtonPress, gemaakt);
@@ -289,13 +289,14 @@ struct ZonderN {
     const char* vak;
     int index;
     const char* getypt;
+    const char* ctrlAlt = nullptr; // what Ctrl+Alt+E types there (AltGr on some keyboards)
 };
 
 const ZonderN zonderN[] = {
     {"five-number sums a", "cmdKwabo9", true, "txtTotaal", -1, "26"},
     {"word problems a", "cmdKwabo12", true, "txtAntwoord1", -1, "+"},
     {"rows a, the first gap before the start", "cmdKwabo6", false, "txtAntwoord1", 0, "5"},
-    {"the start screen's name", "", false, "txtNaam", -1, "Lien"},
+    {"the start screen's name", "", false, "txtNaam", -1, "Lien", "€"},
 };
 
 } // namespace
@@ -469,7 +470,7 @@ private slots:
 
     // Alt and a letter never types into a box: where no shown button has that access key
     // (Alt+N with "&Nog eens" hidden), nothing happens, the answer stays as typed and the
-    // focus where it was.
+    // focus where it was. Ctrl+Alt with a letter still types where typing is allowed.
     void altNeverTypes_data()
     {
         QTest::addColumn<int>("rij");
@@ -500,6 +501,10 @@ private slots:
         QCOMPARE(f->window()->focusWidget(), vak);
         QVERIFY(f->isShown());
         QCOMPARE(getoond(o.env.boxes()), QStringList());
+        if (z.ctrlAlt) {
+            QTest::sendKeyEvent(QTest::Click, vak, Qt::Key_E, QString::fromUtf8(z.ctrlAlt), Qt::ControlModifier | Qt::AltModifier);
+            QCOMPARE(f->text(z.vak, z.index), QString(z.getypt) + QString::fromUtf8(z.ctrlAlt));
+        }
     }
 
     // "&Volgende" and "&Verder" share their access key: Alt+V after a check goes on to the

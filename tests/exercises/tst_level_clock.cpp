@@ -29,22 +29,35 @@ namespace {
 // The buttons of the shared spot (and "Volgende" where a level has its own).
 const QStringList knoppen = plek + QStringList{"cmdVolgende"};
 
-// One timed level: `start` opens it and starts a series (the clock runs); `verborgen`:
-// what the time-up hides before its box; `kijk`: the module's own look after the time-up.
+// One timed level: `open` shows it, `reeks` starts a series on it (the clock runs), also
+// after "&Nog eens"; `verborgen`: what the time-up hides before its box; `kijk`: the
+// module's own look after the time-up; `aftelling`: what its countdown shows when a series
+// starts (none: the level shows only the bar).
 struct Klokniveau {
     const char* naam;
-    std::function<Form&(TestEnv&)> start;
+    std::function<Form&()> open;
+    std::function<void(TestEnv&, Form&)> reeks;
     int interval;
     QString timer = "Timer1";
     int limiet = 60;
     QStringList verborgen = {};
     std::function<void(Form&)> kijk = {};
+    QString aftelling = {};
 };
 
-Form& gestart(Form& f, const QStringList& klikken)
+// Clicks the controls named, in turn: a start that needs no draws.
+std::function<void(TestEnv&, Form&)> klik(const QStringList& klikken)
 {
-    for (const QString& k : klikken)
-        click(f, k);
+    return [klikken](TestEnv&, Form& f) {
+        for (const QString& k : klikken)
+            click(f, k);
+    };
+}
+
+Form& gestart(const Klokniveau& n, TestEnv& env)
+{
+    Form& f = n.open();
+    n.reeks(env, f);
     return f;
 }
 
@@ -56,10 +69,10 @@ const std::vector<Klokniveau>& niveaus()
 {
     static const std::vector<Klokniveau> lijst = {
         {.naam = "sheets c",
-         .start = [](TestEnv& env) -> Form& {
-             Form& c = gestart(toonNieuw<frmKwabo3c>(), {"cmdPlus"});
+         .open = []() -> Form& { return toonNieuw<frmKwabo3c>(); },
+         .reeks = [](TestEnv& env, Form& c) {
+             click(c, "cmdPlus");
              volgendeOptelling(c, env.random(), 30, 12);
-             return c;
          },
          .interval = 500,
          .kijk = [](Form& c) {
@@ -67,10 +80,10 @@ const std::vector<Klokniveau>& niveaus()
              QCOMPARE(c.text("lblScore"), QString());
          }},
         {.naam = "missing c",
-         .start = [](TestEnv& env) -> Form& {
-             Form& c = gestart(toonNieuw<frmKwabo5c>(), {"opt20"});
+         .open = []() -> Form& { return toonNieuw<frmKwabo5c>(); },
+         .reeks = [](TestEnv& env, Form& c) {
+             click(c, "opt20");
              volgende(c, env.random(), 1, 37, 15);
-             return c;
          },
          .interval = 1000,
          .verborgen = antwoordrij,
@@ -78,93 +91,97 @@ const std::vector<Klokniveau>& niveaus()
              QCOMPARE(bord(c), QString("|?|="));
              QCOMPARE(c.text("lblOperator"), QString());
              QCOMPARE(c.text("lblMaxScore"), QString("20"));
-         }},
+         },
+         .aftelling = "60"},
         {.naam = "rows a",
-         .start = [](TestEnv& env) -> Form& {
-             Form& a = gestart(toonVast<frmKwabo6>(), {"cmdPlus"});
+         .open = []() -> Form& { return toonVast<frmKwabo6>(); },
+         .reeks = [](TestEnv& env, Form& a) {
+             click(a, "cmdPlus");
              scriptRijen(env, {0.5f, 0.5f});
-             return gestart(a, {"cmdGenereer"});
+             click(a, "cmdGenereer");
          },
          .interval = 1000,
          .timer = "Timer2"},
         {.naam = "rows b",
-         .start = [](TestEnv& env) -> Form& {
+         .open = []() -> Form& { return toonNieuw<frmKwabo6b>(); },
+         .reeks = [](TestEnv& env, Form& b) {
              scriptRijen(env, {0.5f, 0.5f, 0.5f});
-             return gestart(toonNieuw<frmKwabo6b>(), {"cmdGenereer"});
+             click(b, "cmdGenereer");
          },
          .interval = 1000,
          .timer = "Timer2"},
         {.naam = "rows c",
-         .start = [](TestEnv& env) -> Form& {
-             Form& c = toonNieuw<frmKwabo6c>();
-             startC(env, c);
-             return c;
-         },
+         .open = []() -> Form& { return toonNieuw<frmKwabo6c>(); },
+         .reeks = [](TestEnv& env, Form& c) { startC(env, c); },
          .interval = 1000,
          .timer = "Timer2"},
         {.naam = "memory b",
-         .start = [](TestEnv& env) -> Form& {
-             Form& b = toonNieuw<frmKwabo7b>();
-             speel(b, env.random(), 1, {});
-             return b;
-         },
+         .open = []() -> Form& { return toonNieuw<frmKwabo7b>(); },
+         .reeks = [](TestEnv& env, Form& b) { speel(b, env.random(), 1, {}); },
          .interval = 1000,
          .timer = "Timer2"},
         {.naam = "memory c",
-         .start = [](TestEnv& env) -> Form& {
-             Form& c = toonNieuw<frmKwabo7c>();
-             speel(c, env.random(), 3, {});
-             return c;
-         },
+         .open = []() -> Form& { return toonNieuw<frmKwabo7c>(); },
+         .reeks = [](TestEnv& env, Form& c) { speel(c, env.random(), 3, {}); },
          .interval = 2000,
          .timer = "Timer2",
-         .kijk = [](Form& c) { QCOMPARE(c.text("lblTijd"), QString("30")); }},
+         .kijk = [](Form& c) { QCOMPARE(c.text("lblTijd"), QString("30")); },
+         .aftelling = "90"},
         {.naam = "photo b",
-         .start = [](TestEnv&) -> Form& { return gestart(toonNieuw<frmKwabo8b>(), {"cmdPlus", "cmdGenereer"}); },
+         .open = []() -> Form& { return toonNieuw<frmKwabo8b>(); },
+         .reeks = klik({"cmdPlus", "cmdGenereer"}),
          .interval = 1500,
          .verborgen = fotoOefening + vierTijd,
-         .kijk = [](Form& f) { QCOMPARE(f.text("lblTijd"), QString("0")); }},
+         .kijk = [](Form& f) { QCOMPARE(f.text("lblTijd"), QString("0")); },
+         .aftelling = "60"},
         {.naam = "photo c",
-         .start = [](TestEnv&) -> Form& { return gestart(toonNieuw<frmKwabo8c>(), {"cmdGenereer"}); },
+         .open = []() -> Form& { return toonNieuw<frmKwabo8c>(); },
+         .reeks = klik({"cmdGenereer"}),
          .interval = 2000,
          .verborgen = fotoOefening + vierTijd,
-         .kijk = [](Form& f) { QCOMPARE(f.text("lblTijd"), QString("0")); }},
+         .kijk = [](Form& f) { QCOMPARE(f.text("lblTijd"), QString("0")); },
+         .aftelling = "60"},
         {.naam = "five c",
-         .start = [](TestEnv&) -> Form& { return gestart(toonNieuw<frmKwabo9c>(), {"opt10"}); },
+         .open = []() -> Form& { return toonNieuw<frmKwabo9c>(); },
+         .reeks = klik({"opt10"}),
          .interval = 500,
          .verborgen = QStringList{"lblTijd2", "lblTijd", "lblTijd3", "ProgressBar1"},
          .kijk = [](Form& c) {
              QVERIFY(c.control("txtTotaal")->isVisible() && c.control("lblCijfer2")->isVisible()); // the exercise stays
              QCOMPARE(zichtbaar(c, {"cmdEinde", "cmdHelp", "cmdMediaPlayer"}), (QStringList{"cmdEinde", "cmdHelp", "cmdMediaPlayer"}));
-         }},
+         },
+         .aftelling = "60"},
         {.naam = "four choice b",
-         .start = [](TestEnv& env) -> Form& {
-             Form& b = gestart(vierkeuze("b"), {"cmdPlus"});
+         .open = []() -> Form& { return vierkeuze("b"); },
+         .reeks = [](TestEnv& env, Form& b) {
+             click(b, "cmdPlus");
              volgendeSom(b, env.random(), 1, 2, 50, 3);
-             return b;
          },
          .interval = 500,
          .verborgen = vierTijd,
-         .kijk = [](Form& f) { QCOMPARE(zichtbaar(f, antwoordknoppen), antwoordknoppen); }},
+         .kijk = [](Form& f) { QCOMPARE(zichtbaar(f, antwoordknoppen), antwoordknoppen); },
+         .aftelling = "60"},
         {.naam = "four choice c",
-         .start = [](TestEnv& env) -> Form& {
-             Form& c = vierkeuze("c");
-             volgendeSom(c, env.random(), 1, 2, 50, 3);
-             return c;
-         },
+         .open = []() -> Form& { return vierkeuze("c"); },
+         .reeks = [](TestEnv& env, Form& c) { volgendeSom(c, env.random(), 1, 2, 50, 3); },
          .interval = 500,
          .verborgen = vierTijd,
-         .kijk = [](Form& f) { QCOMPARE(zichtbaar(f, antwoordknoppen), antwoordknoppen); }},
+         .kijk = [](Form& f) { QCOMPARE(zichtbaar(f, antwoordknoppen), antwoordknoppen); },
+         .aftelling = "60"},
         {.naam = "word problems b",
-         .start = [](TestEnv&) -> Form& { return toonNieuw<frmKwabo12b>(); },
+         .open = []() -> Form& { return toonNieuw<frmKwabo12b>(); },
+         .reeks = klik({}), // the load starts the series, and "&Nog eens" the next
          .interval = 1500,
          .limiet = 120,
-         .kijk = [](Form& f) { QCOMPARE(f.text("lblTijd"), QString("60")); }},
+         .kijk = [](Form& f) { QCOMPARE(f.text("lblTijd"), QString("60")); },
+         .aftelling = "180"},
         {.naam = "word problems c",
-         .start = [](TestEnv&) -> Form& { return toonNieuw<frmKwabo12c>(); },
+         .open = []() -> Form& { return toonNieuw<frmKwabo12c>(); },
+         .reeks = klik({}),
          .interval = 2000,
          .limiet = 120,
-         .kijk = [](Form& f) { QCOMPARE(f.text("lblTijd"), QString("120")); }},
+         .kijk = [](Form& f) { QCOMPARE(f.text("lblTijd"), QString("120")); },
+         .aftelling = "240"},
     };
     return lijst;
 }
@@ -194,7 +211,7 @@ private slots:
         Werkmap werkmap; // the word problems' question files
         for (const QString level : {"b", "c"})
             werkmap.schrijf(bestand(level), regels(1, 20));
-        Form& f = n.start(env);
+        Form& f = gestart(n, env);
         FormTimer* t = f.timer(n.timer);
         auto* balk = f.ctl<QProgressBar>("ProgressBar1");
         QVERIFY(t->isEnabled());
@@ -224,6 +241,37 @@ private slots:
 
         vuur(t, 5);
         QCOMPARE(env.boxes().shown.size(), std::size_t(1));
+    }
+
+    // A series starts with its whole budget in view: the countdown shows the level's own
+    // limit and the bar is empty before the first tick, at the first start and after
+    // "&Nog eens" following a time-up (never the "0" the last series left).
+    void newSeriesShowsItsWholeBudget_data() { timeUp_data(); }
+    void newSeriesShowsItsWholeBudget()
+    {
+        QFETCH(int, rij);
+        const Klokniveau& n = niveaus()[rij];
+        TestEnv env;
+        Werkmap werkmap;
+        for (const QString level : {"b", "c"})
+            werkmap.schrijf(bestand(level), regels(1, 20));
+        Form& f = gestart(n, env);
+        FormTimer* t = f.timer(n.timer);
+        auto* balk = f.ctl<QProgressBar>("ProgressBar1");
+        // The clock, the bar, and the countdown as the child sees it.
+        const auto budget = [&] {
+            QStringList b = {t->isEnabled() ? "on" : "off", QString::number(balk->value())};
+            if (!n.aftelling.isEmpty())
+                b << f.text("lblTijd") + (f.control("lblTijd")->isVisible() ? "" : " (hidden)");
+            return b.join(", ");
+        };
+        const QString heel = n.aftelling.isEmpty() ? QString("on, 0") : "on, 0, " + n.aftelling;
+        QCOMPARE(budget(), heel); // at the first start
+        vuur(t, n.limiet + 1);
+        QCOMPARE(getoond(env.boxes()), QStringList{tijdOp});
+        click(f, "cmdNogEens");
+        n.reeks(env, f);
+        QCOMPARE(budget(), heel); // at once after "&Nog eens"
     }
 };
 

@@ -226,12 +226,12 @@ private slots:
         QCOMPARE(c.text("lblScore"), QString());
         QCOMPARE(zichtbaar(c, antwoordrij), QStringList{});
         QCOMPARE(c.text("txtTimer"), QString("1"));
-        QCOMPARE(c.text("lblTijd"), QString("0")); // the last value, until the first tick
+        QCOMPARE(c.text("lblTijd"), QString("0")); // the last value, hidden, until the next start
         tik(c, 5);
         QCOMPARE(env.boxes().shown.size(), size_t(1)); // the clock is off
         volgende(c, env.random(), 3, 6, 7);
         QCOMPARE(c.timer("Timer1")->interval(), 500);
-        QCOMPARE(c.text("lblTijd"), QString("0"));
+        QCOMPARE(c.text("lblTijd"), QString("30")); // the whole half minute at once
         QCOMPARE(zichtbaar(c, antwoordrij), antwoordrij);
         tik(c);
         QCOMPARE(c.text("lblTijd"), QString("30")); // the new series counts from 0
@@ -243,6 +243,7 @@ private slots:
         TestEnv env;
         frmKwabo5c& c = nieuwC();
         volgende(c, env.random(), 1, 37, 15);
+        QCOMPARE(c.text("lblTijd"), QString("30")); // the whole half minute from the start
         QStringList getallen;
         for (int i = 1; i <= 60; ++i) {
             tik(c);

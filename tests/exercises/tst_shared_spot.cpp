@@ -11,7 +11,10 @@
 #include "exercises/counting_machine/frmKwabo2b.h"
 #include "exercises/sheets/frmKwabo3.h"
 #include "exercises/sheets/frmKwabo3b.h"
+#include "frame/frmScore.h"
+#include "frame/teksten.h"
 #include "generator/frmGenerator.h"
+#include "platform/input.h"
 
 #include <QApplication>
 #include <QStyleHints>
@@ -89,6 +92,37 @@ struct EchteBoxen {
         sluiter.start(20);
     }
 };
+
+// A key on the keyboard as the window system gives it to the control with the focus: made
+// now by the input clock, and without a repeat flag (not every window system sets one).
+void toets(QEvent::Type soort, Qt::Key toets)
+{
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    const QString tekst = toets == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    const ulong stempel = ulong(InputClock::stampFor(InputClock::now()));
+    if (soort == QEvent::KeyPress && qt_sendShortcutOverrideEvent(w, stempel, toets, Qt::NoModifier, tekst))
+        return;
+    QKeyEvent e(soort, toets, Qt::NoModifier, tekst);
+    e.setTimestamp(stempel);
+    QApplication::sendEvent(w, &e);
+}
+
+// The text of the message box that stands open, or "(none)".
+QString openBox()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    return box && box->isVisible() ? box->findChild<QLabel*>("boxText")->text() : QString("(none)");
+}
+
+// The button of the open message box with caption `tekst`.
+QPushButton* boxKnop(const QString& tekst)
+{
+    for (QPushButton* b : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+        if (b->text() == tekst)
+            return b;
+    qFatal("no button %s", qPrintable(tekst));
+}
 
 } // namespace
 
@@ -319,6 +353,141 @@ private slots:
         muisklik(*f, "cmdGenereer");
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdControle"});
         QCOMPARE(gezicht(*f), QString());
+    }
+
+    // A key held down presses a button once. Return held two seconds on "&Juist ?" (a
+    // press, the window system's repeats, one release) checks the answer; "Volgende", which
+    // takes the spot, is not pressed, so the face stays, nor, on the board, the next
+    // exercise's "&Juist ?" with nothing chosen. A window system may send each repeat as a
+    // release and a press with one stamp. Where the release never came (it went to no
+    // window), a press a while later is a press again.
+    void aHeldKeyPressesOnce_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<bool>("paren");      // each repeat a release and a press
+        QTest::addColumn<bool>("losgelaten"); // the release comes
+        QTest::newRow("digit pad") << "pad" << false << true;
+        QTest::newRow("board") << "board" << false << true;
+        QTest::newRow("digit pad, repeats as a release and a press") << "pad" << true << true;
+        QTest::newRow("digit pad, the release lost") << "pad" << false << false;
+    }
+    void aHeldKeyPressesOnce()
+    {
+        QFETCH(QString, soort);
+        QFETCH(bool, paren);
+        QFETCH(bool, losgelaten);
+        TestEnv env;
+        DubbelklikTijd tijd(400);
+        Form* f = nullptr;
+        if (soort == "pad") {
+            f = &actief(toonNieuw<frmKwabo2b>());
+            click(*f, "cmdPlus");
+            scriptOptelling(env.random(), 20, 22);
+        } else {
+            f = &actief(toonKwabo("a"));
+            env.random().script.push_back(rVoorGetal(7, 10));
+        }
+        wachtDubbelklik();
+        muisklik(*f, "cmdGenereer");
+        if (soort == "pad")
+            tikCijfers(*f, "42");
+        else
+            click(*f, knop(7));
+        wachtDubbelklik();
+        QCOMPARE(focus(), QString("cmdControle"));
+        toets(QEvent::KeyPress, Qt::Key_Return);
+        childWaits(500); // the delay before the keyboard repeats
+        for (int herhaling = 0; herhaling < 50; ++herhaling) {
+            if (paren)
+                toets(QEvent::KeyRelease, Qt::Key_Return);
+            toets(QEvent::KeyPress, Qt::Key_Return);
+            childWaits(30);
+        }
+        if (losgelaten)
+            toets(QEvent::KeyRelease, Qt::Key_Return);
+        QCOMPARE(gezicht(*f), QString("goed"));
+        QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdGenereer"});
+        QCOMPARE(focus(), QString("cmdGenereer"));
+        QVERIFY(env.boxes().shown.empty()); // never "Je moet nog een oplossing geven."
+        childWaits(losgelaten ? 200 : 2500);
+        toets(QEvent::KeyPress, Qt::Key_Return); // pressed again, it goes on
+        toets(QEvent::KeyRelease, Qt::Key_Return);
+        QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdControle"});
+    }
+
+    // "Stoppen" asks two questions, their "Ja" on one spot. A double click on the first "Ja"
+    // (or Return twice) answers the first question only: the second press, made before the
+    // second box appeared or just after, is not an answer to it, and the focus stays on its
+    // "Ja". The child then answers it.
+    void aDoubleAnswerToTheBoxesOfStoppen_data()
+    {
+        QTest::addColumn<bool>("muis");
+        QTest::newRow("double click on Ja") << true;
+        QTest::newRow("Return twice") << false;
+    }
+    void aDoubleAnswerToTheBoxesOfStoppen()
+    {
+        QFETCH(bool, muis);
+        TestEnv env;
+        DubbelklikTijd tijd(400);
+        installMessageBoxes(std::make_unique<QtMessageBoxes>());
+        frmStart& start = actief(toonVast<frmStart>());
+        const auto druk = [muis](QPushButton* ja) {
+            if (muis)
+                clickNow(ja);
+            else
+                QTest::keyClick(ja, Qt::Key_Return);
+        };
+        QStringList vragen;
+        QString naTweedePress;
+        bool focusOpJa = false;
+        QTimer kind;
+        QObject::connect(&kind, &QTimer::timeout, [&] {
+            const QString vraag = openBox();
+            if (vraag == "(none)")
+                return;
+            if (vragen.isEmpty() || vragen.last() != vraag) {
+                vragen << vraag;
+                if (vragen.size() == 1) {
+                    childWaits(1000); // the child reads the first question
+                    druk(boxKnop("&Ja"));
+                } else {
+                    passTime(100); // the second press of the double click
+                    druk(boxKnop("&Ja"));
+                    naTweedePress = openBox();
+                    focusOpJa = naTweedePress != "(none)" && QApplication::activeModalWidget()->focusWidget() == boxKnop("&Ja");
+                }
+            } else {
+                childWaits(1000); // the child reads the second question
+                clickNow(boxKnop("&Nee"));
+            }
+        });
+        kind.start(5);
+        click(start, "cmdEinde");
+        kind.stop();
+        installMessageBoxes(std::make_unique<ScriptedMessageBoxes>());
+        QCOMPARE(vragen, (QStringList{kadertekst::zekerStoppen, kadertekst::resultatenZien}));
+        QCOMPARE(naTweedePress, kadertekst::resultatenZien);
+        QVERIFY(focusOpJa);
+        QVERIFY(!Screens::get<frmScore>().isShown()); // the child's "Nee": the end screen
+    }
+
+    // Return where no button has the focus presses the screen's default button (the menu's
+    // "Rekenvraagjes"), judged as any press: not just after the button appeared.
+    void returnOnTheDefaultButton()
+    {
+        TestEnv env;
+        DubbelklikTijd tijd(400);
+        frmStart& start = actief(toonVast<frmStart>());
+        click(start, "cmdVerder");
+        Form& menu = actief(*start.eenForm);
+        menu.window()->focusWidget()->clearFocus();
+        childWaits(100); // the menu is painted, and the Return of a quick double press comes
+        QTest::keyClick(menu.window(), Qt::Key_Return);
+        QVERIFY(menu.isShown());
+        wachtDubbelklik();
+        QTest::keyClick(menu.window(), Qt::Key_Return);
+        QVERIFY(!menu.isShown());
     }
 };
 

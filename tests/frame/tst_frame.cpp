@@ -18,12 +18,32 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace tallimo;
 using namespace tallimo::test;
+
+namespace {
+
+// Stalls the first paint of the widget it watches for longer than the splash stands.
+class PaintStall : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !done) {
+            done = true;
+            QThread::msleep(3200);
+        }
+        return QObject::eventFilter(watched, e);
+    }
+    bool done = false;
+};
+
+} // namespace
 
 class TestFrame : public QObject {
     Q_OBJECT
@@ -33,7 +53,9 @@ class TestFrame : public QObject {
     {
         frmIntro& intro = Screens::get<frmIntro>();
         intro.show();
-        intro.timer("Timer1")->fire();
+        FormTimer* t = intro.timer("Timer1");
+        QTest::qWaitFor([t] { return t->isEnabled(); }); // its first frame is on the screen
+        t->fire();
         return Screens::get<frmStart>();
     }
 
@@ -59,6 +81,7 @@ private slots:
         QCOMPARE(intro.text("lblIntro2"), QString(" DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)."));
         FormTimer* t = intro.timer("Timer1");
         QCOMPARE(t->interval(), 3000);
+        QTRY_VERIFY(t->isEnabled()); // its first frame is on the screen
         t->fire();
         QVERIFY(!intro.isLoaded());
         frmStart& start = Screens::get<frmStart>();
@@ -71,25 +94,59 @@ private slots:
         QCOMPARE(env.player().plays, 1);
     }
 
-    // A busy computer may paint the splash late: its three seconds count from its first
-    // paint, never from its load. Before the paint no tick comes; the paint switches its
-    // timer on with the whole 3000 ms.
-    void splashStandsThreeSecondsFromItsFirstPaint()
+    // A busy computer may paint the splash late, or slowly: its three seconds count from its
+    // first frame on the screen, never from its load nor from the start of that paint. A
+    // splash not yet painted gets no tick. A first paint that stalls (in a control of the
+    // splash, or after the splash's own controls, just before the frame is handed to the
+    // screen) for longer than the splash stands, on the real clock: the splash still stands
+    // once the frame is there, and its timer has the whole 3000 ms.
+    void splashStandsThreeSecondsFromItsFirstFrame_data()
     {
+        QTest::addColumn<bool>("late");     // nothing painted at first
+        QTest::addColumn<QString>("stall"); // the widget whose first paint stalls: a control, or one laid over all
+        QTest::newRow("painted late") << true << QString();
+        QTest::newRow("a slow first paint") << false << "imgMovlex";
+        QTest::newRow("a pause between the paint and its flush") << false << "over";
+    }
+    void splashStandsThreeSecondsFromItsFirstFrame()
+    {
+        QFETCH(bool, late);
+        QFETCH(QString, stall);
         TestEnv env;
         frmIntro& intro = Screens::get<frmIntro>();
         intro.load();
-        intro.window()->setUpdatesEnabled(false); // nothing is painted yet
+        QPointer<FormTimer> t = intro.timer("Timer1");
+        PaintStall stalled;
+        if (!stall.isEmpty()) {
+            QWidget* slow = nullptr;
+            if (stall == "over") { // laid over the splash: drawn last, after all its controls
+                slow = new QWidget(intro.window());
+                slow->setGeometry(0, 0, 8, 8);
+                slow->raise();
+            } else {
+                slow = intro.control(stall);
+            }
+            slow->installEventFilter(&stalled);
+            FormTimer::setManual(false);
+        }
+        if (late)
+            intro.window()->setUpdatesEnabled(false);
         intro.show();
-        FormTimer* t = intro.timer("Timer1");
-        QVERIFY(!t->isEnabled());
-        t->fire();
+        if (late) {
+            QVERIFY(!t->isEnabled());
+            t->fire();
+            QVERIFY(intro.isShown());
+            QVERIFY(!Screens::exists<frmStart>());
+            intro.window()->setUpdatesEnabled(true);
+        }
+        QTRY_VERIFY(!t || t->isEnabled()); // painted
+        QTest::qWait(100); // a tick already due comes now
         QVERIFY(intro.isShown());
         QVERIFY(!Screens::exists<frmStart>());
-        intro.window()->setUpdatesEnabled(true);
-        QTRY_VERIFY(t->isEnabled()); // painted
         QCOMPARE(t->interval(), 3000);
+        QVERIFY(t->isEnabled());
         t->fire();
+        FormTimer::setManual(true);
         QVERIFY(!intro.isLoaded());
         QVERIFY(Screens::get<frmStart>().isShown());
     }

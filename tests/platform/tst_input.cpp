@@ -1,12 +1,16 @@
-// The input clock: when an input was made, in the clock of the window system's time stamps,
-// and the time now in that clock, however late a busy program handles its inputs.
+// The input clock: when an input was made, in the program's own clock, however late a busy
+// program handles it and whatever the window system's clock does; and the rule of a button
+// that it serves, on a small window of its own.
 #include "testkit.h"
 
 #include "platform/input.h"
+#include "platform/sharedspot.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShortcutEvent>
+#include <QStyleHints>
 #include <QtTest>
 #include <limits>
 
@@ -24,6 +28,58 @@ qint64 press(QWidget& w, qint64 stamp)
     return InputClock::madeAt(&e);
 }
 
+// A window with two buttons on one place, watched as a screen's buttons are: "&Juist ?"
+// shown, "Volgende" hidden under it. A press on "&Juist ?" shows "Volgende" in its place,
+// which the program paints at once, and then stays busy for `bezig` ms.
+struct Plek {
+    QWidget venster;
+    QPushButton* juist = new QPushButton(QStringLiteral("&Juist ?"), &venster);
+    QPushButton* volgende = new QPushButton(QStringLiteral("Volgende"), &venster);
+    int bezig = 0;
+    int juistGedrukt = 0;
+    int volgendeGedrukt = 0;
+
+    Plek()
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        venster.resize(200, 100);
+        for (QPushButton* b : {juist, volgende})
+            b->setGeometry(20, 20, 160, 60);
+        volgende->hide();
+        watchButtons(&venster);
+        QObject::connect(juist, &QPushButton::clicked, [this] {
+            ++juistGedrukt;
+            juist->hide();
+            volgende->show();
+            volgende->repaint();
+            passTime(bezig);
+        });
+        QObject::connect(volgende, &QPushButton::clicked, [this] { ++volgendeGedrukt; });
+        venster.show();
+        if (!QTest::qWaitForWindowExposed(&venster))
+            qFatal("the window never showed");
+        QCoreApplication::processEvents();
+    }
+    ~Plek() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(0); }
+
+    // A click on the place, made with the window system's time stamp `stempel`: it waits in
+    // the window's queue until the program handles it.
+    void klik(qint64 stempel)
+    {
+        QWindow* w = venster.windowHandle();
+        const QPointF p(100, 50);
+        for (QEvent::Type soort : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            auto* e = new QMouseEvent(soort, p, p, w->mapToGlobal(p), Qt::LeftButton, knoppen, {});
+            e->setTimestamp(quint64(stempel));
+            QCoreApplication::postEvent(w, e);
+        }
+    }
+};
+
+// The window system's counter: milliseconds since it started, in 32 bits.
+constexpr qint64 rond = qint64(1) << 32;
+
 } // namespace
 
 constexpr qint64 geen = std::numeric_limits<qint64>::min(); // a press without a stamp
@@ -32,8 +88,9 @@ constexpr qint64 uur = 3'600'000;
 class TestInput : public QObject {
     Q_OBJECT
 private slots:
-    // Steps of (ms that pass here, the stamp of a press then), the stamps counted from the
-    // first press's: when each press was made, and the clock after it.
+    // Steps of (ms that pass here, the window system's stamp of a press then), the stamps
+    // counted from the first press's: when each press was made, and the clock after it,
+    // counted from the first press (the program's own clock).
     void clock_data()
     {
         QTest::addColumn<QList<qint64>>("stappen"); // pairs: ms passed, stamp
@@ -45,9 +102,13 @@ private slots:
         QTest::newRow("a press without a stamp is made when it is handled")
             << QList<qint64>{0, 0, 300, geen} << QList<qint64>{0, 300} << QList<qint64>{0, 300};
         QTest::newRow("the window system's clock started again")
-            << QList<qint64>{0, 0, 100, 100 - uur} << QList<qint64>{0, 100 - uur} << QList<qint64>{0, 100 - uur};
+            << QList<qint64>{0, 0, 100, 100 - uur, 200, 300 - uur} << QList<qint64>{0, 100, 300} << QList<qint64>{0, 100, 300};
         QTest::newRow("a stamp of another clock, an hour ahead, counts as made when handled")
             << QList<qint64>{0, 0, 100, uur} << QList<qint64>{0, 100} << QList<qint64>{0, 100};
+        QTest::newRow("the first press handled 70 s late: the presses after it set the clock right")
+            << QList<qint64>{0, 0, 100, 70'100, 300, 70'200} << QList<qint64>{0, 100, 200} << QList<qint64>{0, 100, 400};
+        QTest::newRow("a press handled 70 s late moves nothing")
+            << QList<qint64>{0, 0, 70'000, 100, 100, 70'050} << QList<qint64>{0, 100, 70'050} << QList<qint64>{0, 70'000, 70'100};
     }
     void clock()
     {
@@ -58,11 +119,12 @@ private slots:
         QWidget w;
         watchInput();
         InputClock::advance(2 * uur); // room for a stamp an hour older
-        const qint64 begin = InputClock::now() + 1000; // the first press, handled at once
+        const qint64 begin = InputClock::now();
+        const qint64 teller = InputClock::stampFor(begin); // the window system's counter then
         for (int i = 0; i < stappen.size() / 2; ++i) {
             InputClock::advance(stappen[2 * i]);
             const qint64 stempel = stappen[2 * i + 1];
-            QCOMPARE(press(w, stempel == geen ? 0 : begin + stempel) - begin, gemaakt[i]);
+            QCOMPARE(press(w, stempel == geen ? 0 : teller + stempel) - begin, gemaakt[i]);
             QCOMPARE(InputClock::now() - begin, nu[i]);
         }
     }
@@ -81,6 +143,80 @@ private slots:
         InputClock::advance(400); // a busy program
         QShortcutEvent access(QKeySequence(Qt::ALT | Qt::Key_J), 0);
         QCOMPARE(InputClock::madeAt(&access), t + 50);
+    }
+
+    // A press is judged by when it was made, not by when a busy program gets to it: after
+    // the button was painted the program is busy; handled 700 ms after the paint, a press
+    // made 100 ms after it is too early, one made 650 ms after it presses the button.
+    void aPressIsJudgedByWhenItWasMade_data()
+    {
+        QTest::addColumn<int>("gemaakt"); // ms after the paint
+        QTest::addColumn<int>("gedrukt");
+        QTest::newRow("made 100 ms after the paint") << 100 << 0;
+        QTest::newRow("made 650 ms after the paint") << 650 << 1;
+    }
+    void aPressIsJudgedByWhenItWasMade()
+    {
+        QFETCH(int, gemaakt);
+        QFETCH(int, gedrukt);
+        TestEnv env;
+        Plek plek;
+        plek.juist->hide();
+        plek.juist->show();
+        plek.juist->repaint(); // the button appears
+        const qint64 verf = InputClock::now();
+        plek.klik(InputClock::stampFor(verf)); // a click at once, too early: the clock learns the stamps
+        QCoreApplication::processEvents();
+        QCOMPARE(plek.juistGedrukt, 0);
+        passTime(700);
+        plek.klik(InputClock::stampFor(verf + gemaakt));
+        QCoreApplication::processEvents();
+        QCOMPARE(plek.juistGedrukt, gedrukt);
+    }
+
+    // The window system's clock starts again (its counter wraps) while a button stands:
+    // the button goes on taking the child's presses, one made before and three after.
+    void aButtonShownBeforeTheClockStartsAgain()
+    {
+        TestEnv env;
+        Plek plek;
+        qint64 teller = rond - 15'000; // 15 s before the counter wraps
+        plek.klik(teller);             // an input before, handled at once
+        QCoreApplication::processEvents();
+        plek.juist->hide();
+        plek.volgende->show();
+        plek.volgende->repaint();
+        for (int i = 1; i <= 4; ++i) {
+            passTime(10'000);
+            teller = (teller + 10'000) % rond;
+            plek.klik(teller);
+            QCoreApplication::processEvents();
+            QCOMPARE(plek.volgendeGedrukt, i);
+        }
+    }
+
+    // One input handled a minute late (a computer that swaps) leaves the rule as it was: a
+    // double click on "&Juist ?" after it, both presses waiting while the program is busy,
+    // presses "&Juist ?" once and never "Volgende".
+    void aDoubleClickAfterAnInputHandledLate()
+    {
+        TestEnv env;
+        Plek plek;
+        plek.bezig = 600;
+        const qint64 teller = 5'000'000; // the window system's counter now
+        QKeyEvent laat(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        laat.setTimestamp(quint64(teller - 70'000)); // made 70 s before it is handled
+        QCoreApplication::sendEvent(&plek.venster, &laat);
+        plek.juist->hide();
+        plek.juist->show();
+        plek.juist->repaint(); // "&Juist ?" appears
+        passTime(1000);        // the child looks at it
+        const qint64 t = teller + 1000;
+        plek.klik(t);
+        plek.klik(t + 100);
+        QCoreApplication::processEvents();
+        QCOMPARE(plek.juistGedrukt, 1);
+        QCOMPARE(plek.volgendeGedrukt, 0);
     }
 };
 

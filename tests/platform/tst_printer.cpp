@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/printer.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLibrary>
 #include <QPainter>
@@ -71,6 +72,13 @@ CupsStandIn* freshStandIn()
         return nullptr;
     *get() = {};
     return get();
+}
+
+// How many waits in vain the stand-in scheduler has seen so far.
+int standInWaits()
+{
+    const auto get = reinterpret_cast<int (*)()>(QLibrary::resolve(QStringLiteral(TALLIMO_CUPS_STANDIN), "cupsStandInWaits"));
+    return get ? get() : -1;
 }
 
 // The real CUPS spooler with the stand-in library, giving up after a little while without an answer.
@@ -323,21 +331,94 @@ private slots:
         QCOMPARE(options.contains(QStringLiteral("landscape=")), landscape);
     }
 
-    // A job whose reply was lost with the scheduler itself is cancelled at the next print, once
-    // the scheduler is back.
-    void aLostJobIsCancelledWhenTheSchedulerIsBack()
+    // A job whose reply was lost with the scheduler itself is kept, to be cancelled at the next
+    // print once the scheduler is back (as it is then: `back`), but only while the scheduler
+    // still lists it as the program's job of that name. A job it no longer knows or that is
+    // another document by now is dropped: the end cancels nothing more. One the scheduler did
+    // not answer for is kept, and cancelled at the end.
+    void aLostJobIsCancelledOnlyWhileItIsTheSheets_data()
     {
+        QTest::addColumn<SchedulerSetup>("back");
+        QTest::addColumn<QList<int>>("cancelledBack"); // at the next print
+        QTest::addColumn<QList<int>>("cancelledEnd");  // after the printer ends
+        const auto row = [](const char* name, SchedulerSetup back, QList<int> cancelledBack, QList<int> cancelledEnd) {
+            QTest::newRow(name) << back << cancelledBack << cancelledEnd;
+        };
+        row("a lost job is cancelled when the scheduler is back", [](CupsStandIn&) {}, {1}, {1});
+        // Started again, the scheduler has forgotten job 1 and handed its number to another program.
+        row("the kept number now belongs to another program's job: no cancel",
+            [](CupsStandIn& s) { s.jobs = {{1, "brief.txt", s.user}}; }, {}, {});
+        row("the kept number now belongs to another user's sheet of the same name: no cancel",
+            [](CupsStandIn& s) { s.jobs = {{1, "proef", "buur"}}; }, {}, {});
+        row("the scheduler no longer knows the job: dropped", [](CupsStandIn& s) { s.jobs.clear(); }, {}, {});
+        row("no answer to the question for the jobs: kept, cancelled at the end",
+            [](CupsStandIn& s) { s.silentOnJobs = true; }, {}, {1});
+    }
+    void aLostJobIsCancelledOnlyWhileItIsTheSheets()
+    {
+        QFETCH(SchedulerSetup, back);
+        QFETCH(QList<int>, cancelledBack);
+        QFETCH(QList<int>, cancelledEnd);
         CupsStandIn* s = freshStandIn();
         QVERIFY(s);
         s->losesReply = s->goneWithReply = true;
-        SystemPrinter printer(standInSpooler());
-        QCOMPARE(printed(printer, sheet), PrintResult::Failed);
-        QVERIFY(s->cancelled.empty());
-        s->losesReply = false;
-        s->reachable = true;
-        QCOMPARE(printed(printer, sheet), PrintResult::Printed);
-        QCOMPARE(s->cancelled, std::vector<int>{1});
-        QCOMPARE(s->jobsMade, 2);
+        {
+            SystemPrinter printer(standInSpooler());
+            QCOMPARE(printed(printer, sheet), PrintResult::Failed);
+            QVERIFY(s->cancelled.empty());
+            s->losesReply = false;
+            s->reachable = true;
+            back(*s);
+            const auto othersBefore = s->jobs.size();
+            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
+            QCOMPARE(QList<int>(s->cancelled.begin(), s->cancelled.end()), cancelledBack);
+            QCOMPARE(s->jobsMade, 2);
+            QCOMPARE(s->jobs.size(), othersBefore + 1 - cancelledBack.size()); // only ours goes
+            s->silentOnJobs = false;
+        }
+        QCOMPARE(QList<int>(s->cancelled.begin(), s->cancelled.end()), cancelledEnd);
+        QCOMPARE(s->handedOut, 0);
+    }
+
+    // The program ends while a step waits for a scheduler that does not answer, the spooler's
+    // patience a minute: the printer service is gone within a few seconds and tells nothing,
+    // to a receiver that is gone as well. A job made for the sheet that the scheduler did not
+    // confirm is cancelled: the scheduler answers that.
+    void endingWhileAStepHangs_data()
+    {
+        QTest::addColumn<SchedulerSetup>("scheduler");
+        QTest::addColumn<QList<int>>("cancelled");
+        QTest::newRow("no connection made") << SchedulerSetup([](CupsStandIn& s) { s.silentOnConnect = true; }) << QList<int>{};
+        QTest::newRow("no answer to the question for the queue")
+            << SchedulerSetup([](CupsStandIn& s) { s.silentOnLookup = true; }) << QList<int>{};
+        QTest::newRow("no answer after the document")
+            << SchedulerSetup([](CupsStandIn& s) { s.silentOnDocument = true; }) << QList<int>{1};
+    }
+    void endingWhileAStepHangs()
+    {
+        QFETCH(SchedulerSetup, scheduler);
+        QFETCH(QList<int>, cancelled);
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        scheduler(*s);
+        auto previous = installPrinter(std::make_unique<SystemPrinter>(
+            std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::minutes(1))));
+        auto* receiver = new QObject;
+        bool told = false;
+        const int waits = standInWaits();
+        QVERIFY(waits >= 0);
+        printPage(sheet, receiver, [&told](PrintResult) { told = true; });
+        QTRY_VERIFY(standInWaits() > waits); // the step under way waits
+        QElapsedTimer ending;
+        ending.start();
+        endPrinting();
+        QVERIFY2(ending.elapsed() < 5000, qPrintable(QString::number(ending.elapsed())));
+        delete receiver;
+        QTest::qWait(100);
+        QVERIFY(!told);
+        QCOMPARE(QList<int>(s->cancelled.begin(), s->cancelled.end()), cancelled);
+        QCOMPARE(s->handedOut, 0);
+        installPrinter(std::move(previous));
     }
 
     void aPrinterThatCannotStartFails()

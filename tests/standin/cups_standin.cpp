@@ -5,6 +5,8 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -35,11 +37,13 @@ namespace {
 
 CupsStandIn scheduler;
 thread_local ipp_status_t lastStatus = IPP_STATUS_OK; // libcups keeps it for each thread
+std::atomic<int> waits = 0;
 
 // Waits for an answer that never comes, as libcups does: asks the connection's callback after
 // every wait until it gives up. Without a callback libcups waits a minute, and so does this.
 void waitInVain(http_t* http)
 {
+    ++waits;
     if (!http->waitOn) {
         std::this_thread::sleep_for(std::chrono::minutes(1));
         return;
@@ -91,6 +95,8 @@ extern "C" {
 
 CupsStandIn* cupsStandIn() { return &scheduler; }
 
+int cupsStandInWaits() { return waits; }
+
 const char* cupsServer() { return "/stand-in/cups.sock"; }
 
 int ippPort() { return 631; }
@@ -99,8 +105,16 @@ http_encryption_t cupsEncryption() { return HTTP_ENCRYPTION_IF_REQUESTED; }
 
 ipp_status_t cupsLastError() { return lastStatus; }
 
-http_t* httpConnect2(const char*, int, http_addrlist_t*, int, http_encryption_t, int, int, int*)
+http_t* httpConnect2(const char*, int, http_addrlist_t*, int, http_encryption_t, int, int msec, int* cancel)
 {
+    if (scheduler.silentOnConnect) { // as libcups: gives up after msec, or when *cancel is set
+        ++waits;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(msec);
+        while (!(cancel && std::atomic_ref<int>(*cancel).load()) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        return nullptr;
+    }
     if (!scheduler.reachable) {
         lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         return nullptr;
@@ -223,7 +237,7 @@ void cupsFreeOptions(int num_options, cups_option_t* options)
     free(options);
 }
 
-ipp_status_t cupsCreateDestJob(http_t*, cups_dest_t*, cups_dinfo_t*, int* job_id, const char*, int num_options,
+ipp_status_t cupsCreateDestJob(http_t*, cups_dest_t*, cups_dinfo_t*, int* job_id, const char* title, int num_options,
                                cups_option_t* options)
 {
     scheduler.options.clear();
@@ -231,6 +245,8 @@ ipp_status_t cupsCreateDestJob(http_t*, cups_dest_t*, cups_dinfo_t*, int* job_id
         scheduler.options += std::string(options[i].name) + "=" + options[i].value + " ";
     scheduler.document.clear();
     *job_id = scheduler.refuses ? 0 : ++scheduler.jobsMade;
+    if (*job_id)
+        scheduler.jobs.push_back({*job_id, title, scheduler.user});
     lastStatus = scheduler.refuses ? IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS : IPP_STATUS_OK;
     return lastStatus;
 }
@@ -272,10 +288,54 @@ void ippDelete(ipp_t* ipp)
     delete ipp;
 }
 
+// The active jobs of the queue; only the user's own with `myjobs`.
+int cupsGetJobs2(http_t* http, cups_job_t** jobs, const char* name, int myjobs, int whichjobs)
+{
+    *jobs = nullptr;
+    if (scheduler.silentOnJobs) {
+        waitInVain(http);
+        lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        return -1;
+    }
+    if (!name || std::strcmp(name, "Proef") != 0 || whichjobs != CUPS_WHICHJOBS_ACTIVE) {
+        lastStatus = IPP_STATUS_ERROR_NOT_FOUND;
+        return -1;
+    }
+    int count = 0;
+    for (const CupsStandIn::Job& job : scheduler.jobs)
+        if (!myjobs || job.user == scheduler.user) {
+            *jobs = static_cast<cups_job_t*>(realloc(*jobs, sizeof(cups_job_t) * size_t(count + 1)));
+            (*jobs)[count++] = {job.id, copied(name), copied(job.title.c_str()), copied(job.user.c_str()), copied("application/pdf"),
+                                IPP_JSTATE_PENDING, 0, 50, 0, 0, 0};
+        }
+    if (count)
+        ++scheduler.handedOut;
+    lastStatus = IPP_STATUS_OK;
+    return count;
+}
+
+void cupsFreeJobs(int num_jobs, cups_job_t* jobs)
+{
+    for (int i = 0; i < num_jobs; ++i) {
+        free(jobs[i].dest);
+        free(jobs[i].title);
+        free(jobs[i].user);
+        free(jobs[i].format);
+    }
+    if (jobs)
+        --scheduler.handedOut;
+    free(jobs);
+}
+
+// Every cancel is recorded; a job that is not in the list is not found.
 ipp_status_t cupsCancelJob2(http_t*, const char*, int job_id, int)
 {
     scheduler.cancelled.push_back(job_id);
-    lastStatus = IPP_STATUS_OK;
+    const auto job = std::find_if(scheduler.jobs.begin(), scheduler.jobs.end(),
+                                  [job_id](const CupsStandIn::Job& j) { return j.id == job_id; });
+    lastStatus = job != scheduler.jobs.end() ? IPP_STATUS_OK : IPP_STATUS_ERROR_NOT_FOUND;
+    if (job != scheduler.jobs.end())
+        scheduler.jobs.erase(job);
     return lastStatus;
 }
 

@@ -8,6 +8,13 @@
 #include <vector>
 
 struct CupsStandIn {
+    // A job in the scheduler's list of active jobs.
+    struct Job {
+        int id = 0;
+        std::string title; // its name in the queue
+        std::string user;  // who printed it
+    };
+
     // The scheduler, as the test sets it.
     bool reachable = true;                  // connections can be made
     bool hasDefault = true;                 // "Proef" is the default queue
@@ -20,6 +27,11 @@ struct CupsStandIn {
     bool losesReply = false;                // the connection ends after the document, before the reply
     bool goneWithReply = false;             // ... and the scheduler with it: no connection until reachable again
     bool silentOnDocument = false;          // no answer after the document
+    bool silentOnConnect = false;           // a connection is never made (until the caller gives up)
+    bool silentOnJobs = false;              // no answer to the question for the active jobs
+    std::string user = "kind";              // the user the program prints as: the owner of its jobs
+    std::vector<Job> jobs;                  // the active jobs, in order: those the program made, and those
+                                            // a test adds (another program's; after a restart)
 
     // What it saw.
     int jobsMade = 0;                       // the jobs are numbered from 1
@@ -30,3 +42,6 @@ struct CupsStandIn {
 };
 
 extern "C" CupsStandIn* cupsStandIn();
+// How many times a call has begun to wait for an answer that does not come, so far (never reset:
+// it may change on a spooler's thread while a test reads it).
+extern "C" int cupsStandInWaits();

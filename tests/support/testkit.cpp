@@ -30,7 +30,7 @@ namespace {
 // so that QTest's clicks come after every input made until now.
 void keepQTestClicksAfterNow()
 {
-    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, int(InputClock::now()));
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, int(InputClock::stampFor(InputClock::now())));
 }
 
 } // namespace
@@ -174,7 +174,7 @@ void clickNow(QWidget* control, QPoint at)
 {
     QWidget* window = control->window();
     const QPointF p = control->mapTo(window, at.isNull() ? control->rect().center() : at);
-    const int stamp = int(InputClock::now());
+    const int stamp = int(InputClock::stampFor(InputClock::now()));
     qt_handleMouseEvent(window->windowHandle(), p, window->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
                         QEvent::MouseButtonPress, {}, stamp);
     qt_handleMouseEvent(window->windowHandle(), p, window->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,

@@ -38,13 +38,8 @@ DesignTable standaardBediening(const Oefenopzet& opzet, const QString& sterren)
         Ctl::button("cmdHelp", T::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),
         Ctl::button("cmdEinde", opzet.niveau.vertrek).at(3240, 7440, 1455, 615).font(15.75),
         Ctl::image("Image2").at(6960, 7440, 1785, 615).storedPic(sterren),
-        Ctl::hiddenText("txtAantal"),
-        Ctl::hiddenText("txtMaximum"),
-        Ctl::hiddenText("txtKnop"),
     };
-    t.insert(t.end(), rest.begin(), rest.end());
-    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
-        t.push_back(Ctl::hiddenText("txtPoging"));
+    t = samen(samen(std::move(t), rest), cyclusvelden(opzet));
     if (opzet.niveau.klok) {
         const Klokregels& klok = *opzet.niveau.klok;
         t.push_back(Ctl::progressBar(klok.balk).at(8160, 3240, 3615, 375).range(0, 100, 0));
@@ -52,6 +47,14 @@ DesignTable standaardBediening(const Oefenopzet& opzet, const QString& sterren)
             t.push_back(Ctl::hiddenText(klok.stopverzoek));
         t.push_back(Ctl::timer(klok.timer, 0, true));
     }
+    return t;
+}
+
+DesignTable cyclusvelden(const Oefenopzet& opzet)
+{
+    DesignTable t = {Ctl::hiddenText("txtAantal"), Ctl::hiddenText("txtMaximum"), Ctl::hiddenText("txtKnop")};
+    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
+        t.push_back(Ctl::hiddenText("txtPoging"));
     return t;
 }
 

@@ -22,6 +22,10 @@ inline const QString bewerkingsprenten[4] = {QStringLiteral("knop+c.gif"), QStri
 // timer (`Timer1`: on, interval 0), its bar (`ProgressBar1`) and stop box (`txtTimer`).
 DesignTable standaardBediening(const Oefenopzet& opzet, const QString& sterren);
 
+// The cycle's hidden state boxes: txtAantal, txtMaximum, txtKnop and, on two-attempt levels,
+// txtPoging.
+DesignTable cyclusvelden(const Oefenopzet& opzet);
+
 // Where a row of count options stands and how it looks: the first option's left and top,
 // the step from one option's left to the next, the options' height (each is 735 twips
 // wide) and the colour of their captions (bold, 14.25 points).

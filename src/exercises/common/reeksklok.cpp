@@ -53,6 +53,7 @@ void Reeksklok::start()
 {
     leegTijdbalk();
     startTimer();
+    toonResterend(); // at the interval just set
 }
 
 void Reeksklok::startTimer()
@@ -99,8 +100,15 @@ void Reeksklok::leegTijdbalk()
 
 void Reeksklok::toonResterend()
 {
-    if (!regels_.resterend.isEmpty())
-        scherm_.setText(regels_.resterend, str(regels_.basis - teller));
+    if (regels_.resterend.isEmpty())
+        return;
+    int getal = regels_.basis - teller;
+    if (regels_.aftelling == Aftelling::Seconden) {
+        const FormTimer* t = timer();
+        const int ms = (tijdslimiet - teller) * (t ? t->interval() : 1000);
+        getal = (ms + 999) / 1000;
+    }
+    scherm_.setText(regels_.resterend, str(getal));
 }
 
 void Reeksklok::tik()
@@ -127,7 +135,6 @@ void Reeksklok::tik()
     if (QProgressBar* balk = tijdbalk())
         balk->setValue(teller);
     toonResterend();
-    emit naTik();
 }
 
 } // namespace tallimo

@@ -30,6 +30,13 @@ enum class Tellerregel {
     NulBijStart, // also at every start(): each series starts from 0
 };
 
+// What the label of the time left counts down.
+enum class Aftelling {
+    Tikken,   // basis - teller (the ticks left when basis is the limit)
+    Seconden, // the whole seconds left at the timer's interval, rounded up: at 500 ms a tick,
+              // 30, 30, 29, 29, .. 1, 1, 0 over a budget of 60 ticks
+};
+
 // The interval for the series about to start, read from the screen; nothing keeps the
 // interval the timer has.
 using Klokinterval = std::function<std::optional<int>(Form&)>;
@@ -47,7 +54,8 @@ struct Klokregels {
     QString stopverzoek = QStringLiteral("txtTimer"); // the stop-request box; empty: none
     QString balk = QStringLiteral("ProgressBar1");    // the time bar (minimum 0)
     QString resterend = {};                            // label of the time left; empty: none
-    int basis = 0;                                     // it shows basis - teller
+    Aftelling aftelling = Aftelling::Tikken;           // what it counts
+    int basis = 0;                                     // Tikken: it shows basis - teller
     // After the time-up box: these are hidden, and this one shown, enabled and focused.
     QStringList naTijdOpVerborgen = {QStringLiteral("cmdControle"), QStringLiteral("cmdGenereer")};
     QString naTijdOpGetoond = QStringLiteral("cmdNogEens");
@@ -68,7 +76,9 @@ public:
     // place apart: first the stop request is cleared (one that no tick has seen yet is
     // honoured first: clock off, teller 0, so a new series always counts from 0)...
     void wisStopverzoek();
-    // ...then the bar is emptied and startTimer runs. Every level starts its clock so.
+    // ...then the bar is emptied, startTimer runs and the label of the time left shows
+    // what is left: a new series its whole budget, never what the last one left there.
+    // Every level starts its clock so.
     void start();
 
     // Asks the clock to stop at its next tick ("1" in the stop-request box); a clock
@@ -78,7 +88,7 @@ public:
     void stop();
 
     void leegTijdbalk();  // the bar's value back to its minimum
-    void toonResterend(); // the label of the time left shows basis - teller
+    void toonResterend(); // the label of the time left shows what is left (Aftelling)
 
     bool loopt() const;                   // the timer is on
     int tijdOps() const { return tijdOps_; } // time-ups so far (a box handler compares)
@@ -91,8 +101,6 @@ public:
 signals:
     // Time-up: the clock has stopped; before its box (the level clears what it shows).
     void voorTijdOpBericht();
-    // After every counted tick, once bar and label show the new count.
-    void naTik();
 
 private:
     // tijdslimiet = limit; stelTijdbalkIn; the timer on; the interval by the rule. On a

@@ -78,13 +78,8 @@ DesignTable figuurOntwerp(const Oefenopzet& opzet, const Figuurvorm& vorm)
         Ctl::button("cmdHelp", T::uitleg).at(1800, 7440, 1335, 615).back(lichtblauw).font(9.75, Bold),
         Ctl::button("cmdEinde", opzet.niveau.vertrek).at(5400, 7440, 1455, 615).font(15.75),
         Ctl::image("Image2").at(6960, 7440, 1785, 615).storedPic(vorm.sterren),
-        Ctl::hiddenText("txtAantal"),
-        Ctl::hiddenText("txtMaximum"),
-        Ctl::hiddenText("txtKnop"),
     };
-    t.insert(t.end(), rest.begin(), rest.end());
-    if (opzet.cyclus.pogingen == Pogingregel::TweePogingen)
-        t.push_back(Ctl::hiddenText("txtPoging"));
+    t = samen(samen(std::move(t), rest), cyclusvelden(opzet));
     if (twee) {
         const DesignTable groepen = {
             Ctl::image("imgFiguur2").at(7200, 6240, 615, 615).hidden(),

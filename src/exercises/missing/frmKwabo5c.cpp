@@ -32,7 +32,10 @@ const Oefenopzet& parameters()
         .niveau = {
             .titel = T::titel,
             .aantallen = aantallen10_20,
-            .klok = Klokregels{.interval = intervalPerAantal(500, 1000)}, // 30 s for 10 exercises, 60 s for 20
+            // 30 s for 10 exercises, 60 s for 20; lblTijd counts the seconds left, so at 10
+            // exercises (a tick of half a second) "seconden over !" stays true.
+            .klok = Klokregels{.interval = intervalPerAantal(500, 1000), .resterend = QStringLiteral("lblTijd"),
+                               .aftelling = Aftelling::Seconden},
             .scorePaar = 15, // txt15 and txt15b on the score board
             .volgende = terugNaarMenu,
             .vertrek = oefentekst::sluiten,
@@ -86,7 +89,6 @@ DesignTable ontwerp()
 frmKwabo5c::frmKwabo5c()
 {
     connect(&klok(), &Reeksklok::voorTijdOpBericht, this, &frmKwabo5c::verbergOpgave);
-    connect(&klok(), &Reeksklok::naTik, this, &frmKwabo5c::toonResterendeTijd);
 }
 
 const Oefenopzet& frmKwabo5c::opzet() const { return parameters(); }
@@ -181,14 +183,5 @@ void frmKwabo5c::verbergOpgave()
 }
 
 void frmKwabo5c::voorEindbericht() { verbergOpgave(); }
-
-void frmKwabo5c::toonResterendeTijd()
-{
-    // The seconds left. At 20 exercises a tick is a second: the limit (60 ticks) - teller.
-    // At 10 a tick is half a second, so the label counts whole seconds, rounded up: 30, 29,
-    // 29, ... 1, 0, and "seconden over !" stays true.
-    const int over = klok().tijdslimiet - klok().teller;
-    setText(QStringLiteral("lblTijd"), str(text(QStringLiteral("txtAantal")) == QStringLiteral("10") ? (over + 1) / 2 : over));
-}
 
 } // namespace tallimo

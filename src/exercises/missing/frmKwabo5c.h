@@ -32,8 +32,6 @@ private:
     // Empties the equation, puts the "?" back and hides the answer buttons and the
     // countdown (series end and time-up).
     void verbergOpgave();
-    // After every counted tick of the clock: the seconds left in lblTijd.
-    void toonResterendeTijd();
     void toonAntwoordknoppen(bool zichtbaar);
 };
 

@@ -75,8 +75,7 @@ void Rekenvraagjes::startReeks()
         return; // no clock for a series that cannot start
     if (niveau().klok) {
         klok().wisStopverzoek();
-        klok().start();
-        klok().toonResterend(); // the countdown shows the whole budget from the start
+        klok().start(); // the countdown shows the whole budget from the start
     }
 }
 
