@@ -1,7 +1,6 @@
 #include "platform/form.h"
 
 #include "platform/canvas.h"
-#include "platform/input.h"
 #include "platform/sharedspot.h"
 #include "platform/timer.h"
 
@@ -75,7 +74,7 @@ protected:
             }
             for (QPushButton* b : findChildren<QPushButton*>()) {
                 if (b->property("defaultButton").toBool() && b->isEnabled() && b->isVisible()) {
-                    if (!tooNewFor(b, InputClock::madeAt(e))) // a press on it as any other
+                    if (!tooNewFor(b, e)) // a press on it as any other
                         b->click();
                     return;
                 }

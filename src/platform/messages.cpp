@@ -1,6 +1,5 @@
 #include "platform/messages.h"
 
-#include "platform/input.h"
 #include "platform/sharedspot.h"
 #include "platform/textlines.h"
 
@@ -35,7 +34,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && escapeButton) {
-            if (!tooNewFor(escapeButton, InputClock::madeAt(e)))
+            if (!tooNewFor(escapeButton, e))
                 escapeButton->click();
             return;
         }

@@ -139,8 +139,8 @@ protected:
         if (!isPress(e))
             return false;
         if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->isAmbiguous())
-            return pressSpotButtonFor(static_cast<QShortcutEvent*>(e)->key(), InputClock::madeAt(e));
-        if (tooNewFor(button, InputClock::madeAt(e))) {
+            return pressSpotButtonFor(static_cast<QShortcutEvent*>(e)->key(), e);
+        if (tooNewFor(button, e)) {
             if (isMousePress(e))
                 giveFocusBack(button);
             return true;
@@ -153,14 +153,14 @@ protected:
     // An access key that two captions share ("&Volgende", "&Verder") presses the button
     // shown on a spot, the screen's next step, rather than putting the focus on one of them
     // in turn. Without such a button the key goes its usual way.
-    bool pressSpotButtonFor(const QKeySequence& key, qint64 madeAt)
+    bool pressSpotButtonFor(const QKeySequence& key, const QEvent* press)
     {
         for (const auto& spot : spots_)
             for (const QPointer<QWidget>& w : spot->buttons) {
                 auto* b = qobject_cast<QAbstractButton*>(w.data());
                 if (!b || !b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != key)
                     continue;
-                if (!tooNewFor(b, madeAt)) {
+                if (!tooNewFor(b, press)) {
                     b->setFocus(Qt::ShortcutFocusReason);
                     b->animateClick();
                 }
@@ -231,7 +231,7 @@ void watchButtons(QWidget* canvas)
     new ButtonWatch(canvas, sharedSpots(canvas));
 }
 
-bool tooNewFor(const QWidget* button, qint64 pressMadeAt)
+bool tooNewFor(const QWidget* button, const QEvent* press)
 {
     const int interval = QApplication::doubleClickInterval();
     if (interval <= 0)
@@ -239,7 +239,7 @@ bool tooNewFor(const QWidget* button, qint64 pressMadeAt)
     if (button->property(unseenProperty).toBool())
         return true;
     const QVariant shownAt = button->property(shownAtProperty);
-    return shownAt.isValid() && pressMadeAt - shownAt.toLongLong() < interval;
+    return shownAt.isValid() && InputClock::madeAt(press) - shownAt.toLongLong() < interval;
 }
 
 QWidget* focusBefore(const QWidget* w) { return FocusTrail::instance().before(w); }

@@ -22,6 +22,7 @@
 //   it shares with another button presses it.
 #include <QtGlobal>
 
+class QEvent;
 class QWidget;
 
 namespace tallimo {
@@ -30,10 +31,10 @@ namespace tallimo {
 // share a place in the design.
 void watchButtons(QWidget* canvas);
 
-// True when a press made at `pressMadeAt` (input.h's clock) is too early for the button:
-// made before it appeared (or it has not been painted yet), or less than the double-click
-// interval after.
-bool tooNewFor(const QWidget* button, qint64 pressMadeAt);
+// True when the press `press` (a mouse or key event, an access key) is too early for the
+// button: made (input.h) before the button appeared (or it has not been painted yet), or less
+// than the double-click interval after.
+bool tooNewFor(const QWidget* button, const QEvent* press);
 
 // The control that had the keyboard focus before `w` took it (nullptr when none did, or
 // when the focus moved on since).
