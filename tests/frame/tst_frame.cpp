@@ -54,7 +54,8 @@ class TestFrame : public QObject {
         frmIntro& intro = Screens::get<frmIntro>();
         intro.show();
         FormTimer* t = intro.timer("Timer1");
-        QTest::qWaitFor([t] { return t->isEnabled(); }); // its first frame is on the screen
+        if (!QTest::qWaitFor([t] { return t->isEnabled(); })) // its first frame is on the screen
+            qFatal("the splash never started counting");
         t->fire();
         return Screens::get<frmStart>();
     }
