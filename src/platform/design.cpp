@@ -1,6 +1,7 @@
 #include "platform/design.h"
 
 #include "platform/canvas.h"
+#include "platform/fault.h"
 #include "platform/pictures.h"
 #include "platform/sharedspot.h"
 #include "platform/slider.h"
@@ -269,9 +270,10 @@ void buildDesign(QWidget* canvas, const DesignTable& table)
         }
         QWidget* parent = canvas;
         if (!d.container.isEmpty()) {
-            auto it = frames.find(d.container);
-            Q_ASSERT_X(it != frames.end(), "buildDesign", "frame must come before its controls");
-            parent = it->second;
+            if (const auto it = frames.find(d.container); it != frames.end())
+                parent = it->second;
+            else
+                programFault(QStringLiteral("%1 stands in %2, which is not a frame before it").arg(name, d.container));
         }
         QWidget* w = nullptr;
         switch (d.kind) {

@@ -401,6 +401,19 @@ private slots:
         QVERIFY(s.isLoaded()); // the unload happened in the child only
     }
 
+    // A design whose control stands in a frame that the table lacks is a program fault; as
+    // shipped the control then stands on the screen itself.
+    void aControlInAFrameTheDesignLacks()
+    {
+        tallimo::test::TestEnv env;
+        tallimo::test::NotedFaults faults;
+        QWidget window;
+        auto* c = new DesignCanvas(QSize(12000, 8400), false, &window);
+        buildDesign(c, {Ctl::label("lblIn", "binnen").in("Frame9").at(150, 300, 1500, 300)});
+        QCOMPARE(faults.what, QStringList{"lblIn stands in Frame9, which is not a frame before it"});
+        QCOMPARE(c->findChild<QWidget*>("lblIn")->parentWidget(), c);
+    }
+
     // The screens made anew that are still there end with the registry, as those that
     // ended with their unload are gone already.
     // A hidden screen gives its window back to the window system and shows again as it was:
