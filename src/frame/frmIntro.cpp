@@ -1,10 +1,11 @@
 #include "frame/frmIntro.h"
 
 #include "frame/frmStart.h"
+#include "platform/onscreen.h"
 #include "platform/screens.h"
 #include "platform/timer.h"
 
-#include <QEvent>
+#include <QPointer>
 
 namespace tallimo {
 
@@ -28,22 +29,20 @@ DesignTable frmIntro::design() const
 
 void frmIntro::wire()
 {
-    connect(timer("Timer1"), &FormTimer::tick, this, &frmIntro::Timer1_Timer);
-    window()->installEventFilter(this);
-}
-
-// The three seconds count from the moment the child sees the splash. The window's first
-// Paint comes before its controls are drawn and the frame is handed to the screen, which a
-// busy computer may do much later: the call queued here runs once that paint and its flush
-// are done. Unloaded before that, the timer is gone and the call with it.
-bool frmIntro::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::Paint && watched == window()) {
-        window()->removeEventFilter(this);
-        if (FormTimer* t = timer("Timer1"))
-            QMetaObject::invokeMethod(t, [t] { t->setEnabled(true); }, Qt::QueuedConnection);
-    }
-    return Form::eventFilter(watched, e);
+    QPointer<FormTimer> counting = timer("Timer1");
+    connect(counting, &FormTimer::tick, this, &frmIntro::Timer1_Timer);
+    // The three seconds count from the moment the child sees the splash, or, where no frame
+    // of it ever reaches the screen (a window manager that never maps it), from a while after
+    // it was shown, so that the program still comes.
+    QPointer<FormTimer> unseen = new FormTimer(QStringLiteral("TimerNietGezien"), unseenFor, true, window());
+    const auto startCounting = [counting, unseen] {
+        if (unseen)
+            unseen->setEnabled(false);
+        if (counting)
+            counting->setEnabled(true);
+    };
+    connect(unseen, &FormTimer::tick, this, startCounting);
+    whenOnScreen(window(), startCounting);
 }
 
 void frmIntro::Timer1_Timer()

@@ -1,6 +1,7 @@
 #pragma once
 // The splash: stands three seconds from its first frame on the screen (a busy computer
-// may paint it late, or slowly), then opens the start screen.
+// may paint it late, or slowly), then opens the start screen. A splash that never reaches
+// the screen counts from ten seconds after it was shown.
 #include "platform/form.h"
 
 namespace tallimo {
@@ -11,10 +12,11 @@ protected:
     FormLook look() const override;
     DesignTable design() const override;
     void wire() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Timer1_Timer();
+
+    static constexpr int unseenFor = 10000; // ms
 };
 
 } // namespace tallimo

@@ -1,6 +1,7 @@
 #include "platform/sharedspot.h"
 
 #include "platform/input.h"
+#include "platform/onscreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,8 +21,8 @@ namespace tallimo {
 
 namespace {
 
-// When a button appeared: the time it was first painted after it was shown (input.h's
-// clock); between the two it is shown but not yet seen.
+// When a button appeared: the time its first frame after it was shown was on the screen
+// (onscreen.h; input.h's clock); until then it is shown but not yet seen.
 const char* const shownAtProperty = "buttonShownAt";
 const char* const unseenProperty = "buttonNotYetSeen";
 
@@ -109,18 +110,16 @@ protected:
         case QEvent::Show:
             if (e->spontaneous())
                 break; // the window came back (restored), nothing appeared
+            // A busy program paints what it showed only once it is done: the child sees the
+            // button from then on.
             button->setProperty(unseenProperty, true);
+            whenOnScreen(button, [button] {
+                button->setProperty(unseenProperty, false);
+                button->setProperty(shownAtProperty, InputClock::now());
+            });
             if (spot && spot->focusOwed) {
                 spot->focusOwed = false;
                 button->setFocus(Qt::OtherFocusReason);
-            }
-            return false;
-        case QEvent::Paint:
-            // A busy program paints what it showed only once it is done: the child sees the
-            // button from then on.
-            if (button->property(unseenProperty).toBool()) {
-                button->setProperty(unseenProperty, false);
-                button->setProperty(shownAtProperty, InputClock::now());
             }
             return false;
         case QEvent::Hide:

@@ -4,8 +4,9 @@
 // - A press on a button (mouse or key, also its access key) that was made before the
 //   button appeared, or less than the system's double-click interval after it, is ignored,
 //   wherever the button stands: a double click never presses a button that appears under
-//   the pointer. A button appears when it is first painted after it was shown: a busy
-//   program paints it only once it is done, and until then the child cannot see it. A
+//   the pointer. A button appears when its first frame after it was shown is on the screen
+//   (onscreen.h): a busy program paints it only once it is done, and until then the child
+//   cannot see it. A
 //   press is judged by when it was made (its time stamp, input.h), never by when it is
 //   handled, so the second press of a double click that waited in the queue while a busy
 //   program showed the button is ignored too. The ignored press leaves the keyboard focus
@@ -32,7 +33,7 @@ namespace tallimo {
 void watchButtons(QWidget* canvas);
 
 // True when the press `press` (a mouse or key event, an access key) is too early for the
-// button: made (input.h) before the button appeared (or it has not been painted yet), or less
+// button: made (input.h) before the button appeared (or it is not on the screen yet), or less
 // than the double-click interval after.
 bool tooNewFor(const QWidget* button, const QEvent* press);
 

@@ -152,6 +152,26 @@ private slots:
         QVERIFY(Screens::get<frmStart>().isShown());
     }
 
+    // A splash that never reaches the screen (a window manager that never maps it) counts
+    // its three seconds from a while after it was shown, and the start screen comes.
+    void splashNeverSeen()
+    {
+        TestEnv env;
+        frmIntro& intro = Screens::get<frmIntro>();
+        intro.load();
+        intro.window()->setUpdatesEnabled(false);
+        intro.show();
+        QCoreApplication::processEvents();
+        FormTimer* t = intro.timer("Timer1");
+        QVERIFY(!t->isEnabled());
+        intro.timer("TimerNietGezien")->fire();
+        QVERIFY(t->isEnabled());
+        QVERIFY(!intro.timer("TimerNietGezien")->isEnabled());
+        t->fire();
+        QVERIFY(!intro.isLoaded());
+        QVERIFY(Screens::get<frmStart>().isShown());
+    }
+
     // Fifteen characters as one sees them: an emoji typed or pasted as the fifteenth comes
     // in whole, a sixteenth is refused.
     void nameBoxTakesFifteenCharacters_data()
