@@ -31,14 +31,21 @@ public:
     QPushButton* escapeButton = nullptr;
 
 protected:
+    // Escape answers as the box's last button, Return and Enter as the button that has the
+    // focus (a click on it), each judged as a press on that button.
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (e->key() == Qt::Key_Escape && escapeButton) {
-            if (!tooNewFor(escapeButton, e))
-                escapeButton->click();
+        QPushButton* button = nullptr;
+        if (e->key() == Qt::Key_Escape)
+            button = escapeButton;
+        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            button = qobject_cast<QPushButton*>(focusWidget());
+        if (!button) {
+            QDialog::keyPressEvent(e);
             return;
         }
-        QDialog::keyPressEvent(e);
+        if (!tooNewFor(button, e))
+            button->click();
     }
 };
 

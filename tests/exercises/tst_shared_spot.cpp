@@ -16,9 +16,11 @@
 #include "generator/frmGenerator.h"
 #include "platform/input.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QStyleHints>
 #include <QtTest>
+#include <xcb/xcb.h>
 
 using namespace tallimo;
 using namespace tallimo::test;
@@ -99,7 +101,7 @@ void toets(QEvent::Type soort, Qt::Key toets)
 {
     QWidget* w = QApplication::focusWidget();
     QVERIFY(w);
-    const QString tekst = toets == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    const QString tekst = toets == Qt::Key_Return ? QStringLiteral("\r") : toets == Qt::Key_Space ? QStringLiteral(" ") : QString();
     const ulong stempel = ulong(InputClock::stampFor(InputClock::now()));
     if (soort == QEvent::KeyPress && qt_sendShortcutOverrideEvent(w, stempel, toets, Qt::NoModifier, tekst))
         return;
@@ -107,6 +109,29 @@ void toets(QEvent::Type soort, Qt::Key toets)
     e.setTimestamp(stempel);
     QApplication::sendEvent(w, &e);
 }
+
+// A key as the X window system tells it, made now by the input clock: first to the program
+// itself, then, as Qt hands it on, to the control `naar` (nullptr: Qt passes it over, as a
+// key meant for a window that a message box blocks). Without a repeat flag.
+void xToets(QWidget* naar, QEvent::Type soort, Qt::Key toets)
+{
+    const quint32 code = toets == Qt::Key_Space ? 65 : 36; // the X key codes of Space and Return
+    const quint32 stempel = quint32(InputClock::stampFor(InputClock::now()));
+    xcb_key_press_event_t x{};
+    x.response_type = soort == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    x.detail = xcb_keycode_t(code);
+    x.time = stempel;
+    qintptr resultaat = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &x, &resultaat);
+    if (!naar)
+        return;
+    QKeyEvent e(soort, toets, Qt::NoModifier, code, 0, 0, toets == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral(" "));
+    e.setTimestamp(stempel);
+    QApplication::sendEvent(naar, &e);
+}
+
+// The control with the focus in the open message box.
+QWidget* focusInBox() { return QApplication::activeModalWidget()->focusWidget(); }
 
 // The text of the message box that stands open, or "(none)".
 QString openBox()
@@ -413,6 +438,132 @@ private slots:
         toets(QEvent::KeyPress, Qt::Key_Return); // pressed again, it goes on
         toets(QEvent::KeyRelease, Qt::Key_Return);
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdControle"});
+    }
+
+    // Return on "&Juist ?" with a wrong answer opens a box; the release of that Return goes
+    // to the screen, which the box blocks, and Qt passes it over. Return on the box's "OK" a
+    // second later closes the box, and Return on "Volgende" a second after that goes on: each
+    // is a press of its own, not a repeat of the one before.
+    void anEnterAfterABox()
+    {
+        TestEnv env;
+        DubbelklikTijd tijd(400);
+        installMessageBoxes(std::make_unique<QtMessageBoxes>());
+        frmKwabo3& f = actief(toonVast<frmKwabo3>());
+        click(f, "cmdPlus");
+        scriptOptelling(env.random(), 20, 22);
+        wachtDubbelklik();
+        muisklik(f, "cmdGenereer");
+        QTest::keyClicks(f.control("txtResultaat"), "41");
+        f.control("cmdControle")->setFocus();
+        wachtDubbelklik();
+        QString naOK;
+        QTimer kind;
+        QObject::connect(&kind, &QTimer::timeout, [&] {
+            if (openBox() == "(none)")
+                return;
+            kind.stop();
+            passTime(80);
+            xToets(nullptr, QEvent::KeyRelease, Qt::Key_Return);
+            childWaits(1000); // the child reads the box
+            xToets(focusInBox(), QEvent::KeyPress, Qt::Key_Return);
+            naOK = openBox();
+            if (naOK != "(none)")
+                boxKnop("OK")->click();
+            passTime(80);
+            xToets(nullptr, QEvent::KeyRelease, Qt::Key_Return); // the box is gone
+        });
+        kind.start(5);
+        xToets(f.control("cmdControle"), QEvent::KeyPress, Qt::Key_Return);
+        installMessageBoxes(std::make_unique<ScriptedMessageBoxes>());
+        QCOMPARE(naOK, QString("(none)"));
+        f.window()->activateWindow(); // the window manager gives the screen back its turn
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        QCOMPARE(focus(), QString("cmdGenereer"));
+        childWaits(1000);
+        xToets(f.control("cmdGenereer"), QEvent::KeyPress, Qt::Key_Return);
+        xToets(f.control("cmdGenereer"), QEvent::KeyRelease, Qt::Key_Return);
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdControle"}); // "Volgende" was pressed
+    }
+
+    // Space held on "Volgende", each repeat a release and a press with one stamp, the release
+    // not flagged as a repeat: "Volgende" is pressed once, and none of the repeats types in
+    // the next exercise's answer box, so the right answer typed next is judged right.
+    void spaceHeldOnVolgende()
+    {
+        TestEnv env;
+        DubbelklikTijd tijd(400);
+        frmKwabo3& f = actief(toonVast<frmKwabo3>());
+        click(f, "cmdPlus");
+        scriptOptelling(env.random(), 20, 22);
+        wachtDubbelklik();
+        muisklik(f, "cmdGenereer");
+        QTest::keyClicks(f.control("txtResultaat"), "42");
+        wachtDubbelklik();
+        muisklik(f, "cmdControle");
+        wachtDubbelklik();
+        QCOMPARE(focus(), QString("cmdGenereer"));
+        scriptOptelling(env.random(), 30, 12);
+        toets(QEvent::KeyPress, Qt::Key_Space);
+        childWaits(500); // the delay before the keyboard repeats
+        for (int herhaling = 0; herhaling < 30; ++herhaling) {
+            toets(QEvent::KeyRelease, Qt::Key_Space);
+            toets(QEvent::KeyPress, Qt::Key_Space);
+            childWaits(30);
+        }
+        toets(QEvent::KeyRelease, Qt::Key_Space);
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdControle"});
+        QCOMPARE(focus(), QString("txtResultaat"));
+        QCOMPARE(f.text("txtResultaat"), QString());
+        QVERIFY(env.boxes().shown.empty()); // nothing typed: never "Je mag enkel cijfers invullen !"
+        QTest::keyClicks(f.control("txtResultaat"), "42");
+        wachtDubbelklik();
+        muisklik(f, "cmdControle");
+        QVERIFY(env.boxes().shown.empty());
+        QCOMPARE(zichtbaar(f, plek), QStringList{"cmdGenereer"});
+    }
+
+    // A box's keys answer with the button they stand for, judged as a press on it: Return
+    // after Tab to "Nee" answers "Nee", as Escape does; right after the box appeared, either
+    // key is ignored.
+    void keysOnABox_data()
+    {
+        QTest::addColumn<Qt::Key>("toets");
+        QTest::newRow("Tab to Nee, Return") << Qt::Key_Return;
+        QTest::newRow("Escape") << Qt::Key_Escape;
+    }
+    void keysOnABox()
+    {
+        QFETCH(Qt::Key, toets);
+        TestEnv env;
+        DubbelklikTijd tijd(400);
+        installMessageBoxes(std::make_unique<QtMessageBoxes>());
+        frmStart& start = actief(toonVast<frmStart>());
+        QStringList vragen;
+        QString naVroeg;
+        QTimer kind;
+        QObject::connect(&kind, &QTimer::timeout, [&] {
+            const QString vraag = openBox();
+            if (vraag == "(none)" || (!vragen.isEmpty() && vragen.last() == vraag))
+                return;
+            vragen << vraag;
+            if (toets == Qt::Key_Return)
+                QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Tab);
+            childWaits(100);
+            QTest::keyClick(focusInBox(), toets); // too early
+            naVroeg = openBox();
+            childWaits(1000);
+            QTest::keyClick(focusInBox(), toets);
+            if (openBox() == vraag)
+                boxKnop("&Nee")->click();
+        });
+        kind.start(5);
+        click(start, "cmdEinde");
+        kind.stop();
+        installMessageBoxes(std::make_unique<ScriptedMessageBoxes>());
+        QCOMPARE(naVroeg, kadertekst::zekerStoppen);
+        QCOMPARE(vragen, QStringList{kadertekst::zekerStoppen}); // "Nee": no second question
+        QVERIFY(start.isShown());
     }
 
     // "Stoppen" asks two questions, their "Ja" on one spot. A double click on the first "Ja"

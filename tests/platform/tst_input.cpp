@@ -195,6 +195,35 @@ private slots:
         }
     }
 
+    // One stamp five minutes ahead (an event of another program, or one it made) moves the
+    // clock for a while only: once the child has gone on for a few minutes, a press made 1.5 s
+    // after "&Juist ?" appeared presses it.
+    void aStampAheadIsForgotten()
+    {
+        TestEnv env;
+        Plek plek;
+        qint64 teller = 5'000'000; // the window system's counter now
+        plek.klik(teller);         // an input, handled at once
+        QCoreApplication::processEvents();
+        QKeyEvent vreemd(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        vreemd.setTimestamp(quint64(teller + 5 * 60'000));
+        QCoreApplication::sendEvent(&plek.venster, &vreemd);
+        for (int i = 0; i < 15; ++i) { // the child goes on: a key every ten seconds
+            passTime(10'000);
+            teller += 10'000;
+            QKeyEvent toets(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            toets.setTimestamp(quint64(teller));
+            QCoreApplication::sendEvent(&plek.venster, &toets);
+        }
+        plek.juist->hide();
+        plek.juist->show();
+        plek.juist->repaint(); // "&Juist ?" appears
+        passTime(1500);
+        plek.klik(teller + 1500);
+        QCoreApplication::processEvents();
+        QCOMPARE(plek.juistGedrukt, 1);
+    }
+
     // One input handled a minute late (a computer that swaps) leaves the rule as it was: a
     // double click on "&Juist ?" after it, both presses waiting while the program is busy,
     // presses "&Juist ?" once and never "Volgende".
