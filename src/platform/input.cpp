@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputEvent>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -49,13 +50,14 @@ constexpr qint64 repeatsWithin = 2000;
 // alone, or as a release and a press with one same stamp, which a busy program can't tell
 // from a release and a new press by the flag alone. One press is told more than once (by the
 // window system itself, as the shortcut override, for the window and for the control): the
-// same stamp is the same press, judged once.
+// same stamp is the same press, judged once, and so for a release.
 struct KeyTrail {
     struct Press {
         qint64 stamp;
         bool repeat;
     };
     std::deque<Press> presses;      // the last ones, the newest last
+    std::deque<qint64> releases;    // the stamps of the last releases
     qint64 made = 0;                // when the newest was made
     std::optional<qint64> released; // the stamp of its release, once that came
     bool onButton = false;          // it went down on a button
@@ -125,16 +127,19 @@ bool keyDown(qint64 key, qint64 stamp, qint64 made)
     return repeat;
 }
 
-// The key `key` came up. A release told again after a later press of it (by Qt, after the
-// window system) belongs before that press.
+// The key `key` came up.
 void keyUp(qint64 key, qint64 stamp)
 {
     const auto it = keys.find(key);
-    if (it == keys.end() || it->second.presses.empty())
+    if (it == keys.end())
         return;
-    const qint64 sincePress = stamp - it->second.presses.back().stamp;
-    if (sincePress > 0 || sincePress <= -restarted)
-        it->second.released = stamp;
+    KeyTrail& k = it->second;
+    if (std::find(k.releases.begin(), k.releases.end(), stamp) != k.releases.end())
+        return; // told before
+    k.releases.push_back(stamp);
+    if (k.releases.size() > pressesKept)
+        k.releases.pop_front();
+    k.released = stamp;
 }
 
 bool isPressOrKey(QEvent::Type t)

@@ -195,6 +195,28 @@ private slots:
         }
     }
 
+    // Return tapped twice, 300 ms apart, each release with its press's own stamp (a tool that
+    // types for the child may send both in one millisecond): two presses.
+    void quickTapsPressEachTime()
+    {
+        TestEnv env;
+        watchInput();
+        QPushButton knop(QStringLiteral("Volgende"));
+        knop.setAutoDefault(true); // Return presses it
+        int gedrukt = 0;
+        QObject::connect(&knop, &QPushButton::clicked, [&] { ++gedrukt; });
+        for (int tik = 0; tik < 2; ++tik) {
+            passTime(300);
+            const quint64 stempel = quint64(InputClock::stampFor(InputClock::now()));
+            for (QEvent::Type soort : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(soort, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+                e.setTimestamp(stempel);
+                QCoreApplication::sendEvent(&knop, &e);
+            }
+        }
+        QCOMPARE(gedrukt, 2);
+    }
+
     // One stamp five minutes ahead (an event of another program, or one it made) moves the
     // clock for a while only: once the child has gone on for a few minutes, a press made 1.5 s
     // after "&Juist ?" appeared presses it.
