@@ -63,7 +63,7 @@ struct KeyTrail {
     bool onButton = false;          // it went down on a button
 };
 std::map<qint64, KeyTrail> keys;
-constexpr std::size_t pressesKept = 32;
+constexpr std::size_t stampsKept = 32;
 
 // The key being handled, for the access key it gives.
 std::optional<qint64> keyMadeAt;
@@ -120,7 +120,7 @@ bool keyDown(qint64 key, qint64 stamp, qint64 made)
     const bool stillDown = !k.released || *k.released == stamp;
     const bool repeat = !k.presses.empty() && stillDown && made - k.made < repeatsWithin;
     k.presses.push_back({stamp, repeat});
-    if (k.presses.size() > pressesKept)
+    if (k.presses.size() > stampsKept)
         k.presses.pop_front();
     k.made = made;
     k.released.reset();
@@ -137,7 +137,7 @@ void keyUp(qint64 key, qint64 stamp)
     if (std::find(k.releases.begin(), k.releases.end(), stamp) != k.releases.end())
         return; // told before
     k.releases.push_back(stamp);
-    if (k.releases.size() > pressesKept)
+    if (k.releases.size() > stampsKept)
         k.releases.pop_front();
     k.released = stamp;
 }
