@@ -95,6 +95,12 @@ struct Cups {
     decltype(&cupsCancelJob2) cancelJob = nullptr;
     decltype(&cupsGetJobs2) getJobs = nullptr;
     decltype(&cupsFreeJobs) freeJobs = nullptr;
+    decltype(&ippNewRequest) newRequest = nullptr;
+    decltype(&ippAddString) addString = nullptr;
+    decltype(&cupsDoRequest) doRequest = nullptr;
+    decltype(&cupsUser) user = nullptr;
+    decltype(&httpGetField) getField = nullptr;
+    decltype(&httpGetDateTime) dateTime = nullptr;
     bool valid = false;
 
     explicit Cups(const QString& fileName)
@@ -116,7 +122,10 @@ struct Cups {
                 resolve(library, "cupsWriteRequestData", writeRequestData) &&
                 resolve(library, "cupsGetResponse", getResponse) && resolve(library, "ippGetStatusCode", statusCode) &&
                 resolve(library, "ippDelete", deleteIpp) && resolve(library, "cupsCancelJob2", cancelJob) &&
-                resolve(library, "cupsGetJobs2", getJobs) && resolve(library, "cupsFreeJobs", freeJobs);
+                resolve(library, "cupsGetJobs2", getJobs) && resolve(library, "cupsFreeJobs", freeJobs) &&
+                resolve(library, "ippNewRequest", newRequest) && resolve(library, "ippAddString", addString) &&
+                resolve(library, "cupsDoRequest", doRequest) && resolve(library, "cupsUser", user) &&
+                resolve(library, "httpGetField", getField) && resolve(library, "httpGetDateTime", dateTime);
     }
 
 private:
@@ -298,6 +307,33 @@ bool sendDocument(const Cups& cups, http_t* http, const CupsQueue& queue, int jo
     return confirmed;
 }
 
+// The hold the queue's user chose for its jobs (lpoptions), else none.
+const char* userHold(const cups_dest_t& dest)
+{
+    for (int i = 0; i < dest.num_options; ++i)
+        if (qstrcmp(dest.options[i].name, "job-hold-until") == 0)
+            return dest.options[i].value;
+    return "no-hold";
+}
+
+// Lets the job print: it was made held, so that a document the scheduler has not confirmed
+// cannot print, whatever the scheduler does later. Its hold becomes the one its user chose.
+// True only when the scheduler answered yes.
+bool releaseJob(const Cups& cups, http_t* http, const CupsQueue& queue, int job)
+{
+    const char* hold = userHold(*queue.dest);
+    const bool keyword = std::all_of(hold, hold + qstrlen(hold), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+    const QByteArray uri = QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(job);
+    ipp_t* request = cups.newRequest(IPP_OP_SET_JOB_ATTRIBUTES);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.user());
+    cups.addString(request, IPP_TAG_JOB, keyword ? IPP_TAG_KEYWORD : IPP_TAG_NAME, "job-hold-until", nullptr, hold);
+    ipp_t* reply = cups.doRequest(http, request, "/jobs/"); // takes the request
+    const bool released = reply && answeredYes(cups.statusCode(reply));
+    cups.deleteIpp(reply);
+    return released;
+}
+
 QWidget* shownControl(Form& form, const ControlDef& d)
 {
     QWidget* w = form.window()->findChild<QWidget*>(controlName(d.name, d.index));
@@ -382,12 +418,21 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
         options.add(queue->dest->options[i].name, queue->dest->options[i].value);
     if (orientation == QPageLayout::Landscape)
         options.add("landscape", "");
+    options.add("job-hold-until", "indefinite"); // released once its document is confirmed
     MadeJob job{queue->dest->name, 0, title.toUtf8()}; // the number stays 0 when the queue refuses the job
     const ipp_status_t made = cups.createDestJob(http, queue->dest, queue->info, &job.id, job.title.constData(),
                                                  options.count, options.list);
     if (job.id <= 0)
         return false;
-    if (answeredYes(made) && sendDocument(cups, http, *queue, job.id, pdfFile, job.title))
+    // The scheduler's clock when it answered: the job was made no later.
+    const char* date = cups.getField(http, HTTP_FIELD_DATE);
+    job.madeBy = date && *date ? cups.dateTime(date) : 0;
+    // The scheduler has just given this number anew: a kept job of that number is gone.
+    std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; });
+    // A release without an answer leaves the job held, or lets it print unseen: either way the
+    // sheet is not known to print, and the job is cancelled like any other that failed.
+    if (answeredYes(made) && sendDocument(cups, http, *queue, job.id, pdfFile, job.title) &&
+        releaseJob(cups, http, *queue, job.id))
         return true;
     cancelJob(job);
     return false;
@@ -407,8 +452,8 @@ void CupsSpooler::cancelKept()
         cancelJob(job);
 }
 
-// Cancels the job while it is still the one made (an active job of this user, of that name, as
-// the scheduler lists them), or keeps it for the next try when the scheduler does not answer
+// Cancels the job while it is still the one made (an active job of this user, of that name, made
+// no later than it, as the scheduler lists them), or keeps it for the next try when the scheduler does not answer
 // now. A job that is gone, done, or another document by now needs nothing more. A short try:
 // the job's outcome is told after it.
 void CupsSpooler::cancelJob(const MadeJob& job)
@@ -419,7 +464,7 @@ void CupsSpooler::cancelJob(const MadeJob& job)
     cups_job_t* jobs = nullptr;
     const int count = http ? cups.getJobs(http, &jobs, job.queue.constData(), 1, CUPS_WHICHJOBS_ACTIVE) : -1;
     const bool listed = count >= 0 && std::any_of(jobs, jobs + count, [&job](const cups_job_t& j) {
-        return j.id == job.id && qstrcmp(j.title, job.title) == 0;
+        return j.id == job.id && qstrcmp(j.title, job.title) == 0 && (job.madeBy == 0 || j.creation_time <= job.madeBy);
     });
     if (jobs)
         cups.freeJobs(count, jobs);

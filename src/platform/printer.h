@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,11 +96,14 @@ public:
 // the CUPS client library of that file name, loaded at the first job. Without the library
 // there is no printing system to reach: no default queue, and no job is taken. Each step (the
 // queue and its paper; the job with its document; cancelling a job) gives up when the
-// scheduler has not answered within `patience`. A job made for a document the scheduler did
-// not confirm is cancelled, at once or, when the scheduler cannot be reached then, at the
-// next print or at the end; only while the scheduler still lists it as this user's job of
-// that name: a scheduler that started again numbers its jobs anew, and the number may be
-// another document's by then. It submits only to queues it found itself.
+// scheduler has not answered within `patience`. A job is made held and released only once the
+// scheduler has confirmed its whole document, so that a job told failed cannot print when the
+// scheduler goes on later; a release without an answer fails the job too. A job made for a
+// document the scheduler did not confirm is cancelled, at once or, when the scheduler cannot
+// be reached then, at the next print or at the end; only while the scheduler still lists it
+// as this user's job of that name, made no later than it: a scheduler that started again
+// numbers its jobs anew, and the number may be another document's by then (a kept number that
+// a new job of ours receives is dropped). It submits only to queues it found itself.
 class CupsSpooler final : public PrintSpooler {
 public:
     explicit CupsSpooler(QString library = QStringLiteral("cups"),
@@ -115,6 +119,7 @@ public:
         QByteArray queue;
         int id = 0;
         QByteArray title; // its name in the queue
+        std::time_t madeBy = 0; // the scheduler's time when it told the number; 0: not known
     };
     // The program's end as the steps see it: set once, by stopBy().
     struct Ending {

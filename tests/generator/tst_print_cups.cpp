@@ -110,7 +110,7 @@ private slots:
     }
 
     // The queue is stopped (cupsdisable) but takes jobs: the job waits to be printed when
-    // the queue starts again, and that is no failure.
+    // the queue starts again, and that is no failure; it is not left held.
     void aJobWaitingInAStoppedQueueIsNoFailure()
     {
         const QString out = uitvoer();
@@ -122,6 +122,9 @@ private slots:
         drukProducten();
         QCOMPARE(getoond(env.boxes()), QStringList());
         QVERIFY2(!run("lpstat", {"-o"}).trimmed().isEmpty(), "the job waits in the queue");
+        // Made held until its document was confirmed, it waits released: not held any more.
+        const QString waiting = run("lpstat", {"-l", "-o"});
+        QVERIFY2(!waiting.contains("job-hold-until-specified"), qPrintable(waiting));
     }
 
     // The queue's paper is Letter: the sheet comes out on Letter.

@@ -246,8 +246,9 @@ private slots:
     }
 
     // The real CUPS spooler, its scheduler answering as each row says: what the printer tells,
-    // whether the document arrived whole, which jobs were cancelled. Whatever the outcome, every
-    // connection, destination and reply it was handed is given back.
+    // whether the document arrived whole, which jobs were cancelled, and which print when the
+    // scheduler goes on after the printer has ended: only a sheet told printed. Whatever the
+    // outcome, every connection, destination, request and reply it was handed is given back.
     void cupsSpoolerOutcomes_data()
     {
         QTest::addColumn<SchedulerSetup>("scheduler");
@@ -255,18 +256,27 @@ private slots:
         QTest::addColumn<int>("jobs"); // made
         QTest::addColumn<bool>("whole"); // the document arrived whole
         QTest::addColumn<QList<int>>("cancelled");
-        const auto row = [](const char* name, SchedulerSetup setup, PrintResult outcome, int jobs, bool whole, QList<int> cancelled) {
-            QTest::newRow(name) << setup << int(outcome) << jobs << whole << cancelled;
+        QTest::addColumn<QList<int>>("printedJobs"); // once the scheduler goes on
+        const auto row = [](const char* name, SchedulerSetup setup, PrintResult outcome, int jobs, bool whole,
+                            QList<int> cancelled, QList<int> printedJobs) {
+            QTest::newRow(name) << setup << int(outcome) << jobs << whole << cancelled << printedJobs;
         };
-        row("taken", [](CupsStandIn&) {}, PrintResult::Printed, 1, true, {});
-        row("refused: job number 0", [](CupsStandIn& s) { s.refuses = true; }, PrintResult::Failed, 0, false, {});
-        row("connection lost before the reply", [](CupsStandIn& s) { s.losesReply = true; }, PrintResult::Failed, 1, true, {1});
-        row("the document refused", [](CupsStandIn& s) { s.refusesDocument = true; }, PrintResult::Failed, 1, true, {1});
-        row("no answer after the document", [](CupsStandIn& s) { s.silentOnDocument = true; }, PrintResult::Failed, 1, true, {1});
+        row("taken", [](CupsStandIn&) {}, PrintResult::Printed, 1, true, {}, {1});
+        row("refused: job number 0", [](CupsStandIn& s) { s.refuses = true; }, PrintResult::Failed, 0, false, {}, {});
+        row("connection lost before the reply", [](CupsStandIn& s) { s.losesReply = true; }, PrintResult::Failed, 1, true, {1}, {});
+        row("the document refused", [](CupsStandIn& s) { s.refusesDocument = true; }, PrintResult::Failed, 1, true, {1}, {});
+        row("no answer after the document", [](CupsStandIn& s) { s.silentOnDocument = true; }, PrintResult::Failed, 1, true, {1}, {});
+        // The scheduler stopped with the document: no cancel reaches it; going on, it prints nothing.
+        row("no answer after the document nor to the cancel: the job stays held",
+            [](CupsStandIn& s) { s.silentOnDocument = s.silentOnJobs = true; }, PrintResult::Failed, 1, true, {}, {});
+        row("no answer to the release: failed, cancelled", [](CupsStandIn& s) { s.silentOnRelease = true; },
+            PrintResult::Failed, 1, true, {1}, {});
+        row("no answer to the release nor to the cancel: the job stays held",
+            [](CupsStandIn& s) { s.silentOnRelease = s.silentOnJobs = true; }, PrintResult::Failed, 1, true, {}, {});
         row("no answer to the question for the queue: no \"no printer\"", [](CupsStandIn& s) { s.silentOnLookup = true; },
-            PrintResult::Failed, 0, false, {});
-        row("no default queue", [](CupsStandIn& s) { s.hasDefault = false; }, PrintResult::NoPrinter, 0, false, {});
-        row("no scheduler", [](CupsStandIn& s) { s.reachable = false; }, PrintResult::NoPrinter, 0, false, {});
+            PrintResult::Failed, 0, false, {}, {});
+        row("no default queue", [](CupsStandIn& s) { s.hasDefault = false; }, PrintResult::NoPrinter, 0, false, {}, {});
+        row("no scheduler", [](CupsStandIn& s) { s.reachable = false; }, PrintResult::NoPrinter, 0, false, {}, {});
     }
     void cupsSpoolerOutcomes()
     {
@@ -275,6 +285,7 @@ private slots:
         QFETCH(int, jobs);
         QFETCH(bool, whole);
         QFETCH(QList<int>, cancelled);
+        QFETCH(QList<int>, printedJobs);
         CupsStandIn* s = freshStandIn();
         QVERIFY(s);
         scheduler(*s);
@@ -287,6 +298,9 @@ private slots:
         QCOMPARE(pdfPageSize(document).isValid() && document.trimmed().endsWith("%%EOF"), whole);
         QCOMPARE(QList<int>(s->cancelled.begin(), s->cancelled.end()), cancelled);
         QCOMPARE(s->handedOut, 0);
+        s->silentOnDocument = s->silentOnJobs = s->silentOnRelease = false;
+        s->goOn();
+        QCOMPARE(QList<int>(s->printed.begin(), s->printed.end()), printedJobs);
     }
 
     // The queue's paper and margins through the real CUPS spooler: the page is written on that
@@ -353,6 +367,15 @@ private slots:
         row("the scheduler no longer knows the job: dropped", [](CupsStandIn& s) { s.jobs.clear(); }, {}, {});
         row("no answer to the question for the jobs: kept, cancelled at the end",
             [](CupsStandIn& s) { s.silentOnJobs = true; }, {}, {1});
+        // Started again without its jobs, silent on the question for them, the scheduler gives
+        // the kept number to the next sheet, which prints.
+        row("the kept number given to the next sheet: that sheet is never cancelled", [](CupsStandIn& s) {
+            s.jobs.clear();
+            s.numbering = 0;
+            s.silentOnJobs = true;
+        }, {}, {});
+        row("the kept number now belongs to a later sheet of this user of the same name: no cancel",
+            [](CupsStandIn& s) { s.jobs = {{1, "proef", s.user, s.now + 60}}; }, {}, {});
     }
     void aLostJobIsCancelledOnlyWhileItIsTheSheets()
     {
@@ -393,6 +416,8 @@ private slots:
             << SchedulerSetup([](CupsStandIn& s) { s.silentOnLookup = true; }) << QList<int>{};
         QTest::newRow("no answer after the document")
             << SchedulerSetup([](CupsStandIn& s) { s.silentOnDocument = true; }) << QList<int>{1};
+        QTest::newRow("no answer to the release")
+            << SchedulerSetup([](CupsStandIn& s) { s.silentOnRelease = true; }) << QList<int>{1};
     }
     void endingWhileAStepHangs()
     {

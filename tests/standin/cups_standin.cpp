@@ -17,16 +17,20 @@
 struct _http_s {
     http_timeout_cb_t waitOn = nullptr;
     void* data = nullptr;
+    int job = 0;      // the job whose document it carries
+    char date[64]{};  // the Date field of the last reply
 };
 
 struct _ipp_attribute_s {
     int integer = 0;
     std::shared_ptr<_ipp_s> collection;
+    std::string text;
 };
 
 struct _ipp_s {
     ipp_status_t status = IPP_STATUS_OK;
     std::map<std::string, _ipp_attribute_s> attributes;
+    ipp_op_t operation = IPP_OP_CUPS_INVALID; // of a request
 };
 
 struct _cups_dinfo_s {
@@ -70,7 +74,7 @@ const Paper* paperNamed(const char* name)
     return nullptr;
 }
 
-_ipp_attribute_s number(int value) { return {value, nullptr}; }
+_ipp_attribute_s number(int value) { return {value, nullptr, {}}; }
 
 // The printer's "media-col-default": its paper's size and margins.
 _ipp_attribute_s mediaColDefault()
@@ -79,15 +83,35 @@ _ipp_attribute_s mediaColDefault()
     auto size = std::make_shared<_ipp_s>();
     size->attributes = {{"x-dimension", number(paper ? paper->width : 0)}, {"y-dimension", number(paper ? paper->length : 0)}};
     auto media = std::make_shared<_ipp_s>();
-    media->attributes = {{"media-size", {0, size}},
+    media->attributes = {{"media-size", {0, size, {}}},
                          {"media-left-margin", number(scheduler.left)},
                          {"media-top-margin", number(scheduler.top)},
                          {"media-right-margin", number(scheduler.right)},
                          {"media-bottom-margin", number(scheduler.bottom)}};
-    return {0, media};
+    return {0, media, {}};
 }
 
 char* copied(const char* text) { return strdup(text ? text : ""); }
+
+CupsStandIn::Job* jobNumbered(int id)
+{
+    const auto job = std::find_if(scheduler.jobs.begin(), scheduler.jobs.end(), [id](const CupsStandIn::Job& j) { return j.id == id; });
+    return job != scheduler.jobs.end() ? &*job : nullptr;
+}
+
+// A reply's Date field, as HTTP writes it.
+void dateReply(http_t* http)
+{
+    std::tm tm{};
+    gmtime_r(&scheduler.now, &tm);
+    std::strftime(http->date, sizeof http->date, "%a, %d %b %Y %H:%M:%S GMT", &tm);
+}
+
+std::string textOf(ipp_t* ipp, const char* name)
+{
+    const auto found = ipp->attributes.find(name);
+    return found != ipp->attributes.end() ? found->second.text : std::string();
+}
 
 } // namespace
 
@@ -237,23 +261,28 @@ void cupsFreeOptions(int num_options, cups_option_t* options)
     free(options);
 }
 
-ipp_status_t cupsCreateDestJob(http_t*, cups_dest_t*, cups_dinfo_t*, int* job_id, const char* title, int num_options,
+ipp_status_t cupsCreateDestJob(http_t* http, cups_dest_t*, cups_dinfo_t*, int* job_id, const char* title, int num_options,
                                cups_option_t* options)
 {
     scheduler.options.clear();
     for (int i = 0; i < num_options; ++i)
         scheduler.options += std::string(options[i].name) + "=" + options[i].value + " ";
     scheduler.document.clear();
-    *job_id = scheduler.refuses ? 0 : ++scheduler.jobsMade;
-    if (*job_id)
-        scheduler.jobs.push_back({*job_id, title, scheduler.user});
+    *job_id = scheduler.refuses ? 0 : ++scheduler.numbering;
+    if (*job_id) {
+        ++scheduler.jobsMade;
+        const char* hold = cupsGetOption("job-hold-until", num_options, options);
+        scheduler.jobs.push_back({*job_id, title, scheduler.user, scheduler.now, hold && std::strcmp(hold, "no-hold") != 0});
+    }
+    dateReply(http);
     lastStatus = scheduler.refuses ? IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS : IPP_STATUS_OK;
     return lastStatus;
 }
 
-http_status_t cupsStartDestDocument(http_t*, cups_dest_t*, cups_dinfo_t*, int, const char*, const char* format, int,
+http_status_t cupsStartDestDocument(http_t* http, cups_dest_t*, cups_dinfo_t*, int job_id, const char*, const char* format, int,
                                     cups_option_t*, int)
 {
+    http->job = job_id;
     return std::strcmp(format, CUPS_FORMAT_PDF) == 0 ? HTTP_STATUS_CONTINUE : HTTP_STATUS_ERROR;
 }
 
@@ -263,8 +292,11 @@ http_status_t cupsWriteRequestData(http_t*, const char* buffer, size_t length)
     return HTTP_STATUS_CONTINUE;
 }
 
+// The scheduler takes the document whole, unless it refuses it, whether or not its reply arrives.
 ipp_t* cupsGetResponse(http_t* http, const char*)
 {
+    if (CupsStandIn::Job* job = jobNumbered(http->job))
+        job->whole = !scheduler.refusesDocument;
     if (scheduler.losesReply) { // the last status stays as the job's creation left it
         if (scheduler.goneWithReply)
             scheduler.reachable = false;
@@ -306,7 +338,7 @@ int cupsGetJobs2(http_t* http, cups_job_t** jobs, const char* name, int myjobs, 
         if (!myjobs || job.user == scheduler.user) {
             *jobs = static_cast<cups_job_t*>(realloc(*jobs, sizeof(cups_job_t) * size_t(count + 1)));
             (*jobs)[count++] = {job.id, copied(name), copied(job.title.c_str()), copied(job.user.c_str()), copied("application/pdf"),
-                                IPP_JSTATE_PENDING, 0, 50, 0, 0, 0};
+                                job.held ? IPP_JSTATE_HELD : IPP_JSTATE_PENDING, 0, 50, 0, job.created, 0};
         }
     if (count)
         ++scheduler.handedOut;
@@ -337,6 +369,69 @@ ipp_status_t cupsCancelJob2(http_t*, const char*, int job_id, int)
     if (job != scheduler.jobs.end())
         scheduler.jobs.erase(job);
     return lastStatus;
+}
+
+const char* cupsGetOption(const char* name, int num_options, cups_option_t* options)
+{
+    for (int i = 0; i < num_options; ++i)
+        if (std::strcmp(options[i].name, name) == 0)
+            return options[i].value;
+    return nullptr;
+}
+
+const char* cupsUser() { return scheduler.user.c_str(); }
+
+const char* httpGetField(http_t* http, http_field_t field) { return field == HTTP_FIELD_DATE ? http->date : ""; }
+
+time_t httpGetDateTime(const char* s)
+{
+    std::tm tm{};
+    const char* end = strptime(s, "%a, %d %b %Y %H:%M:%S GMT", &tm);
+    return end && !*end ? timegm(&tm) : 0;
+}
+
+ipp_t* ippNewRequest(ipp_op_t op)
+{
+    ++scheduler.handedOut;
+    auto* request = new _ipp_s;
+    request->operation = op;
+    return request;
+}
+
+ipp_attribute_t* ippAddString(ipp_t* ipp, ipp_tag_t, ipp_tag_t, const char* name, const char*, const char* value)
+{
+    _ipp_attribute_s& attribute = ipp->attributes[name];
+    attribute.text = value ? value : "";
+    return &attribute;
+}
+
+// Only Set-Job-Attributes of a job's hold, by its owner: "no-hold" releases the job. The request
+// is freed, as libcups does.
+ipp_t* cupsDoRequest(http_t* http, ipp_t* request, const char*)
+{
+    const std::unique_ptr<_ipp_s> taken(request);
+    --scheduler.handedOut;
+    if (scheduler.silentOnRelease) {
+        waitInVain(http);
+        lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        return nullptr;
+    }
+    const std::string uri = textOf(request, "job-uri"), prefix = "ipp://localhost/jobs/";
+    CupsStandIn::Job* job = uri.rfind(prefix, 0) == 0 ? jobNumbered(std::atoi(uri.c_str() + prefix.size())) : nullptr;
+    const std::string hold = textOf(request, "job-hold-until");
+    if (request->operation != IPP_OP_SET_JOB_ATTRIBUTES || hold.empty())
+        lastStatus = IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED;
+    else if (!job)
+        lastStatus = IPP_STATUS_ERROR_NOT_FOUND;
+    else if (textOf(request, "requesting-user-name") != job->user)
+        lastStatus = IPP_STATUS_ERROR_NOT_AUTHORIZED;
+    else {
+        job->held = hold != "no-hold";
+        lastStatus = IPP_STATUS_OK;
+    }
+    dateReply(http);
+    ++scheduler.handedOut;
+    return new _ipp_s{lastStatus, {}};
 }
 
 } // extern "C"

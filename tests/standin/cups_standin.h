@@ -4,6 +4,8 @@
 // printer tests load it in libcups's place (CupsSpooler takes the library's file name) so that
 // the default suite reaches the spooler's real code. cupsStandIn() gives its scheduler: a
 // test sets it up before a job (*cupsStandIn() = {} starts afresh) and reads it afterwards.
+#include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@ struct CupsStandIn {
         int id = 0;
         std::string title; // its name in the queue
         std::string user;  // who printed it
+        std::time_t created = 0; // on the scheduler's clock
+        bool held = false;       // held until released: it does not print
+        bool whole = false;      // the scheduler has its whole document
     };
 
     // The scheduler, as the test sets it.
@@ -29,6 +34,9 @@ struct CupsStandIn {
     bool silentOnDocument = false;          // no answer after the document
     bool silentOnConnect = false;           // a connection is never made (until the caller gives up)
     bool silentOnJobs = false;              // no answer to the question for the active jobs
+    bool silentOnRelease = false;           // no answer to the release of a held job (and it stays held)
+    std::time_t now = 1700000000;           // the scheduler's clock: its jobs' creation, its replies' date
+    int numbering = 0;                      // the number last given to a job (0 after a restart that forgot its jobs)
     std::string user = "kind";              // the user the program prints as: the owner of its jobs
     std::vector<Job> jobs;                  // the active jobs, in order: those the program made, and those
                                             // a test adds (another program's; after a restart)
@@ -38,7 +46,18 @@ struct CupsStandIn {
     std::string options;                    // the last job's options, "name=value" each followed by a space
     std::string document;                   // the last job's document, as far as it arrived
     std::vector<int> cancelled;             // the jobs cancelled, in order
-    int handedOut = 0;                      // connections, destinations, informations and replies not given back
+    std::vector<int> printed;               // the jobs printed, in order (by goOn())
+    int handedOut = 0;                      // connections, destinations, informations, requests and replies not given back
+
+    // The scheduler goes on (as it does by itself after a stop): every job that holds its whole
+    // document and is not held prints, and leaves the active jobs.
+    void goOn()
+    {
+        for (const Job& job : jobs)
+            if (job.whole && !job.held)
+                printed.push_back(job.id);
+        std::erase_if(jobs, [](const Job& job) { return job.whole && !job.held; });
+    }
 };
 
 extern "C" CupsStandIn* cupsStandIn();
