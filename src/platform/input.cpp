@@ -110,10 +110,9 @@ qint64 madeAtStamp(qint64 stamp)
     return stamp && lead ? std::min(stamp - *lead, own()) : own();
 }
 
-// The key `key` went down: whether this press is a repeat of the key held down.
-bool keyDown(qint64 key, qint64 stamp, qint64 made)
+// The key of the trail `k` went down: whether this press is a repeat of the key held down.
+bool keyDown(KeyTrail& k, qint64 stamp, qint64 made)
 {
-    KeyTrail& k = keys[key];
     for (const KeyTrail::Press& p : k.presses)
         if (p.stamp == stamp)
             return p.repeat;
@@ -175,8 +174,8 @@ void observe(const QObject* receiver, const QInputEvent* e)
         keyRepeats = k->isAutoRepeat();
         keyHandled = nullptr;
         if (stamp) {
-            keyRepeats = keyDown(keyOf(k), stamp, *keyMadeAt) || keyRepeats;
             KeyTrail& trail = keys[keyOf(k)];
+            keyRepeats = keyDown(trail, stamp, *keyMadeAt) || keyRepeats;
             keyHandled = &trail;
             // The control the key went down on (the window sees it first, then the control).
             if (e->type() == QEvent::KeyPress && !keyRepeats && receiver->isWidgetType())
@@ -244,7 +243,7 @@ public:
         switch (e->response_type & 0x7f) {
         case XCB_KEY_PRESS: {
             const auto* k = static_cast<const xcb_key_press_event_t*>(message);
-            keyDown(k->detail, k->time, madeAtStamp(k->time));
+            keyDown(keys[k->detail], k->time, madeAtStamp(k->time));
             break;
         }
         case XCB_KEY_RELEASE: {
