@@ -34,15 +34,10 @@ void frmIntro::wire()
     // The three seconds count from the moment the child sees the splash, or, where no frame
     // of it ever reaches the screen (a window manager that never maps it), from a while after
     // it was shown, so that the program still comes.
-    QPointer<FormTimer> unseen = new FormTimer(QStringLiteral("TimerNietGezien"), unseenFor, true, window());
-    const auto startCounting = [counting, unseen] {
-        if (unseen)
-            unseen->setEnabled(false);
+    whenOnScreen(window(), [counting] {
         if (counting)
             counting->setEnabled(true);
-    };
-    connect(unseen, &FormTimer::tick, this, startCounting);
-    whenOnScreen(window(), startCounting);
+    });
 }
 
 void frmIntro::Timer1_Timer()

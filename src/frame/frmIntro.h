@@ -15,8 +15,6 @@ protected:
 
 private:
     void Timer1_Timer();
-
-    static constexpr int unseenFor = 10000; // ms
 };
 
 } // namespace tallimo

@@ -41,10 +41,18 @@ struct Lead {
 };
 std::deque<Lead> leads;
 
-// A window system repeats a held key several times a second: a press that comes later than
-// this after the last one is a new press, also where the release between them was lost (it
-// went to no window that tells it, while one screen gave its place to the next).
+// Where the window system tells no repeat, the guess: it repeats a held key several times a
+// second, so a press that comes later than this after the last one is a new press, also where
+// the release between them was lost.
 constexpr qint64 repeatsWithin = 2000;
+// The X server repeats a held key on a timer of its own, which a busy computer may run a
+// little late: a press this much later than its repeat was due is still that repeat.
+constexpr qint64 repeatLateBy = 150;
+
+RepeatsTold told = RepeatsTold::ByGuess;
+KeyRepeat serverRepeat;                     // as the server told it last
+KeyboardExtension* extension = nullptr;     // the server's keyboard extension, when it tells the repeats
+std::optional<quint8> extensionEventType;   // the response type of its events
 
 // What the window system told of one key. A window system may repeat a held key as presses
 // alone, or as a release and a press with one same stamp, which a busy program can't tell
@@ -56,10 +64,11 @@ struct KeyTrail {
         qint64 stamp;
         bool repeat;
     };
-    std::deque<Press> presses;      // the last ones, the newest last
+    std::deque<Press> presses;      // the last ones with a stamp, the newest last
     std::deque<qint64> releases;    // the stamps of the last releases
     qint64 made = 0;                // when the newest was made
     std::optional<qint64> released; // the stamp of its release, once that came
+    bool lastRepeat = false;        // the verdict on the last press, also one without a stamp
     bool onButton = false;          // it went down on a button
 };
 std::map<qint64, KeyTrail> keys;
@@ -67,7 +76,7 @@ constexpr std::size_t stampsKept = 32;
 
 // The key being handled, for the access key it gives.
 std::optional<qint64> keyMadeAt;
-const KeyTrail* keyHandled = nullptr;
+KeyTrail* keyHandled = nullptr;
 bool keyRepeats = false;
 
 // Our own clock: the program's running time, or the scripted time of a test.
@@ -110,20 +119,54 @@ qint64 madeAtStamp(qint64 stamp)
     return stamp && lead ? std::min(stamp - *lead, own()) : own();
 }
 
-// The key of the trail `k` went down: whether this press is a repeat of the key held down.
-bool keyDown(KeyTrail& k, qint64 stamp, qint64 made)
+// Whether the X server repeated the key `key` of the trail `k` at `stamp`: it was not
+// released since its last press, and the server repeats it, its delay after the press or its
+// interval after the last repeat.
+bool serverRepeated(const KeyTrail& k, qint64 key, qint64 stamp)
 {
+    if (k.presses.empty() || k.released || !serverRepeat.on || key < 0 || key >= qint64(serverRepeat.keys.size())
+        || !serverRepeat.keys[std::size_t(key)])
+        return false;
+    const KeyTrail::Press& last = k.presses.back();
+    const quint32 since = quint32(stamp) - quint32(last.stamp); // the server's counter wraps after 49 days
+    return since <= quint32((last.repeat ? serverRepeat.interval : serverRepeat.delay) + repeatLateBy);
+}
+
+// The guess: the key of the trail `k` was not released since its last press (or the release
+// came with this press's stamp), a moment before.
+bool guessedRepeat(const KeyTrail& k, qint64 stamp, qint64 made)
+{
+    const bool stillDown = !k.released || *k.released == stamp;
+    return !k.presses.empty() && stillDown && made - k.made < repeatsWithin;
+}
+
+// The key `key` of the trail `k` went down: whether this press is a repeat of the key held
+// down. A press without a stamp was sent by another program: a press of its own.
+bool keyDown(KeyTrail& k, qint64 key, qint64 stamp, qint64 made)
+{
+    if (!stamp)
+        return k.lastRepeat = false;
     for (const KeyTrail::Press& p : k.presses)
         if (p.stamp == stamp)
             return p.repeat;
-    const bool stillDown = !k.released || *k.released == stamp;
-    const bool repeat = !k.presses.empty() && stillDown && made - k.made < repeatsWithin;
+    const bool repeat = told == RepeatsTold::ByServer ? serverRepeated(k, key, stamp) : guessedRepeat(k, stamp, made);
     k.presses.push_back({stamp, repeat});
     if (k.presses.size() > stampsKept)
         k.presses.pop_front();
     k.made = made;
     k.released.reset();
-    return repeat;
+    return k.lastRepeat = repeat;
+}
+
+// The verdict the window system's own press gave a copy of it: the press with its stamp, or,
+// for a copy without one, the key's last press.
+bool toldRepeat(const KeyTrail& k, qint64 stamp)
+{
+    if (stamp)
+        for (const KeyTrail::Press& p : k.presses)
+            if (p.stamp == stamp)
+                return p.repeat;
+    return k.lastRepeat;
 }
 
 // The key `key` came up.
@@ -133,12 +176,22 @@ void keyUp(qint64 key, qint64 stamp)
     if (it == keys.end())
         return;
     KeyTrail& k = it->second;
-    if (std::find(k.releases.begin(), k.releases.end(), stamp) != k.releases.end())
+    if (stamp && std::find(k.releases.begin(), k.releases.end(), stamp) != k.releases.end())
         return; // told before
-    k.releases.push_back(stamp);
+    if (stamp)
+        k.releases.push_back(stamp);
     if (k.releases.size() > stampsKept)
         k.releases.pop_front();
     k.released = stamp;
+}
+
+// Learns the keyboard's repeat anew from the server's extension.
+void learnRepeat()
+{
+    if (!extension)
+        return;
+    if (const std::optional<KeyRepeat> r = extension->repeat())
+        serverRepeat = *r;
 }
 
 bool isPressOrKey(QEvent::Type t)
@@ -173,15 +226,26 @@ void observe(const QObject* receiver, const QInputEvent* e)
         keyMadeAt = InputClock::madeAt(e);
         keyRepeats = k->isAutoRepeat();
         keyHandled = nullptr;
-        if (stamp) {
-            KeyTrail& trail = keys[keyOf(k)];
-            keyRepeats = keyDown(trail, stamp, *keyMadeAt) || keyRepeats;
-            keyHandled = &trail;
-            // The control the key went down on (the window sees it first, then the control).
-            if (e->type() == QEvent::KeyPress && !keyRepeats && receiver->isWidgetType())
-                trail.onButton = qobject_cast<const QAbstractButton*>(receiver);
+        switch (told) {
+        case RepeatsTold::ByServer: // the X server's press gave the verdict
+            if (const auto it = keys.find(keyOf(k)); it != keys.end()) {
+                keyRepeats = toldRepeat(it->second, stamp) || keyRepeats;
+                keyHandled = &it->second;
+            }
+            break;
+        case RepeatsTold::ByQt: keyHandled = &keys[keyOf(k)]; break;
+        case RepeatsTold::ByGuess:
+            if (stamp) {
+                KeyTrail& trail = keys[keyOf(k)];
+                keyRepeats = keyDown(trail, keyOf(k), stamp, *keyMadeAt) || keyRepeats;
+                keyHandled = &trail;
+            }
+            break;
         }
-    } else if (e->type() == QEvent::KeyRelease) {
+        // The control the key went down on (the window sees it first, then the control).
+        if (keyHandled && e->type() == QEvent::KeyPress && !keyRepeats && receiver->isWidgetType())
+            keyHandled->onButton = qobject_cast<const QAbstractButton*>(receiver);
+    } else if (e->type() == QEvent::KeyRelease && told == RepeatsTold::ByGuess) {
         const auto* k = static_cast<const QKeyEvent*>(e);
         if (stamp && !k->isAutoRepeat())
             keyUp(keyOf(k), stamp);
@@ -240,10 +304,17 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        switch (e->response_type & 0x7f) {
+        const quint8 responseType = e->response_type & 0x7f;
+        if (extensionEventType && responseType == *extensionEventType) {
+            const quint8 xkbType = static_cast<const xcb_xkb_controls_notify_event_t*>(message)->xkbType;
+            if (xkbType == XCB_XKB_CONTROLS_NOTIFY || xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY)
+                learnRepeat();
+            return false;
+        }
+        switch (responseType) {
         case XCB_KEY_PRESS: {
             const auto* k = static_cast<const xcb_key_press_event_t*>(message);
-            keyDown(keys[k->detail], k->time, madeAtStamp(k->time));
+            keyDown(keys[k->detail], k->detail, k->time, madeAtStamp(k->time));
             break;
         }
         case XCB_KEY_RELEASE: {
@@ -257,18 +328,54 @@ public:
     }
 };
 
-// Asks the X server to repeat a held key as presses alone, without a release between them:
-// then every release is a key let go of, and a button that Space holds down acts once, when
-// the key comes up.
-void repeatsWithoutReleases()
-{
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t* c = x11->connection();
-    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    free(xcb_xkb_per_client_flags_reply(c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
-}
+// The keyboard extension of the X server that the program runs on.
+class XServerKeyboard final : public KeyboardExtension {
+public:
+    explicit XServerKeyboard(xcb_connection_t* c) : c_(c) {}
+
+    bool present() override
+    {
+        const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(c_, &xcb_xkb_id);
+        return xkb && xkb->present;
+    }
+
+    // Without a release between the repeats, every release is a key let go of, and a button
+    // that Space holds down acts once, when the key comes up.
+    bool repeatAsPressesAlone() override
+    {
+        const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+        xcb_xkb_per_client_flags_reply_t* r = xcb_xkb_per_client_flags_reply(
+            c_, xcb_xkb_per_client_flags(c_, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
+        const bool granted = r && (r->supported & flag) && (r->value & flag);
+        free(r);
+        return granted;
+    }
+
+    std::optional<KeyRepeat> repeat() override
+    {
+        xcb_xkb_get_controls_reply_t* r = xcb_xkb_get_controls_reply(c_, xcb_xkb_get_controls(c_, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+        if (!r)
+            return std::nullopt;
+        KeyRepeat k;
+        k.on = r->enabledControls & XCB_XKB_BOOL_CTRL_REPEAT_KEYS;
+        k.delay = r->repeatDelay;
+        k.interval = r->repeatInterval;
+        for (std::size_t code = 0; code < k.keys.size(); ++code)
+            k.keys[code] = r->perKeyRepeat[code / 8] & (1 << (code % 8));
+        free(r);
+        return k;
+    }
+
+    quint8 followRepeat() override
+    {
+        const uint16_t controls = XCB_XKB_EVENT_TYPE_CONTROLS_NOTIFY;
+        xcb_xkb_select_events(c_, XCB_XKB_ID_USE_CORE_KBD, controls, 0, controls, 0, 0, nullptr);
+        return xcb_get_extension_data(c_, &xcb_xkb_id)->first_event;
+    }
+
+private:
+    xcb_connection_t* c_;
+};
 
 } // namespace
 
@@ -294,6 +401,10 @@ void InputClock::setScripted(bool scripted)
         keyHandled = nullptr;
         keyRepeats = false;
         keys.clear();
+        told = RepeatsTold::ByGuess;
+        extension = nullptr;
+        extensionEventType.reset();
+        serverRepeat = KeyRepeat();
     }
     scriptedMode = scripted;
 }
@@ -308,8 +419,33 @@ void watchInput()
         qApp->installEventFilter(watch);
         static WindowSystemKeys windowSystemKeys;
         qApp->installNativeEventFilter(&windowSystemKeys);
-        repeatsWithoutReleases();
+        if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection()) {
+            static XServerKeyboard server(x11->connection());
+            judgeRepeatsBy(server);
+        } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            told = RepeatsTold::ByQt;
+        }
     }
+}
+
+RepeatsTold judgeRepeatsBy(KeyboardExtension& x)
+{
+    told = RepeatsTold::ByGuess;
+    extension = nullptr;
+    extensionEventType.reset();
+    keyHandled = nullptr;
+    keys.clear();
+    if (!x.present() || !x.repeatAsPressesAlone())
+        return told;
+    extensionEventType = x.followRepeat(); // before the question, so that no change is missed
+    const std::optional<KeyRepeat> r = x.repeat();
+    if (!r) {
+        extensionEventType.reset();
+        return told;
+    }
+    extension = &x;
+    serverRepeat = *r;
+    return told = RepeatsTold::ByServer;
 }
 
 } // namespace tallimo

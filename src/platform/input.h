@@ -8,11 +8,24 @@
 // A key held down presses a button once: while it is held, the window system repeats its
 // press, and those repeats press nothing (Return, Enter and Escape anywhere, an access key,
 // Space on a button; Space that went down on a button types nothing either, wherever the
-// focus goes meanwhile). A press of a key that was not released since its last press, a
-// moment before, is a repeat, whatever the window system says of it. The releases are read
-// where the X window system tells them, also those that Qt passes over (a key let go of in a
-// window that a message box blocks), and the X server is asked to repeat a held key as
-// presses alone, so that a button that Space holds down acts once, on the real release.
+// focus goes meanwhile). A press is a repeat only when the window system repeats it: a key
+// whose release went to no window of ours (a message box that closed on the key's press was
+// gone before the release came) is pressed anew by the child's next press.
+// - On X the keys are read where the X server tells them, before Qt does (Qt passes over a
+//   key meant for a window that a message box blocks, or for a window that is gone), and the
+//   server is asked to repeat a held key as presses alone, so that a button that Space holds
+//   down acts once, on the real release. Its keyboard extension (XKB) tells when it repeats:
+//   the first repeat its delay after the press, the next ones its interval after each other,
+//   only for the keys that repeat. A press of a key not released since its last press is a
+//   repeat when it comes within that time of the last press, by the server's own stamps (a
+//   busy program reads them late, but they stay as they were made). Qt's copies of a key
+//   take the verdict of the X server's press with their stamp, or, without a stamp (a copy
+//   re-sent by the accessibility bridge), of the key's last press. A key sent by another
+//   program without a stamp is never a repeat.
+// - Where the window system tells neither (an X server without that extension, a platform
+//   that flags no repeat), a press of a key that was not released since its last press, a
+//   moment before, is a repeat, also when the window system repeats a held key as a release
+//   and a press with one stamp. On Wayland Qt flags the repeats itself.
 //
 // The time of the input, by which a press on a button is judged against the moment the
 // button appeared (sharedspot.h). Every mouse and key event carries the time it was made: a
@@ -32,6 +45,8 @@
 // As shipped the clock runs on its own; tests script it, as they script the screens' timers
 // (timer.h): it then stands still and moves only when a test lets time pass.
 #include <QtGlobal>
+#include <bitset>
+#include <optional>
 
 class QEvent;
 
@@ -50,7 +65,8 @@ public:
     static qint64 stampFor(qint64 time);
 
     // Tests: the clock stands still until advance() moves it on. Setting it scripted starts
-    // it afresh, as at the program's start: no input seen, no key held.
+    // it afresh, as at the program's start: no input seen, no key held, and the repeats
+    // guessed, as where the window system tells none.
     static void setScripted(bool scripted);
     static void advance(qint64 ms);
 };
@@ -58,5 +74,41 @@ public:
 // Watches every input of the application, before any control sees it (the clock, the rule
 // of Alt, held keys), from the first call on (each screen's build calls it; once is enough).
 void watchInput();
+
+// How the keyboard repeats a held key, as the X server's keyboard extension tells it.
+struct KeyRepeat {
+    bool on = true;        // held keys repeat at all
+    qint64 delay = 660;    // ms from a press to its first repeat
+    qint64 interval = 40;  // ms from one repeat to the next
+    std::bitset<256> keys; // by key code: the keys that repeat
+};
+
+// The X server's keyboard extension, as far as the rule of held keys asks it. The program
+// talks with the X server it runs on; tests install a double.
+class KeyboardExtension {
+public:
+    virtual ~KeyboardExtension() = default;
+    // Whether the server has the extension. Asked first: the connection to a server that
+    // lacks it ends at the first request made of it.
+    virtual bool present() = 0;
+    // Asks the server to repeat a held key as presses alone; true when it does.
+    virtual bool repeatAsPressesAlone() = 0;
+    // How the keyboard repeats now; nothing when the server does not tell.
+    virtual std::optional<KeyRepeat> repeat() = 0;
+    // Asks the server to tell when that changes; the response type of the extension's events.
+    virtual quint8 followRepeat() = 0;
+};
+
+// Where the rule of held keys learns which press is a repeat.
+enum class RepeatsTold {
+    ByGuess,      // a press a moment after the last one, its release not seen
+    ByServer,     // the X server's repeat timing
+    ByQt,         // the window system flags them (Wayland)
+};
+
+// Lets the extension tell the repeats (the program's start does it with the X server's own,
+// on X): by the server where it has the extension and repeats a held key as presses alone,
+// else by guess. Its events that tell a change of the keyboard's repeat are followed.
+RepeatsTold judgeRepeatsBy(KeyboardExtension& extension);
 
 } // namespace tallimo

@@ -1,5 +1,7 @@
 #include "platform/onscreen.h"
 
+#include "platform/timer.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -32,6 +34,12 @@ QWidget* windowPaintedBy(QObject* receiver, const QEvent* e)
 // screen while it handles its update request (or the window system's word that it is in
 // view); the controls it painted then are on the screen once that event is done.
 class PaintWatch : public QObject {
+    struct Waiting {
+        std::function<void()> seen;
+        bool painted;
+    };
+    using Waitlist = std::map<QWidget*, Waiting>;
+
 public:
     static PaintWatch& instance()
     {
@@ -44,6 +52,16 @@ public:
         if (!waiting_.count(w))
             connect(w, &QObject::destroyed, this, [this, w] { waiting_.erase(w); });
         waiting_[w] = {std::move(seen), false};
+        FormTimer* bound = w->findChild<FormTimer*>(QStringLiteral("TimerNietGezien"), Qt::FindDirectChildrenOnly);
+        if (!bound) {
+            bound = new FormTimer(QStringLiteral("TimerNietGezien"), unseenFor, false, w);
+            connect(bound, &FormTimer::tick, this, [this, w] {
+                if (const auto it = waiting_.find(w); it != waiting_.end())
+                    done(it)();
+            });
+        }
+        bound->setEnabled(false); // counts afresh
+        bound->setEnabled(true);
     }
 
 protected:
@@ -51,6 +69,12 @@ protected:
     {
         if (waiting_.empty())
             return false;
+        if (e->type() == QEvent::Hide && !e->spontaneous() && receiver->isWidgetType()) {
+            // Hidden before it was seen (not the window made an icon): nobody waits for it now.
+            if (const auto it = waiting_.find(static_cast<QWidget*>(receiver)); it != waiting_.end())
+                done(it);
+            return false;
+        }
         if (e->type() == QEvent::Paint && receiver->isWidgetType()) {
             auto* w = static_cast<QWidget*>(receiver);
             if (const auto it = waiting_.find(w); it != waiting_.end() && painting_.count(w->window()))
@@ -77,23 +101,28 @@ private:
     {
         std::vector<std::function<void()>> calls;
         for (auto it = waiting_.begin(); it != waiting_.end();) {
-            if (it->second.painted && it->first->window() == window) {
-                calls.push_back(std::move(it->second.seen));
-                disconnect(it->first, &QObject::destroyed, this, nullptr);
-                it = waiting_.erase(it);
-            } else {
+            if (it->second.painted && it->first->window() == window)
+                calls.push_back(done(it++));
+            else
                 ++it;
-            }
         }
         for (const auto& call : calls)
             call();
     }
 
-    struct Waiting {
-        std::function<void()> seen;
-        bool painted;
-    };
-    std::map<QWidget*, Waiting> waiting_;
+    // The control of `it` waits no more: its entry is dropped, its call handed back.
+    std::function<void()> done(Waitlist::iterator it)
+    {
+        QWidget* w = it->first;
+        std::function<void()> call = std::move(it->second.seen);
+        disconnect(w, &QObject::destroyed, this, nullptr);
+        if (auto* bound = w->findChild<FormTimer*>(QStringLiteral("TimerNietGezien"), Qt::FindDirectChildrenOnly))
+            bound->setEnabled(false);
+        waiting_.erase(it);
+        return call;
+    }
+
+    Waitlist waiting_;
     std::set<const QWidget*> painting_; // the windows whose paint is under way
 };
 

@@ -16,11 +16,9 @@
 #include "generator/frmGenerator.h"
 #include "platform/input.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QStyleHints>
 #include <QtTest>
-#include <xcb/xcb.h>
 
 using namespace tallimo;
 using namespace tallimo::test;
@@ -112,21 +110,18 @@ void toets(QEvent::Type soort, Qt::Key toets)
 
 // A key as the X window system tells it, made now by the input clock: first to the program
 // itself, then, as Qt hands it on, to the control `naar` (nullptr: Qt passes it over, as a
-// key meant for a window that a message box blocks). Without a repeat flag.
-void xToets(QWidget* naar, QEvent::Type soort, Qt::Key toets)
+// key meant for a window that a message box blocks); the copy that Qt hands on without its
+// stamp when `zonderStempel` (as the accessibility bridge re-sends a key). Without a repeat
+// flag.
+void xToets(QWidget* naar, QEvent::Type soort, Qt::Key toets, bool zonderStempel = false)
 {
     const quint32 code = toets == Qt::Key_Space ? 65 : 36; // the X key codes of Space and Return
     const quint32 stempel = quint32(InputClock::stampFor(InputClock::now()));
-    xcb_key_press_event_t x{};
-    x.response_type = soort == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
-    x.detail = xcb_keycode_t(code);
-    x.time = stempel;
-    qintptr resultaat = 0;
-    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &x, &resultaat);
+    xKey(soort == QEvent::KeyPress, code, stempel);
     if (!naar)
         return;
     QKeyEvent e(soort, toets, Qt::NoModifier, code, 0, 0, toets == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral(" "));
-    e.setTimestamp(stempel);
+    e.setTimestamp(zonderStempel ? 0 : stempel);
     QApplication::sendEvent(naar, &e);
 }
 
@@ -385,24 +380,39 @@ private slots:
     // takes the spot, is not pressed, so the face stays, nor, on the board, the next
     // exercise's "&Juist ?" with nothing chosen. A window system may send each repeat as a
     // release and a press with one stamp. Where the release never came (it went to no
-    // window), a press a while later is a press again.
+    // window), a press a while later is a press again: two seconds where the window system
+    // tells no repeat, a second where the X server tells when it repeats (its delay and
+    // interval). Qt's copies of the X server's repeats are repeats, also without a stamp.
     void aHeldKeyPressesOnce_data()
     {
         QTest::addColumn<QString>("soort");
         QTest::addColumn<bool>("paren");      // each repeat a release and a press
         QTest::addColumn<bool>("losgelaten"); // the release comes
-        QTest::newRow("digit pad") << "pad" << false << true;
-        QTest::newRow("board") << "board" << false << true;
-        QTest::newRow("digit pad, repeats as a release and a press") << "pad" << true << true;
-        QTest::newRow("digit pad, the release lost") << "pad" << false << false;
+        QTest::addColumn<QString>("weg");     // Qt alone; the X server, then Qt's copy with or without its stamp
+        QTest::newRow("digit pad") << "pad" << false << true << "Qt";
+        QTest::newRow("board") << "board" << false << true << "Qt";
+        QTest::newRow("digit pad, repeats as a release and a press") << "pad" << true << true << "Qt";
+        QTest::newRow("digit pad, the release lost") << "pad" << false << false << "Qt";
+        QTest::newRow("digit pad, X repeats at its interval, the release lost") << "pad" << false << false << "X";
+        QTest::newRow("digit pad, X repeats, Qt's copies without a stamp") << "pad" << false << true << "X zonder stempel";
     }
     void aHeldKeyPressesOnce()
     {
         QFETCH(QString, soort);
         QFETCH(bool, paren);
         QFETCH(bool, losgelaten);
+        QFETCH(QString, weg);
         TestEnv env;
         DubbelklikTijd tijd(400);
+        FakeKeyboard toetsenbord; // the X server's delay (660 ms) and interval (40 ms)
+        if (weg != "Qt")
+            judgeRepeatsBy(toetsenbord);
+        const auto druk = [&](QEvent::Type soort, bool herhaling) {
+            if (weg == "Qt")
+                toets(soort, Qt::Key_Return);
+            else
+                xToets(QApplication::focusWidget(), soort, Qt::Key_Return, herhaling && weg == "X zonder stempel");
+        };
         Form* f = nullptr;
         if (soort == "pad") {
             f = &actief(toonNieuw<frmKwabo2b>());
@@ -420,34 +430,52 @@ private slots:
             click(*f, knop(7));
         wachtDubbelklik();
         QCOMPARE(focus(), QString("cmdControle"));
-        toets(QEvent::KeyPress, Qt::Key_Return);
+        druk(QEvent::KeyPress, false);
         childWaits(500); // the delay before the keyboard repeats
         for (int herhaling = 0; herhaling < 50; ++herhaling) {
             if (paren)
-                toets(QEvent::KeyRelease, Qt::Key_Return);
-            toets(QEvent::KeyPress, Qt::Key_Return);
+                druk(QEvent::KeyRelease, true);
+            druk(QEvent::KeyPress, true);
             childWaits(30);
         }
         if (losgelaten)
-            toets(QEvent::KeyRelease, Qt::Key_Return);
+            druk(QEvent::KeyRelease, false);
         QCOMPARE(gezicht(*f), QString("goed"));
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdGenereer"});
         QCOMPARE(focus(), QString("cmdGenereer"));
         QVERIFY(env.boxes().shown.empty()); // never "Je moet nog een oplossing geven."
-        childWaits(losgelaten ? 200 : 2500);
-        toets(QEvent::KeyPress, Qt::Key_Return); // pressed again, it goes on
-        toets(QEvent::KeyRelease, Qt::Key_Return);
+        childWaits(losgelaten ? 200 : weg == "Qt" ? 2500 : 1000);
+        druk(QEvent::KeyPress, false); // pressed again, it goes on
+        druk(QEvent::KeyRelease, false);
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdControle"});
     }
 
     // Return on "&Juist ?" with a wrong answer opens a box; the release of that Return goes
     // to the screen, which the box blocks, and Qt passes it over. Return on the box's "OK" a
     // second later closes the box, and Return on "Volgende" a second after that goes on: each
-    // is a press of its own, not a repeat of the one before.
+    // is a press of its own, not a repeat of the one before. The box is gone before the
+    // release of its Return comes: the X server tells it to the program, or, where the window
+    // manager has the focus meanwhile, to no window of the program at all; where the X server
+    // tells when it repeats a key, Return on "Volgende" then goes on, whenever it comes.
+    void anEnterAfterABox_data()
+    {
+        QTest::addColumn<bool>("xkb");         // the X server tells when it repeats
+        QTest::addColumn<bool>("losNaOK");     // the release of the Return on "OK" reaches the program
+        QTest::addColumn<int>("naarVolgende"); // ms from the Return on "OK" to the one on "Volgende"
+        QTest::newRow("the release told by the X server alone") << false << true << 1000;
+        QTest::newRow("no release, Volgende 1.0 s later") << true << false << 1000;
+        QTest::newRow("no release, Volgende 1.8 s later") << true << false << 1800;
+    }
     void anEnterAfterABox()
     {
+        QFETCH(bool, xkb);
+        QFETCH(bool, losNaOK);
+        QFETCH(int, naarVolgende);
         TestEnv env;
         DubbelklikTijd tijd(400);
+        FakeKeyboard toetsenbord;
+        if (xkb)
+            judgeRepeatsBy(toetsenbord);
         installMessageBoxes(std::make_unique<QtMessageBoxes>());
         frmKwabo3& f = actief(toonVast<frmKwabo3>());
         click(f, "cmdPlus");
@@ -471,7 +499,8 @@ private slots:
             if (naOK != "(none)")
                 boxKnop("OK")->click();
             passTime(80);
-            xToets(nullptr, QEvent::KeyRelease, Qt::Key_Return); // the box is gone
+            if (losNaOK)
+                xToets(nullptr, QEvent::KeyRelease, Qt::Key_Return); // the box is gone
         });
         kind.start(5);
         xToets(f.control("cmdControle"), QEvent::KeyPress, Qt::Key_Return);
@@ -480,7 +509,7 @@ private slots:
         f.window()->activateWindow(); // the window manager gives the screen back its turn
         QVERIFY(QTest::qWaitForWindowActive(f.window()));
         QCOMPARE(focus(), QString("cmdGenereer"));
-        childWaits(1000);
+        childWaits(naarVolgende - 80);
         xToets(f.control("cmdGenereer"), QEvent::KeyPress, Qt::Key_Return);
         xToets(f.control("cmdGenereer"), QEvent::KeyRelease, Qt::Key_Return);
         QCOMPARE(zichtbaar(f, plek), QStringList{"cmdControle"}); // "Volgende" was pressed

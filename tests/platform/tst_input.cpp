@@ -4,7 +4,9 @@
 #include "testkit.h"
 
 #include "platform/input.h"
+#include "platform/onscreen.h"
 #include "platform/sharedspot.h"
+#include "platform/timer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -215,6 +217,136 @@ private slots:
             }
         }
         QCOMPARE(gedrukt, 2);
+    }
+
+    // Who tells which press is a repeat on X: the server, where it has its keyboard extension
+    // and repeats a held key as presses alone; else the guess. Nothing is asked of an
+    // extension that the server lacks (the request would end the connection).
+    void whoTellsTheRepeats_data()
+    {
+        QTest::addColumn<bool>("heeft");
+        QTest::addColumn<bool>("alleenDrukken");
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<QStringList>("gevraagd");
+        QTest::newRow("no keyboard extension") << false << true << false << QStringList{"present"};
+        QTest::newRow("repeats with releases") << true << false << false << QStringList{"present", "presses alone"};
+        QTest::newRow("the server tells") << true << true << true << QStringList{"present", "presses alone", "follow", "repeat"};
+    }
+    void whoTellsTheRepeats()
+    {
+        QFETCH(bool, heeft);
+        QFETCH(bool, alleenDrukken);
+        QFETCH(bool, server);
+        QFETCH(QStringList, gevraagd);
+        TestEnv env;
+        FakeKeyboard x;
+        x.has = heeft;
+        x.pressesAlone = alleenDrukken;
+        QCOMPARE(judgeRepeatsBy(x) == RepeatsTold::ByServer, server);
+        QCOMPARE(x.asked, gevraagd);
+    }
+
+    // Return on a button, as the X server tells it and Qt hands it on, where the server
+    // tells when it repeats a held key (its delay 660 ms, its interval 40 ms): a press of a
+    // key not released since, within that time of the last one (a little late on a busy
+    // computer), is a repeat; any other is a press. Steps: ms that pass, then what comes: a
+    // press or release of the X server with Qt's copy at once ("druk", "los"), or with Qt's
+    // copy later ("X-druk", "X-los", "kopie <n>": of the n-th key of the X server), a press
+    // of another program without a stamp ("vreemd"), the X server's counter set ("teller
+    // <n>"), the server's repeat changed ("geen herhaling" of Return, "herhaling uit",
+    // "vertraging <ms>"). How often the button was pressed.
+    void theServersRepeat_data()
+    {
+        QTest::addColumn<QStringList>("stappen");
+        QTest::addColumn<int>("gedrukt");
+        QTest::newRow("held, the first repeat 100 ms late") << QStringList{"0 druk", "760 druk", "40 druk", "40 druk", "200 los"} << 1;
+        QTest::newRow("the release lost, pressed 900 ms later") << QStringList{"0 druk", "900 druk"} << 2;
+        QTest::newRow("held while the counter wraps") << QStringList{"0 teller 4294967000", "0 druk", "700 druk", "40 druk"} << 1;
+        QTest::newRow("a key that does not repeat") << QStringList{"0 geen herhaling", "0 druk", "300 druk"} << 2;
+        QTest::newRow("repeats switched off") << QStringList{"0 herhaling uit", "0 druk", "300 druk"} << 2;
+        QTest::newRow("the delay made longer") << QStringList{"0 vertraging 1500", "0 druk", "1200 druk"} << 1;
+        QTest::newRow("another program's press, without a stamp") << QStringList{"0 druk", "100 vreemd"} << 2;
+        QTest::newRow("Qt's release after the X server's next press (the usual order)")
+            << QStringList{"0 X-druk", "100 X-los", "200 X-druk", "100 X-los", "0 kopie 1", "0 kopie 2", "0 kopie 3", "0 kopie 4"} << 2;
+    }
+    void theServersRepeat()
+    {
+        QFETCH(QStringList, stappen);
+        QFETCH(int, gedrukt);
+        TestEnv env;
+        FakeKeyboard x;
+        QVERIFY(judgeRepeatsBy(x) == RepeatsTold::ByServer);
+        QPushButton knop(QStringLiteral("Volgende"));
+        knop.setAutoDefault(true); // Return presses it
+        int keer = 0;
+        QObject::connect(&knop, &QPushButton::clicked, [&] { ++keer; });
+        constexpr quint32 returnCode = 36;
+        quint32 teller = 5'000'000;
+        std::vector<std::pair<bool, quint32>> xToetsen; // press, stamp
+        const auto kopie = [&](bool druk, quint32 stempel) {
+            QKeyEvent e(druk ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, returnCode, 0, 0, QStringLiteral("\r"));
+            e.setTimestamp(stempel);
+            QCoreApplication::sendEvent(&knop, &e);
+        };
+        const auto xToets = [&](bool druk, quint32 stempel) {
+            xKey(druk, returnCode, stempel);
+            xToetsen.emplace_back(druk, stempel);
+        };
+        for (const QString& stap : stappen) {
+            const QStringList deel = stap.split(' ');
+            passTime(deel[0].toInt());
+            teller += quint32(deel[0].toInt());
+            const QString wat = deel.mid(1).join(' ');
+            if (wat == "druk" || wat == "los") {
+                xToets(wat == "druk", teller);
+                kopie(wat == "druk", teller);
+            } else if (wat == "X-druk" || wat == "X-los") {
+                xToets(wat == "X-druk", teller);
+            } else if (deel[1] == "kopie") {
+                const auto& [druk, stempel] = xToetsen.at(deel[2].toUInt() - 1);
+                kopie(druk, stempel);
+            } else if (wat == "vreemd") {
+                xToets(true, 0);
+                kopie(true, 0);
+            } else if (deel[1] == "teller") {
+                teller = deel[2].toUInt();
+            } else {
+                if (wat == "geen herhaling")
+                    x.repeating.keys.reset(returnCode);
+                else if (wat == "herhaling uit")
+                    x.repeating.on = false;
+                else if (deel[1] == "vertraging")
+                    x.repeating.delay = deel[2].toInt();
+                else
+                    QFAIL(qPrintable(stap));
+                x.tellChange();
+            }
+        }
+        QCOMPARE(keer, gedrukt);
+    }
+
+    // A button that no frame draws (its window paints nothing) counts as appeared ten seconds
+    // after it was shown: a press then takes it, as any press after a button appeared.
+    void aButtonNeverPainted()
+    {
+        TestEnv env;
+        Plek plek;
+        plek.venster.setUpdatesEnabled(false);
+        plek.juist->hide();
+        plek.volgende->show();
+        QCoreApplication::processEvents();
+        passTime(unseenFor - 100);
+        plek.klik(InputClock::stampFor(InputClock::now()));
+        QCoreApplication::processEvents();
+        QCOMPARE(plek.volgendeGedrukt, 0); // not seen yet
+        passTime(100);
+        auto* nietGezien = plek.volgende->findChild<FormTimer*>(QStringLiteral("TimerNietGezien"));
+        QVERIFY(nietGezien);
+        nietGezien->fire(); // it appeared now
+        passTime(500);
+        plek.klik(InputClock::stampFor(InputClock::now()));
+        QCoreApplication::processEvents();
+        QCOMPARE(plek.volgendeGedrukt, 1);
     }
 
     // One stamp five minutes ahead (an event of another program, or one it made) moves the

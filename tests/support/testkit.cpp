@@ -7,6 +7,7 @@
 #include "platform/timer.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,11 @@
 #include <exception>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
+// The XKB header names a member `explicit`, which C++ reserves.
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 
 namespace tallimo::test {
 
@@ -105,6 +111,53 @@ void stopAtFaults()
 }
 
 } // namespace
+
+namespace {
+constexpr quint8 keyboardEvents = 85; // the response type of the fake extension's events
+}
+
+bool FakeKeyboard::present()
+{
+    asked << QStringLiteral("present");
+    return has;
+}
+
+bool FakeKeyboard::repeatAsPressesAlone()
+{
+    asked << QStringLiteral("presses alone");
+    return pressesAlone;
+}
+
+std::optional<KeyRepeat> FakeKeyboard::repeat()
+{
+    asked << QStringLiteral("repeat");
+    return repeating;
+}
+
+quint8 FakeKeyboard::followRepeat()
+{
+    asked << QStringLiteral("follow");
+    return keyboardEvents;
+}
+
+void FakeKeyboard::tellChange()
+{
+    xcb_xkb_controls_notify_event_t e{};
+    e.response_type = keyboardEvents;
+    e.xkbType = XCB_XKB_CONTROLS_NOTIFY;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &result);
+}
+
+void xKey(bool press, quint32 code, quint32 stamp)
+{
+    xcb_key_press_event_t e{};
+    e.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    e.detail = xcb_keycode_t(code);
+    e.time = stamp;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &result);
+}
 
 NotedFaults::NotedFaults()
 {

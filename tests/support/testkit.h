@@ -1,6 +1,7 @@
 #pragma once
 // Doubles for the program's services and the fixture every screen test starts with.
 #include "platform/form.h"
+#include "platform/input.h"
 #include "platform/media_player.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
@@ -70,6 +71,28 @@ struct ScriptedSpooler : PrintSpooler {
     QueueAnswer defaultQueue() override { return queue ? QueueAnswer(*queue) : QueueAnswer(PrintResult::NoPrinter); }
     bool submit(const PrintQueue& q, const QString& pdfFile, const QString& title, QPageLayout::Orientation orientation) override;
 };
+
+// The X server's keyboard extension as a test scripts it: there, repeating a held key as
+// presses alone, every key with the X server's usual delay and interval. It notes what it
+// was asked.
+struct FakeKeyboard : KeyboardExtension {
+    bool has = true;
+    bool pressesAlone = true;
+    KeyRepeat repeating;
+    QStringList asked;
+
+    FakeKeyboard() { repeating.keys.set(); }
+    bool present() override;
+    bool repeatAsPressesAlone() override;
+    std::optional<KeyRepeat> repeat() override;
+    quint8 followRepeat() override;
+    // The server tells the program that its keyboard's repeat changed.
+    void tellChange();
+};
+
+// A key as the X server tells it (its key code; the stamp 0: sent by another program),
+// to the program, before Qt hands it on.
+void xKey(bool press, quint32 code, quint32 stamp);
 
 // Prints the job and waits for its outcome, the event loop running meanwhile.
 PrintResult printed(PrinterService& printer, const PrintJob& job);
