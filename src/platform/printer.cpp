@@ -4,18 +4,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <condition_variable>
+#include <climits>
+#include <cmath>
 #include <deque>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include <cups/cups.h>
@@ -371,9 +375,23 @@ std::optional<QPageLayout::Orientation> writePdfPage(const QString& file, QPageL
     return plan.orientation;
 }
 
-CupsSpooler::CupsSpooler(QString library, std::chrono::milliseconds patience)
-    : library_(std::move(library)), patience_(patience)
+CupsSpooler::CupsSpooler(QString library, std::chrono::milliseconds patience, QString keptFile)
+    : library_(std::move(library)), patience_(patience), keptFile_(std::move(keptFile))
 {
+}
+
+CupsSpooler::~CupsSpooler()
+{
+    if (!canceller_.joinable())
+        return;
+    bool stopped;
+    {
+        std::lock_guard lock(mutex_);
+        stopped = stopping_;
+    }
+    if (!stopped)
+        stopBy(std::chrono::steady_clock::now());
+    canceller_.join();
 }
 
 QueueAnswer CupsSpooler::defaultQueue()
@@ -381,7 +399,7 @@ QueueAnswer CupsSpooler::defaultQueue()
     const Cups& cups = cupsLibrary(library_);
     if (!cups.valid)
         return PrintResult::NoPrinter; // no printing system to reach
-    cancelKept();
+    readKept();
     Connection connection(cups, patience_, ending_);
     http_t* http = connection.http();
     if (!http)
@@ -420,21 +438,33 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
         options.add("landscape", "");
     options.add("job-hold-until", "indefinite"); // released once its document is confirmed
     MadeJob job{queue->dest->name, 0, title.toUtf8()}; // the number stays 0 when the queue refuses the job
+    {
+        std::lock_guard lock(mutex_);
+        ++making_;
+    }
     const ipp_status_t made = cups.createDestJob(http, queue->dest, queue->info, &job.id, job.title.constData(),
                                                  options.count, options.list);
+    // The scheduler's clock when it answered: the job was made no later.
+    const char* date = job.id > 0 ? cups.getField(http, HTTP_FIELD_DATE) : nullptr;
+    job.madeBy = date && *date ? cups.dateTime(date) : 0;
+    {
+        std::lock_guard lock(mutex_);
+        --making_;
+        ++made_;
+        // The scheduler has just given this number anew: a kept job of that number is gone.
+        if (job.id > 0 &&
+            std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; }))
+            saveKept();
+    }
     if (job.id <= 0)
         return false;
-    // The scheduler's clock when it answered: the job was made no later.
-    const char* date = cups.getField(http, HTTP_FIELD_DATE);
-    job.madeBy = date && *date ? cups.dateTime(date) : 0;
-    // The scheduler has just given this number anew: a kept job of that number is gone.
-    std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; });
-    // A release without an answer leaves the job held, or lets it print unseen: either way the
-    // sheet is not known to print, and the job is cancelled like any other that failed.
+    // A release without an answer leaves the job held, or lets it print unseen, perhaps long
+    // after: either way the sheet is not known to print, and the job is cancelled like any
+    // other that failed.
     if (answeredYes(made) && sendDocument(cups, http, *queue, job.id, pdfFile, job.title) &&
         releaseJob(cups, http, *queue, job.id))
         return true;
-    cancelJob(job);
+    keep(cancelJobs({job}));
     return false;
 }
 
@@ -442,37 +472,190 @@ void CupsSpooler::stopBy(std::chrono::steady_clock::time_point by)
 {
     ending_.by = by;
     std::atomic_ref<int>(ending_.now).store(1, std::memory_order_release);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
 }
 
-void CupsSpooler::finish() { cancelKept(); }
+void CupsSpooler::finish()
+{
+    if (canceller_.joinable())
+        canceller_.join(); // its try under way gave up at the end
+    cancelKept();
+}
 
+// Where the jobs still to cancel are kept for a later sitting; the jobs it lists join those to
+// cancel. Once, at the first print.
+void CupsSpooler::readKept()
+{
+    QString file;
+    {
+        std::lock_guard lock(mutex_);
+        if (keptRead_)
+            return;
+        keptRead_ = true;
+        if (keptFile_.isEmpty()) {
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            if (!folder.isEmpty())
+                keptFile_ = folder + QStringLiteral("/print-jobs-to-cancel.json");
+        }
+        file = keptFile_;
+    }
+    keep(readKeptJobs(file));
+}
+
+// The jobs join those to cancel: tried again every few seconds, and kept in the file meanwhile.
+void CupsSpooler::keep(std::vector<MadeJob> jobs)
+{
+    std::lock_guard lock(mutex_);
+    bool added = false;
+    for (MadeJob& job : jobs)
+        if (std::find(toCancel_.begin(), toCancel_.end(), job) == toCancel_.end()) {
+            toCancel_.push_back(std::move(job));
+            added = true;
+        }
+    if (!added)
+        return;
+    saveKept();
+    if (!canceller_.joinable() && !stopping_)
+        canceller_ = std::thread([this] { keepCancelling(); });
+    wake_.notify_all();
+}
+
+// On the canceller's thread, while the program runs: a try at the kept cancels every few
+// seconds, the next begun as soon as one that waited in vain gave up, so that a request of
+// ours waits at a scheduler that has stopped, to be answered as soon as it goes on.
+void CupsSpooler::keepCancelling()
+{
+    const auto pause = std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(3));
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !toCancel_.empty(); });
+        if (stopping_)
+            return;
+        const auto next = std::chrono::steady_clock::now() + pause;
+        lock.unlock();
+        cancelKept();
+        lock.lock();
+        wake_.wait_until(lock, next, [this] { return stopping_; });
+    }
+}
+
+// One try at every kept cancel. A job answered for is no longer kept; one dropped meanwhile (a
+// new job of ours received its number) stays dropped.
 void CupsSpooler::cancelKept()
 {
-    for (const MadeJob& job : std::exchange(toCancel_, {}))
-        cancelJob(job);
+    std::vector<MadeJob> tried;
+    {
+        std::lock_guard lock(mutex_);
+        tried = toCancel_;
+    }
+    if (tried.empty())
+        return;
+    const std::vector<MadeJob> left = cancelJobs(tried);
+    const auto in = [](const std::vector<MadeJob>& jobs, const MadeJob& job) {
+        return std::find(jobs.begin(), jobs.end(), job) != jobs.end();
+    };
+    std::lock_guard lock(mutex_);
+    if (std::erase_if(toCancel_, [&](const MadeJob& job) { return in(tried, job) && !in(left, job); }))
+        saveKept();
 }
 
-// Cancels the job while it is still the one made (an active job of this user, of that name, made
-// no later than it, as the scheduler lists them), or keeps it for the next try when the scheduler does not answer
-// now. A job that is gone, done, or another document by now needs nothing more. A short try:
-// the job's outcome is told after it.
-void CupsSpooler::cancelJob(const MadeJob& job)
+// Cancels each job while it is still the one made: an active job of this user, of that name,
+// made no later than it, as the scheduler lists them; one kept by an earlier sitting only while
+// it is still held. A job that is gone, done, released since or another document by now needs
+// nothing more. One look at the list per queue, a short try: returns the jobs the scheduler did
+// not answer for, to be tried again.
+std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> jobs)
 {
     const Cups& cups = cupsLibrary(library_);
-    Connection connection(cups, std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(5)), ending_);
-    http_t* http = connection.http();
-    cups_job_t* jobs = nullptr;
-    const int count = http ? cups.getJobs(http, &jobs, job.queue.constData(), 1, CUPS_WHICHJOBS_ACTIVE) : -1;
-    const bool listed = count >= 0 && std::any_of(jobs, jobs + count, [&job](const cups_job_t& j) {
-        return j.id == job.id && qstrcmp(j.title, job.title) == 0 && (job.madeBy == 0 || j.creation_time <= job.madeBy);
-    });
-    if (jobs)
-        cups.freeJobs(count, jobs);
-    const ipp_status_t status = listed ? cups.cancelJob(http, job.queue.constData(), job.id, 0)
-                                : count >= 0 ? IPP_STATUS_OK
-                                             : cups.lastError();
-    if (unanswered(connection, status))
-        toCancel_.push_back(job);
+    std::vector<MadeJob> left;
+    while (!jobs.empty()) {
+        const QByteArray queue = jobs.front().queue;
+        const auto others = std::stable_partition(jobs.begin(), jobs.end(), [&queue](const MadeJob& j) { return j.queue == queue; });
+        std::vector<MadeJob> ofQueue(std::make_move_iterator(jobs.begin()), std::make_move_iterator(others));
+        jobs.erase(jobs.begin(), others);
+        // A job of ours made from the look at the list to a cancel may have received a number
+        // looked at: that cancel waits for the next try.
+        unsigned made = 0;
+        const auto unchanged = [this, &made] {
+            std::lock_guard lock(mutex_);
+            return making_ == 0 && made_ == made;
+        };
+        {
+            std::lock_guard lock(mutex_);
+            made = made_;
+        }
+        if (!unchanged()) {
+            left.insert(left.end(), ofQueue.begin(), ofQueue.end());
+            continue;
+        }
+        Connection connection(cups, std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(5)), ending_);
+        http_t* http = connection.http();
+        cups_job_t* listed = nullptr;
+        const int count = http ? cups.getJobs(http, &listed, queue.constData(), 1, CUPS_WHICHJOBS_ACTIVE) : -1;
+        if (count < 0 && unanswered(connection, cups.lastError()))
+            left.insert(left.end(), ofQueue.begin(), ofQueue.end());
+        for (const MadeJob& job : ofQueue) {
+            const bool ours = count > 0 && std::any_of(listed, listed + count, [&job](const cups_job_t& j) {
+                return j.id == job.id && qstrcmp(j.title, job.title) == 0 && (job.madeBy == 0 || j.creation_time <= job.madeBy) &&
+                       (!job.earlier || j.state == IPP_JSTATE_HELD);
+            });
+            if (ours && (!unchanged() || unanswered(connection, cups.cancelJob(http, queue.constData(), job.id, 0))))
+                left.push_back(job);
+        }
+        if (listed)
+            cups.freeJobs(count, listed);
+    }
+    return left;
+}
+
+// Writes the kept jobs to the file, replacing it whole; none: the file goes. With mutex_ held.
+// Only jobs whose making time is known are kept past the end: a later sitting could not tell
+// them from a later job of that number.
+void CupsSpooler::saveKept()
+{
+    if (keptFile_.isEmpty())
+        return;
+    QJsonArray list;
+    for (const MadeJob& job : toCancel_)
+        if (job.madeBy > 0)
+            list.append(QJsonObject{{QStringLiteral("queue"), QString::fromUtf8(job.queue)},
+                                    {QStringLiteral("job"), job.id},
+                                    {QStringLiteral("title"), QString::fromUtf8(job.title)},
+                                    {QStringLiteral("madeBy"), double(job.madeBy)}});
+    if (list.isEmpty()) {
+        QFile::remove(keptFile_);
+        return;
+    }
+    QDir().mkpath(QFileInfo(keptFile_).absolutePath());
+    QSaveFile file(keptFile_);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    file.commit(); // else the file stays as it was
+}
+
+std::vector<CupsSpooler::MadeJob> readKeptJobs(const QString& file)
+{
+    std::vector<CupsSpooler::MadeJob> jobs;
+    QFile in(file);
+    if (file.isEmpty() || !in.open(QIODevice::ReadOnly))
+        return jobs;
+    const QJsonDocument list = QJsonDocument::fromJson(in.read(1 << 20));
+    for (const QJsonValue& entry : list.array()) {
+        const QJsonObject job = entry.toObject();
+        const QString queue = job.value(QStringLiteral("queue")).toString();
+        const QString title = job.value(QStringLiteral("title")).toString();
+        const double id = job.value(QStringLiteral("job")).toDouble();
+        const double madeBy = job.value(QStringLiteral("madeBy")).toDouble();
+        if (queue.isEmpty() || title.isEmpty() || !(id >= 1 && id <= INT_MAX && id == std::floor(id)) ||
+            !(madeBy >= 1 && madeBy <= 1e15))
+            continue;
+        jobs.push_back({queue.toUtf8(), int(id), title.toUtf8(), std::time_t(madeBy), true});
+    }
+    return jobs;
 }
 
 // The thread that talks with the printing system: it runs the steps given to it one after

@@ -15,10 +15,13 @@
 #include <QStringList>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -99,15 +102,21 @@ public:
 // scheduler has not answered within `patience`. A job is made held and released only once the
 // scheduler has confirmed its whole document, so that a job told failed cannot print when the
 // scheduler goes on later; a release without an answer fails the job too. A job made for a
-// document the scheduler did not confirm is cancelled, at once or, when the scheduler cannot
-// be reached then, at the next print or at the end; only while the scheduler still lists it
-// as this user's job of that name, made no later than it: a scheduler that started again
-// numbers its jobs anew, and the number may be another document's by then (a kept number that
-// a new job of ours receives is dropped). It submits only to queues it found itself.
+// sheet that failed is cancelled: at once, or, when the scheduler does not answer then, by
+// tries every few seconds on a thread of the spooler's own for as long as the program runs (a
+// release the scheduler carries out late is cancelled right after it), at the end, and at the
+// first print of a later sitting: the jobs still to cancel are kept in `keptFile`. A job is
+// cancelled only while the scheduler still lists it as this user's job of that name, made no
+// later than it: a scheduler that started again numbers its jobs anew, and the number may be
+// another document's by then (a kept number that a new job of ours receives is dropped). A job
+// kept by an earlier sitting is cancelled only while it is still held: released, it is no
+// longer ours to stop. It submits only to queues it found itself.
 class CupsSpooler final : public PrintSpooler {
 public:
+    // `keptFile` empty: the file in the user's own data folder.
     explicit CupsSpooler(QString library = QStringLiteral("cups"),
-                         std::chrono::milliseconds patience = std::chrono::seconds(30));
+                         std::chrono::milliseconds patience = std::chrono::seconds(30), QString keptFile = {});
+    ~CupsSpooler() override;
     QueueAnswer defaultQueue() override;
     bool submit(const PrintQueue& queue, const QString& pdfFile, const QString& title,
                 QPageLayout::Orientation orientation) override;
@@ -120,6 +129,8 @@ public:
         int id = 0;
         QByteArray title; // its name in the queue
         std::time_t madeBy = 0; // the scheduler's time when it told the number; 0: not known
+        bool earlier = false;   // kept by an earlier sitting: cancelled only while still held
+        bool operator==(const MadeJob&) const = default;
     };
     // The program's end as the steps see it: set once, by stopBy().
     struct Ending {
@@ -129,14 +140,30 @@ public:
     };
 
 private:
-    void cancelJob(const MadeJob& job);
+    std::vector<MadeJob> cancelJobs(std::vector<MadeJob> jobs);
+    void readKept();
+    void keep(std::vector<MadeJob> jobs);
+    void keepCancelling();
     void cancelKept();
+    void saveKept();
 
     QString library_;
     std::chrono::milliseconds patience_;
-    std::vector<MadeJob> toCancel_;
+    QString keptFile_;
     Ending ending_;
+    std::mutex mutex_; // guards what follows
+    std::vector<MadeJob> toCancel_;
+    bool keptRead_ = false; // the jobs an earlier sitting left were read
+    int making_ = 0;        // jobs being made now
+    unsigned made_ = 0;     // jobs made so far
+    bool stopping_ = false;
+    std::condition_variable wake_;
+    std::thread canceller_; // tries the kept cancels again
 };
+
+// The jobs kept to cancel in the file (those of earlier sittings): a missing, empty or damaged
+// file holds none, and so does a damaged entry.
+std::vector<CupsSpooler::MadeJob> readKeptJobs(const QString& file);
 
 // The system's default printer, without a printer dialog: the page is written as a PDF
 // document on the printer's own paper and handed to its queue. The spooler is asked on a

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace tallimo;
@@ -69,6 +70,9 @@ frmGenerator& drukProducten()
 class TestPrintCups : public QObject {
     Q_OBJECT
 private slots:
+    // Jobs the printer keeps to cancel go to the test's own data folder, not the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void aSheetReachesTheDefaultPrinter()
     {
         const QString out = uitvoer();

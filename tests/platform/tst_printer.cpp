@@ -10,8 +10,10 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <mutex>
 
 using namespace tallimo;
 using test::printed;
@@ -81,10 +83,32 @@ int standInWaits()
     return get ? get() : -1;
 }
 
+// Reads or changes the stand-in scheduler while a spooler's threads may call it.
+template <typename Use>
+auto atScheduler(CupsStandIn& s, Use use)
+{
+    const auto get = reinterpret_cast<std::recursive_mutex* (*)()>(
+        QLibrary::resolve(QStringLiteral(TALLIMO_CUPS_STANDIN), "cupsStandInMutex"));
+    std::lock_guard lock(*get());
+    return use(s);
+}
+
+QList<int> cancelledBy(CupsStandIn& s)
+{
+    return atScheduler(s, [](CupsStandIn& s) { return QList<int>(s.cancelled.begin(), s.cancelled.end()); });
+}
+
+// The file where the spoolers of the tests keep the jobs still to cancel past their end.
+QString keptFile()
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("kept.json"));
+}
+
 // The real CUPS spooler with the stand-in library, giving up after a little while without an answer.
 std::unique_ptr<PrintSpooler> standInSpooler()
 {
-    return std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::milliseconds(300));
+    return std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::milliseconds(300), keptFile());
 }
 
 const PrintJob sheet{QStringLiteral("proef"), {11295, 7455}, [](QPainter& p) { p.drawText(QPointF(0, 300), QStringLiteral("Naam :")); }};
@@ -94,6 +118,9 @@ const PrintJob sheet{QStringLiteral("proef"), {11295, 7455}, [](QPainter& p) { p
 class TestPrinter : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { QFile::remove(keptFile()); }
+
     void pagePlan_data()
     {
         QTest::addColumn<QPageSize::PageSizeId>("paper");
@@ -262,6 +289,8 @@ private slots:
             QTest::newRow(name) << setup << int(outcome) << jobs << whole << cancelled << printedJobs;
         };
         row("taken", [](CupsStandIn&) {}, PrintResult::Printed, 1, true, {}, {1});
+        row("taken, its user's own hold (lpoptions) kept: it waits", [](CupsStandIn& s) { s.userHold = "night"; },
+            PrintResult::Printed, 1, true, {}, {});
         row("refused: job number 0", [](CupsStandIn& s) { s.refuses = true; }, PrintResult::Failed, 0, false, {}, {});
         row("connection lost before the reply", [](CupsStandIn& s) { s.losesReply = true; }, PrintResult::Failed, 1, true, {1}, {});
         row("the document refused", [](CupsStandIn& s) { s.refusesDocument = true; }, PrintResult::Failed, 1, true, {1}, {});
@@ -298,6 +327,8 @@ private slots:
         QCOMPARE(pdfPageSize(document).isValid() && document.trimmed().endsWith("%%EOF"), whole);
         QCOMPARE(QList<int>(s->cancelled.begin(), s->cancelled.end()), cancelled);
         QCOMPARE(s->handedOut, 0);
+        if (outcome == int(PrintResult::Printed)) // released to the hold its user chose, if any
+            QCOMPARE(s->jobs.back().hold, s->userHold.empty() ? "no-hold" : s->userHold);
         s->silentOnDocument = s->silentOnJobs = s->silentOnRelease = false;
         s->goOn();
         QCOMPARE(QList<int>(s->printed.begin(), s->printed.end()), printedJobs);
@@ -345,62 +376,141 @@ private slots:
         QCOMPARE(options.contains(QStringLiteral("landscape=")), landscape);
     }
 
-    // A job whose reply was lost with the scheduler itself is kept, to be cancelled at the next
-    // print once the scheduler is back (as it is then: `back`), but only while the scheduler
-    // still lists it as the program's job of that name. A job it no longer knows or that is
-    // another document by now is dropped: the end cancels nothing more. One the scheduler did
-    // not answer for is kept, and cancelled at the end.
-    void aLostJobIsCancelledOnlyWhileItIsTheSheets_data()
+    // A job made for a sheet told failed that the scheduler may still print is cancelled once
+    // the scheduler is back (as it is then: `back`): while the printer runs, without waiting for
+    // a print, or, when the printer ended first, at the first print of the next sitting. Only
+    // while the scheduler still lists it as the program's job of that name, and for a job kept
+    // by an earlier sitting, only while still held. A job it no longer knows or that is another
+    // document by now is dropped: the end cancels nothing more, and keeps nothing past it. One
+    // the scheduler did not answer for is kept, and cancelled at the end. The next sheet prints.
+    void aFailedJobIsCancelledOnlyWhileItIsTheSheets_data()
     {
+        QTest::addColumn<SchedulerSetup>("failure");
+        QTest::addColumn<bool>("nextSitting"); // the printer ends before the scheduler is back
         QTest::addColumn<SchedulerSetup>("back");
-        QTest::addColumn<QList<int>>("cancelledBack"); // at the next print
+        QTest::addColumn<QList<int>>("cancelledBack"); // before the next sheet has printed
+        QTest::addColumn<QList<int>>("printedJobs");   // once the scheduler goes on
         QTest::addColumn<QList<int>>("cancelledEnd");  // after the printer ends
-        const auto row = [](const char* name, SchedulerSetup back, QList<int> cancelledBack, QList<int> cancelledEnd) {
-            QTest::newRow(name) << back << cancelledBack << cancelledEnd;
+        const SchedulerSetup lost = [](CupsStandIn& s) { s.losesReply = s.goneWithReply = true; };
+        const auto row = [](const char* name, SchedulerSetup failure, bool nextSitting, SchedulerSetup back,
+                            QList<int> cancelledBack, QList<int> printedJobs, QList<int> cancelledEnd) {
+            QTest::newRow(name) << failure << nextSitting << back << cancelledBack << printedJobs << cancelledEnd;
         };
-        row("a lost job is cancelled when the scheduler is back", [](CupsStandIn&) {}, {1}, {1});
+        row("a lost job is cancelled when the scheduler is back", lost, false, [](CupsStandIn&) {}, {1}, {2}, {1});
         // Started again, the scheduler has forgotten job 1 and handed its number to another program.
-        row("the kept number now belongs to another program's job: no cancel",
-            [](CupsStandIn& s) { s.jobs = {{1, "brief.txt", s.user}}; }, {}, {});
-        row("the kept number now belongs to another user's sheet of the same name: no cancel",
-            [](CupsStandIn& s) { s.jobs = {{1, "proef", "buur"}}; }, {}, {});
-        row("the scheduler no longer knows the job: dropped", [](CupsStandIn& s) { s.jobs.clear(); }, {}, {});
-        row("no answer to the question for the jobs: kept, cancelled at the end",
-            [](CupsStandIn& s) { s.silentOnJobs = true; }, {}, {1});
+        row("the kept number now belongs to another program's job: no cancel", lost, false,
+            [](CupsStandIn& s) { s.jobs = {{1, "brief.txt", s.user}}; }, {}, {2}, {});
+        row("the kept number now belongs to another user's sheet of the same name: no cancel", lost, false,
+            [](CupsStandIn& s) { s.jobs = {{1, "proef", "buur"}}; }, {}, {2}, {});
+        row("the scheduler no longer knows the job: dropped", lost, false, [](CupsStandIn& s) { s.jobs.clear(); }, {},
+            {2}, {});
+        row("no answer to the question for the jobs: kept, cancelled at the end", lost, false,
+            [](CupsStandIn& s) { s.silentOnJobs = true; }, {}, {2}, {1});
         // Started again without its jobs, silent on the question for them, the scheduler gives
         // the kept number to the next sheet, which prints.
-        row("the kept number given to the next sheet: that sheet is never cancelled", [](CupsStandIn& s) {
+        row("the kept number given to the next sheet: that sheet is never cancelled", lost, false, [](CupsStandIn& s) {
             s.jobs.clear();
             s.numbering = 0;
             s.silentOnJobs = true;
-        }, {}, {});
-        row("the kept number now belongs to a later sheet of this user of the same name: no cancel",
-            [](CupsStandIn& s) { s.jobs = {{1, "proef", s.user, s.now + 60}}; }, {}, {});
+        }, {}, {1}, {});
+        row("the kept number now belongs to a later sheet of this user of the same name: no cancel", lost, false,
+            [](CupsStandIn& s) { s.jobs = {{1, "proef", s.user, s.now + 60}}; }, {}, {2}, {});
+        // Stopped as the release reached it, the scheduler carries it out when it goes on.
+        row("a release carried out after the failure was told: cancelled before the next print",
+            [](CupsStandIn& s) { s.silentOnRelease = s.silentOnJobs = true; }, false,
+            [](CupsStandIn& s) { s.carryOutReleases(); }, {1}, {2}, {1});
+        // The scheduler stopped with the document, the program ended, the scheduler went on; the
+        // user holds a sheet of the same name (lp -H).
+        const SchedulerSetup stalled = [](CupsStandIn& s) { s.silentOnDocument = s.silentOnJobs = true; };
+        const CupsStandIn::Job usersOwn{0, "proef", "kind", 1700000000, true, true, "indefinite"};
+        row("a job left held by an earlier sitting: cancelled at the next one's first print, not the user's held sheet",
+            stalled, true, [usersOwn](CupsStandIn& s) {
+                s.jobs.push_back(usersOwn);
+                s.jobs.back().id = ++s.numbering;
+            }, {1}, {3}, {1});
+        row("started again, the number of a job left held is the user's held sheet of that name now: no cancel", stalled,
+            true, [usersOwn](CupsStandIn& s) {
+                s.jobs = {usersOwn};
+                s.jobs.back().id = s.numbering = 1;
+                s.jobs.back().created = s.now + 60;
+            }, {}, {2}, {});
+        row("a job left held by an earlier sitting, released since: no cancel", stalled, true, [](CupsStandIn& s) {
+            s.jobs.front().held = false;
+        }, {}, {1, 2}, {});
     }
-    void aLostJobIsCancelledOnlyWhileItIsTheSheets()
+    void aFailedJobIsCancelledOnlyWhileItIsTheSheets()
     {
+        QFETCH(SchedulerSetup, failure);
+        QFETCH(bool, nextSitting);
         QFETCH(SchedulerSetup, back);
         QFETCH(QList<int>, cancelledBack);
+        QFETCH(QList<int>, printedJobs);
         QFETCH(QList<int>, cancelledEnd);
         CupsStandIn* s = freshStandIn();
         QVERIFY(s);
-        s->losesReply = s->goneWithReply = true;
-        {
-            SystemPrinter printer(standInSpooler());
-            QCOMPARE(printed(printer, sheet), PrintResult::Failed);
-            QVERIFY(s->cancelled.empty());
-            s->losesReply = false;
-            s->reachable = true;
-            back(*s);
-            const auto othersBefore = s->jobs.size();
-            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
-            QCOMPARE(QList<int>(s->cancelled.begin(), s->cancelled.end()), cancelledBack);
-            QCOMPARE(s->jobsMade, 2);
-            QCOMPARE(s->jobs.size(), othersBefore + 1 - cancelledBack.size()); // only ours goes
-            s->silentOnJobs = false;
+        failure(*s);
+        auto printer = std::make_unique<SystemPrinter>(standInSpooler());
+        QCOMPARE(printed(*printer, sheet), PrintResult::Failed);
+        QCOMPARE(cancelledBy(*s), QList<int>());
+        if (nextSitting) {
+            printer.reset();
+            QCOMPARE(readKeptJobs(keptFile()).size(), size_t(1));
         }
-        QCOMPARE(QList<int>(s->cancelled.begin(), s->cancelled.end()), cancelledEnd);
+        const auto othersBefore = atScheduler(*s, [&back](CupsStandIn& s) {
+            s.losesReply = s.silentOnDocument = s.silentOnRelease = s.silentOnJobs = false;
+            s.reachable = true;
+            back(s);
+            return s.jobs.size();
+        });
+        if (nextSitting)
+            printer = std::make_unique<SystemPrinter>(standInSpooler());
+        else
+            QTRY_COMPARE(cancelledBy(*s), cancelledBack);
+        QCOMPARE(printed(*printer, sheet), PrintResult::Printed);
+        QTRY_COMPARE(cancelledBy(*s), cancelledBack);
+        atScheduler(*s, [&](CupsStandIn& s) {
+            QCOMPARE(s.jobsMade, 2);
+            QCOMPARE(s.jobs.size(), othersBefore + 1 - cancelledBack.size()); // only ours goes
+            s.goOn();
+            QCOMPARE(QList<int>(s.printed.begin(), s.printed.end()), printedJobs);
+            s.silentOnJobs = false;
+        });
+        printer.reset();
+        QCOMPARE(cancelledBy(*s), cancelledEnd);
         QCOMPARE(s->handedOut, 0);
+        QVERIFY(readKeptJobs(keptFile()).empty());
+    }
+
+    // The list of jobs kept by an earlier sitting, however the file was left.
+    void aDamagedListIsEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // null: no file
+        QTest::addColumn<int>("jobs");
+        const QByteArray whole = R"({"queue":"Proef","job":7,"title":"proef","madeBy":1700000000})";
+        QTest::newRow("no file") << QByteArray() << 0;
+        QTest::newRow("empty") << QByteArray("") << 0;
+        QTest::newRow("not a list") << QByteArray("{}") << 0;
+        QTest::newRow("cut short") << "[" + whole + ",{\"queue\":\"Pr" << 0;
+        QTest::newRow("binary") << QByteArray("\\x00\\xff[\\x01", 5) << 0;
+        QTest::newRow("damaged entries beside a whole one")
+            << "[" + whole + R"(,{"queue":"Proef","job":"8","title":"proef","madeBy":1700000000},)"
+                   R"({"queue":"Proef","job":-1,"title":"proef","madeBy":1700000000},{"queue":"Proef","job":9,"title":"proef"},)"
+                   R"({"queue":"","job":10,"title":"proef","madeBy":1700000000},12,null])"
+            << 1;
+    }
+    void aDamagedListIsEmpty()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, jobs);
+        if (!file.isNull()) {
+            QFile out(keptFile());
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file);
+        }
+        const auto kept = readKeptJobs(keptFile());
+        QCOMPARE(int(kept.size()), jobs);
+        if (jobs)
+            QCOMPARE(kept[0], (CupsSpooler::MadeJob{"Proef", 7, "proef", 1700000000, true}));
     }
 
     // The program ends while a step waits for a scheduler that does not answer, the spooler's
@@ -427,7 +537,7 @@ private slots:
         QVERIFY(s);
         scheduler(*s);
         auto previous = installPrinter(std::make_unique<SystemPrinter>(
-            std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::minutes(1))));
+            std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::minutes(1), keptFile())));
         auto* receiver = new QObject;
         bool told = false;
         const int waits = standInWaits();

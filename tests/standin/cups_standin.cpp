@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 struct _http_s {
@@ -40,20 +41,25 @@ struct _cups_dinfo_s {
 namespace {
 
 CupsStandIn scheduler;
+// Held by every call that reads or changes the scheduler, and by a test that does so while a
+// spooler's threads may call; let go of while a call waits.
+std::recursive_mutex schedulerMutex;
+using Lock = std::unique_lock<std::recursive_mutex>;
 thread_local ipp_status_t lastStatus = IPP_STATUS_OK; // libcups keeps it for each thread
 std::atomic<int> waits = 0;
 
 // Waits for an answer that never comes, as libcups does: asks the connection's callback after
 // every wait until it gives up. Without a callback libcups waits a minute, and so does this.
-void waitInVain(http_t* http)
+void waitInVain(http_t* http, Lock& lock)
 {
     ++waits;
-    if (!http->waitOn) {
+    lock.unlock();
+    if (!http->waitOn)
         std::this_thread::sleep_for(std::chrono::minutes(1));
-        return;
-    }
-    while (http->waitOn(http, http->data))
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    else
+        while (http->waitOn(http, http->data))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    lock.lock();
 }
 
 // The papers the printer knows, in hundredths of a millimetre.
@@ -119,6 +125,8 @@ extern "C" {
 
 CupsStandIn* cupsStandIn() { return &scheduler; }
 
+std::recursive_mutex* cupsStandInMutex() { return &schedulerMutex; }
+
 int cupsStandInWaits() { return waits; }
 
 const char* cupsServer() { return "/stand-in/cups.sock"; }
@@ -131,11 +139,14 @@ ipp_status_t cupsLastError() { return lastStatus; }
 
 http_t* httpConnect2(const char*, int, http_addrlist_t*, int, http_encryption_t, int, int msec, int* cancel)
 {
+    Lock lock(schedulerMutex);
     if (scheduler.silentOnConnect) { // as libcups: gives up after msec, or when *cancel is set
         ++waits;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(msec);
+        lock.unlock();
         while (!(cancel && std::atomic_ref<int>(*cancel).load()) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lock.lock();
         lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         return nullptr;
     }
@@ -155,6 +166,7 @@ void httpSetTimeout(http_t* http, double, http_timeout_cb_t cb, void* user_data)
 
 void httpClose(http_t* http)
 {
+    Lock lock(schedulerMutex);
     if (http)
         --scheduler.handedOut;
     delete http;
@@ -162,8 +174,9 @@ void httpClose(http_t* http)
 
 cups_dest_t* cupsGetNamedDest(http_t* http, const char* name, const char* instance)
 {
+    Lock lock(schedulerMutex);
     if (scheduler.silentOnLookup) {
-        waitInVain(http);
+        waitInVain(http, lock);
         lastStatus = IPP_STATUS_ERROR_NOT_FOUND; // libcups's "No default destination" after a timeout too
         return nullptr;
     }
@@ -177,6 +190,8 @@ cups_dest_t* cupsGetNamedDest(http_t* http, const char* name, const char* instan
     dest->num_options = cupsAddOption("printer-info", "Proef", 0, &dest->options);
     if (!scheduler.userMedia.empty())
         dest->num_options = cupsAddOption("media", scheduler.userMedia.c_str(), dest->num_options, &dest->options);
+    if (!scheduler.userHold.empty())
+        dest->num_options = cupsAddOption("job-hold-until", scheduler.userHold.c_str(), dest->num_options, &dest->options);
     ++scheduler.handedOut;
     lastStatus = IPP_STATUS_OK;
     return dest;
@@ -184,6 +199,7 @@ cups_dest_t* cupsGetNamedDest(http_t* http, const char* name, const char* instan
 
 void cupsFreeDests(int num_dests, cups_dest_t* dests)
 {
+    Lock lock(schedulerMutex);
     for (int i = 0; i < num_dests; ++i) {
         free(dests[i].name);
         free(dests[i].instance);
@@ -195,12 +211,14 @@ void cupsFreeDests(int num_dests, cups_dest_t* dests)
 
 cups_dinfo_t* cupsCopyDestInfo(http_t*, cups_dest_t*)
 {
+    Lock lock(schedulerMutex);
     ++scheduler.handedOut;
     return new _cups_dinfo_s{mediaColDefault()};
 }
 
 void cupsFreeDestInfo(cups_dinfo_t* dinfo)
 {
+    Lock lock(schedulerMutex);
     if (dinfo)
         --scheduler.handedOut;
     delete dinfo;
@@ -225,6 +243,7 @@ int ippGetInteger(ipp_attribute_t* attr, int element) { return attr && element =
 
 int cupsGetDestMediaByName(http_t*, cups_dest_t*, cups_dinfo_t*, const char* media, unsigned, cups_size_t* size)
 {
+    Lock lock(schedulerMutex);
     const Paper* paper = paperNamed(media);
     if (!paper)
         return 0;
@@ -264,6 +283,7 @@ void cupsFreeOptions(int num_options, cups_option_t* options)
 ipp_status_t cupsCreateDestJob(http_t* http, cups_dest_t*, cups_dinfo_t*, int* job_id, const char* title, int num_options,
                                cups_option_t* options)
 {
+    Lock lock(schedulerMutex);
     scheduler.options.clear();
     for (int i = 0; i < num_options; ++i)
         scheduler.options += std::string(options[i].name) + "=" + options[i].value + " ";
@@ -272,7 +292,10 @@ ipp_status_t cupsCreateDestJob(http_t* http, cups_dest_t*, cups_dinfo_t*, int* j
     if (*job_id) {
         ++scheduler.jobsMade;
         const char* hold = cupsGetOption("job-hold-until", num_options, options);
-        scheduler.jobs.push_back({*job_id, title, scheduler.user, scheduler.now, hold && std::strcmp(hold, "no-hold") != 0});
+        CupsStandIn::Job job{*job_id, title, scheduler.user, scheduler.now};
+        job.hold = hold ? hold : "no-hold";
+        job.held = job.hold != "no-hold";
+        scheduler.jobs.push_back(job);
     }
     dateReply(http);
     lastStatus = scheduler.refuses ? IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS : IPP_STATUS_OK;
@@ -282,12 +305,14 @@ ipp_status_t cupsCreateDestJob(http_t* http, cups_dest_t*, cups_dinfo_t*, int* j
 http_status_t cupsStartDestDocument(http_t* http, cups_dest_t*, cups_dinfo_t*, int job_id, const char*, const char* format, int,
                                     cups_option_t*, int)
 {
+    Lock lock(schedulerMutex);
     http->job = job_id;
     return std::strcmp(format, CUPS_FORMAT_PDF) == 0 ? HTTP_STATUS_CONTINUE : HTTP_STATUS_ERROR;
 }
 
 http_status_t cupsWriteRequestData(http_t*, const char* buffer, size_t length)
 {
+    Lock lock(schedulerMutex);
     scheduler.document.append(buffer, length);
     return HTTP_STATUS_CONTINUE;
 }
@@ -295,6 +320,7 @@ http_status_t cupsWriteRequestData(http_t*, const char* buffer, size_t length)
 // The scheduler takes the document whole, unless it refuses it, whether or not its reply arrives.
 ipp_t* cupsGetResponse(http_t* http, const char*)
 {
+    Lock lock(schedulerMutex);
     if (CupsStandIn::Job* job = jobNumbered(http->job))
         job->whole = !scheduler.refusesDocument;
     if (scheduler.losesReply) { // the last status stays as the job's creation left it
@@ -303,7 +329,7 @@ ipp_t* cupsGetResponse(http_t* http, const char*)
         return nullptr;
     }
     if (scheduler.silentOnDocument) {
-        waitInVain(http);
+        waitInVain(http, lock);
         return nullptr;
     }
     ++scheduler.handedOut;
@@ -315,6 +341,7 @@ ipp_status_t ippGetStatusCode(ipp_t* ipp) { return ipp ? ipp->status : IPP_STATU
 
 void ippDelete(ipp_t* ipp)
 {
+    Lock lock(schedulerMutex);
     if (ipp)
         --scheduler.handedOut;
     delete ipp;
@@ -323,9 +350,10 @@ void ippDelete(ipp_t* ipp)
 // The active jobs of the queue; only the user's own with `myjobs`.
 int cupsGetJobs2(http_t* http, cups_job_t** jobs, const char* name, int myjobs, int whichjobs)
 {
+    Lock lock(schedulerMutex);
     *jobs = nullptr;
     if (scheduler.silentOnJobs) {
-        waitInVain(http);
+        waitInVain(http, lock);
         lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         return -1;
     }
@@ -348,6 +376,7 @@ int cupsGetJobs2(http_t* http, cups_job_t** jobs, const char* name, int myjobs, 
 
 void cupsFreeJobs(int num_jobs, cups_job_t* jobs)
 {
+    Lock lock(schedulerMutex);
     for (int i = 0; i < num_jobs; ++i) {
         free(jobs[i].dest);
         free(jobs[i].title);
@@ -362,6 +391,7 @@ void cupsFreeJobs(int num_jobs, cups_job_t* jobs)
 // Every cancel is recorded; a job that is not in the list is not found.
 ipp_status_t cupsCancelJob2(http_t*, const char*, int job_id, int)
 {
+    Lock lock(schedulerMutex);
     scheduler.cancelled.push_back(job_id);
     const auto job = std::find_if(scheduler.jobs.begin(), scheduler.jobs.end(),
                                   [job_id](const CupsStandIn::Job& j) { return j.id == job_id; });
@@ -392,6 +422,7 @@ time_t httpGetDateTime(const char* s)
 
 ipp_t* ippNewRequest(ipp_op_t op)
 {
+    Lock lock(schedulerMutex);
     ++scheduler.handedOut;
     auto* request = new _ipp_s;
     request->operation = op;
@@ -409,10 +440,14 @@ ipp_attribute_t* ippAddString(ipp_t* ipp, ipp_tag_t, ipp_tag_t, const char* name
 // is freed, as libcups does.
 ipp_t* cupsDoRequest(http_t* http, ipp_t* request, const char*)
 {
+    Lock lock(schedulerMutex);
     const std::unique_ptr<_ipp_s> taken(request);
     --scheduler.handedOut;
     if (scheduler.silentOnRelease) {
-        waitInVain(http);
+        const std::string uri = textOf(request, "job-uri"), prefix = "ipp://localhost/jobs/";
+        if (uri.rfind(prefix, 0) == 0)
+            scheduler.releasesBegun.emplace_back(std::atoi(uri.c_str() + prefix.size()), textOf(request, "job-hold-until"));
+        waitInVain(http, lock);
         lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         return nullptr;
     }
@@ -427,6 +462,7 @@ ipp_t* cupsDoRequest(http_t* http, ipp_t* request, const char*)
         lastStatus = IPP_STATUS_ERROR_NOT_AUTHORIZED;
     else {
         job->held = hold != "no-hold";
+        job->hold = hold;
         lastStatus = IPP_STATUS_OK;
     }
     dateReply(http);

@@ -6,7 +6,9 @@
 // test sets it up before a job (*cupsStandIn() = {} starts afresh) and reads it afterwards.
 #include <algorithm>
 #include <ctime>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CupsStandIn {
@@ -18,6 +20,7 @@ struct CupsStandIn {
         std::time_t created = 0; // on the scheduler's clock
         bool held = false;       // held until released: it does not print
         bool whole = false;      // the scheduler has its whole document
+        std::string hold = "no-hold"; // its job-hold-until: as made, or as the last release set it
     };
 
     // The scheduler, as the test sets it.
@@ -25,6 +28,7 @@ struct CupsStandIn {
     bool hasDefault = true;                 // "Proef" is the default queue
     std::string media = "iso_a4_210x297mm"; // the printer's paper: A4, Letter, A5 or A3 (PWG names)
     std::string userMedia;                  // the papers its user chose for the queue (lpoptions); empty: none
+    std::string userHold;                   // the hold its user chose for the queue's jobs (lpoptions); empty: none
     int left = 0, top = 0, right = 0, bottom = 0; // the paper's margins, in hundredths of a millimetre
     bool silentOnLookup = false;            // no answer to the question for the default queue
     bool refuses = false;                   // the queue refuses the job: job number 0
@@ -34,7 +38,8 @@ struct CupsStandIn {
     bool silentOnDocument = false;          // no answer after the document
     bool silentOnConnect = false;           // a connection is never made (until the caller gives up)
     bool silentOnJobs = false;              // no answer to the question for the active jobs
-    bool silentOnRelease = false;           // no answer to the release of a held job (and it stays held)
+    bool silentOnRelease = false;           // no answer to the release of a held job (and it stays held,
+                                            // unless carryOutReleases())
     std::time_t now = 1700000000;           // the scheduler's clock: its jobs' creation, its replies' date
     int numbering = 0;                      // the number last given to a job (0 after a restart that forgot its jobs)
     std::string user = "kind";              // the user the program prints as: the owner of its jobs
@@ -48,6 +53,19 @@ struct CupsStandIn {
     std::vector<int> cancelled;             // the jobs cancelled, in order
     std::vector<int> printed;               // the jobs printed, in order (by goOn())
     int handedOut = 0;                      // connections, destinations, informations, requests and replies not given back
+    std::vector<std::pair<int, std::string>> releasesBegun; // releases it got no further with: job, hold
+
+    // The scheduler carries out the releases it had begun when it stopped.
+    void carryOutReleases()
+    {
+        for (const auto& [id, hold] : releasesBegun)
+            for (Job& job : jobs)
+                if (job.id == id) {
+                    job.hold = hold;
+                    job.held = hold != "no-hold";
+                }
+        releasesBegun.clear();
+    }
 
     // The scheduler goes on (as it does by itself after a stop): every job that holds its whole
     // document and is not held prints, and leaves the active jobs.
@@ -61,6 +79,9 @@ struct CupsStandIn {
 };
 
 extern "C" CupsStandIn* cupsStandIn();
+// Held by each call of the library: a test holds it to read or change the scheduler while a
+// spooler's threads may call.
+extern "C" std::recursive_mutex* cupsStandInMutex();
 // How many times a call has begun to wait for an answer that does not come, so far (never reset:
 // it may change on a spooler's thread while a test reads it).
 extern "C" int cupsStandInWaits();
