@@ -176,12 +176,13 @@ void keyUp(qint64 key, qint64 stamp)
     if (it == keys.end())
         return;
     KeyTrail& k = it->second;
-    if (stamp && std::find(k.releases.begin(), k.releases.end(), stamp) != k.releases.end())
-        return; // told before
-    if (stamp)
+    if (stamp) { // one without a stamp can't be told again
+        if (std::find(k.releases.begin(), k.releases.end(), stamp) != k.releases.end())
+            return; // told before
         k.releases.push_back(stamp);
-    if (k.releases.size() > stampsKept)
-        k.releases.pop_front();
+        if (k.releases.size() > stampsKept)
+            k.releases.pop_front();
+    }
     k.released = stamp;
 }
 

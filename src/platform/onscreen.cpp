@@ -52,9 +52,9 @@ public:
         if (!waiting_.count(w))
             connect(w, &QObject::destroyed, this, [this, w] { waiting_.erase(w); });
         waiting_[w] = {std::move(seen), false};
-        FormTimer* bound = w->findChild<FormTimer*>(QStringLiteral("TimerNietGezien"), Qt::FindDirectChildrenOnly);
+        FormTimer* bound = boundOf(w);
         if (!bound) {
-            bound = new FormTimer(QStringLiteral("TimerNietGezien"), unseenFor, false, w);
+            bound = new FormTimer(boundName, unseenFor, false, w);
             connect(bound, &FormTimer::tick, this, [this, w] {
                 if (const auto it = waiting_.find(w); it != waiting_.end())
                     done(it)();
@@ -116,11 +116,15 @@ private:
         QWidget* w = it->first;
         std::function<void()> call = std::move(it->second.seen);
         disconnect(w, &QObject::destroyed, this, nullptr);
-        if (auto* bound = w->findChild<FormTimer*>(QStringLiteral("TimerNietGezien"), Qt::FindDirectChildrenOnly))
+        if (FormTimer* bound = boundOf(w))
             bound->setEnabled(false);
         waiting_.erase(it);
         return call;
     }
+
+    // The timer after which the control `w` counts as seen, once it was asked for.
+    static FormTimer* boundOf(const QWidget* w) { return w->findChild<FormTimer*>(boundName, Qt::FindDirectChildrenOnly); }
+    static inline const QString boundName = QStringLiteral("TimerNietGezien");
 
     Waitlist waiting_;
     std::set<const QWidget*> painting_; // the windows whose paint is under way

@@ -114,7 +114,14 @@ void stopAtFaults()
 
 namespace {
 constexpr quint8 keyboardEvents = 85; // the response type of the fake extension's events
+
+// An event of the X server, to the program's filters of X events.
+void fromXServer(void* event)
+{
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
 }
+} // namespace
 
 bool FakeKeyboard::present()
 {
@@ -145,8 +152,7 @@ void FakeKeyboard::tellChange()
     xcb_xkb_controls_notify_event_t e{};
     e.response_type = keyboardEvents;
     e.xkbType = XCB_XKB_CONTROLS_NOTIFY;
-    qintptr result = 0;
-    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &result);
+    fromXServer(&e);
 }
 
 void xKey(bool press, quint32 code, quint32 stamp)
@@ -155,8 +161,7 @@ void xKey(bool press, quint32 code, quint32 stamp)
     e.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
     e.detail = xcb_keycode_t(code);
     e.time = stamp;
-    qintptr result = 0;
-    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &result);
+    fromXServer(&e);
 }
 
 NotedFaults::NotedFaults()
