@@ -6,10 +6,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputEvent>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <xcb/xcb.h>
 // The XKB header names a member `explicit`, which C++ reserves.
@@ -45,14 +48,11 @@ std::deque<Lead> leads;
 // second, so a press that comes later than this after the last one is a new press, also where
 // the release between them was lost.
 constexpr qint64 repeatsWithin = 2000;
-// The X server repeats a held key on a timer of its own, which a busy computer may run a
-// little late: a press this much later than its repeat was due is still that repeat.
-constexpr qint64 repeatLateBy = 150;
 
 RepeatsTold told = RepeatsTold::ByGuess;
-KeyRepeat serverRepeat;                     // as the server told it last
-KeyboardExtension* extension = nullptr;     // the server's keyboard extension, when it tells the repeats
-std::optional<quint8> extensionEventType;   // the response type of its events
+KeyboardServer* server = nullptr; // the X server's keyboard, when it tells the repeats
+std::set<quint32> focusTellsKeys; // the windows whose focus the server follows with the keys down
+bool keysDue = false;             // the focus came to such a window: the keys down come next
 
 // What the window system told of one key. A window system may repeat a held key as presses
 // alone, or as a release and a press with one same stamp, which a busy program can't tell
@@ -64,15 +64,20 @@ struct KeyTrail {
         qint64 stamp;
         bool repeat;
     };
-    std::deque<Press> presses;      // the last ones with a stamp, the newest last
-    std::deque<qint64> releases;    // the stamps of the last releases
-    qint64 made = 0;                // when the newest was made
-    std::optional<qint64> released; // the stamp of its release, once that came
-    bool lastRepeat = false;        // the verdict on the last press, also one without a stamp
-    bool onButton = false;          // it went down on a button
+    std::deque<Press> presses;   // the last ones with a stamp, the newest last
+    std::deque<qint64> releases; // the stamps of the last releases
+    qint64 made = 0;             // when the newest was made
+    // The stamp of the release of its last press, once that came (0: the key is up, the stamp
+    // not known); nothing while it is held down.
+    std::optional<qint64> released = 0;
+    bool lastRepeat = false; // the verdict on the last press, also one without a stamp
+    bool onButton = false;   // it went down on a button
 };
 std::map<qint64, KeyTrail> keys;
-constexpr std::size_t stampsKept = 32;
+// The presses kept of a key: the repeats make way first, so that a press keeps its verdict for
+// Qt's copy of it however many repeats a busy program finds queued behind it.
+constexpr std::size_t pressesKept = 256;
+constexpr std::size_t releasesKept = 32;
 
 // The key being handled, for the access key it gives.
 std::optional<qint64> keyMadeAt;
@@ -119,19 +124,6 @@ qint64 madeAtStamp(qint64 stamp)
     return stamp && lead ? std::min(stamp - *lead, own()) : own();
 }
 
-// Whether the X server repeated the key `key` of the trail `k` at `stamp`: it was not
-// released since its last press, and the server repeats it, its delay after the press or its
-// interval after the last repeat.
-bool serverRepeated(const KeyTrail& k, qint64 key, qint64 stamp)
-{
-    if (k.presses.empty() || k.released || !serverRepeat.on || key < 0 || key >= qint64(serverRepeat.keys.size())
-        || !serverRepeat.keys[std::size_t(key)])
-        return false;
-    const KeyTrail::Press& last = k.presses.back();
-    const quint32 since = quint32(stamp) - quint32(last.stamp); // the server's counter wraps after 49 days
-    return since <= quint32((last.repeat ? serverRepeat.interval : serverRepeat.delay) + repeatLateBy);
-}
-
 // The guess: the key of the trail `k` was not released since its last press (or the release
 // came with this press's stamp), a moment before.
 bool guessedRepeat(const KeyTrail& k, qint64 stamp, qint64 made)
@@ -140,19 +132,29 @@ bool guessedRepeat(const KeyTrail& k, qint64 stamp, qint64 made)
     return !k.presses.empty() && stillDown && made - k.made < repeatsWithin;
 }
 
-// The key `key` of the trail `k` went down: whether this press is a repeat of the key held
-// down. A press without a stamp was sent by another program: a press of its own.
-bool keyDown(KeyTrail& k, qint64 key, qint64 stamp, qint64 made)
+// Keeps the verdict on a press; of too many, the oldest repeat goes (the oldest press, where
+// none was a repeat).
+void remember(KeyTrail& k, KeyTrail::Press press)
+{
+    k.presses.push_back(press);
+    if (k.presses.size() <= pressesKept)
+        return;
+    const auto repeat = std::find_if(k.presses.begin(), std::prev(k.presses.end()), [](const KeyTrail::Press& p) { return p.repeat; });
+    k.presses.erase(repeat != std::prev(k.presses.end()) ? repeat : k.presses.begin());
+}
+
+// The key of the trail `k` went down: whether this press is a repeat of the key held down (on
+// X: the server told no release since its last press). A press without a stamp was sent by
+// another program: a press of its own, which leaves the key as it was.
+bool keyDown(KeyTrail& k, qint64 stamp, qint64 made)
 {
     if (!stamp)
         return k.lastRepeat = false;
     for (const KeyTrail::Press& p : k.presses)
         if (p.stamp == stamp)
             return p.repeat;
-    const bool repeat = told == RepeatsTold::ByServer ? serverRepeated(k, key, stamp) : guessedRepeat(k, stamp, made);
-    k.presses.push_back({stamp, repeat});
-    if (k.presses.size() > stampsKept)
-        k.presses.pop_front();
+    const bool repeat = told == RepeatsTold::ByServer ? !k.released : guessedRepeat(k, stamp, made);
+    remember(k, {stamp, repeat});
     k.made = made;
     k.released.reset();
     return k.lastRepeat = repeat;
@@ -169,30 +171,40 @@ bool toldRepeat(const KeyTrail& k, qint64 stamp)
     return k.lastRepeat;
 }
 
-// The key `key` came up.
+// The key `key` came up. A release without a stamp was sent by another program: the key
+// may well be held still.
 void keyUp(qint64 key, qint64 stamp)
 {
     const auto it = keys.find(key);
-    if (it == keys.end())
+    if (it == keys.end() || !stamp)
         return;
     KeyTrail& k = it->second;
-    if (stamp) { // one without a stamp can't be told again
-        if (std::find(k.releases.begin(), k.releases.end(), stamp) != k.releases.end())
-            return; // told before
-        k.releases.push_back(stamp);
-        if (k.releases.size() > stampsKept)
-            k.releases.pop_front();
-    }
+    if (std::find(k.releases.begin(), k.releases.end(), stamp) != k.releases.end())
+        return; // told before
+    k.releases.push_back(stamp);
+    if (k.releases.size() > releasesKept)
+        k.releases.pop_front();
     k.released = stamp;
 }
 
-// Learns the keyboard's repeat anew from the server's extension.
-void learnRepeat()
+// The server told the keys down as the focus came to a window of ours: a key let go of while
+// the focus was away is up, and one held meanwhile is held, whatever went before.
+void keysAre(const KeysDown& down)
 {
-    if (!extension)
-        return;
-    if (const std::optional<KeyRepeat> r = extension->repeat())
-        serverRepeat = *r;
+    for (std::size_t code = 0; code < down.size(); ++code) {
+        if (down[code])
+            keys[qint64(code)].released.reset();
+        else if (const auto it = keys.find(qint64(code)); it != keys.end() && !it->second.released)
+            it->second.released = 0;
+    }
+}
+
+// Asks the server which keys are down, where no event tells them.
+void askKeysDown()
+{
+    if (server)
+        if (const std::optional<KeysDown> down = server->keysDown())
+            keysAre(*down);
 }
 
 bool isPressOrKey(QEvent::Type t)
@@ -238,7 +250,7 @@ void observe(const QObject* receiver, const QInputEvent* e)
         case RepeatsTold::ByGuess:
             if (stamp) {
                 KeyTrail& trail = keys[keyOf(k)];
-                keyRepeats = keyDown(trail, keyOf(k), stamp, *keyMadeAt) || keyRepeats;
+                keyRepeats = keyDown(trail, stamp, *keyMadeAt) || keyRepeats;
                 keyHandled = &trail;
             }
             break;
@@ -282,6 +294,22 @@ bool repeatPresses(const QObject* receiver, const QEvent* e)
     }
 }
 
+// A window of ours was made or is going: the server is asked to tell the keys down whenever
+// the focus comes to it.
+void followFocus(QObject* receiver, const QEvent* e)
+{
+    const auto* window = qobject_cast<QWindow*>(receiver);
+    if (!window || !server)
+        return;
+    const auto id = quint32(window->winId());
+    if (static_cast<const QPlatformSurfaceEvent*>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
+        if (server->tellKeysOnFocus(id))
+            focusTellsKeys.insert(id);
+    } else {
+        focusTellsKeys.erase(id);
+    }
+}
+
 class InputWatch : public QObject {
 public:
     using QObject::QObject;
@@ -289,6 +317,8 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override
     {
+        if (e->type() == QEvent::PlatformSurface)
+            followFocus(receiver, e);
         if (isPressOrKey(e->type()))
             observe(receiver, static_cast<const QInputEvent*>(e));
         return altTypes(e) || repeatPresses(receiver, e);
@@ -304,18 +334,13 @@ public:
     {
         if (type != "xcb_generic_event_t")
             return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        const quint8 responseType = e->response_type & 0x7f;
-        if (extensionEventType && responseType == *extensionEventType) {
-            const quint8 xkbType = static_cast<const xcb_xkb_controls_notify_event_t*>(message)->xkbType;
-            if (xkbType == XCB_XKB_CONTROLS_NOTIFY || xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY)
-                learnRepeat();
-            return false;
-        }
+        const quint8 responseType = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
+        if (std::exchange(keysDue, false) && responseType != XCB_KEYMAP_NOTIFY)
+            askKeysDown(); // the window no longer has the server tell them
         switch (responseType) {
         case XCB_KEY_PRESS: {
             const auto* k = static_cast<const xcb_key_press_event_t*>(message);
-            keyDown(keys[k->detail], k->detail, k->time, madeAtStamp(k->time));
+            keyDown(keys[k->detail], k->time, madeAtStamp(k->time));
             break;
         }
         case XCB_KEY_RELEASE: {
@@ -323,14 +348,32 @@ public:
             keyUp(k->detail, k->time);
             break;
         }
+        case XCB_FOCUS_IN:
+            if (told == RepeatsTold::ByServer) {
+                if (focusTellsKeys.count(static_cast<const xcb_focus_in_event_t*>(message)->event))
+                    keysDue = true;
+                else
+                    askKeysDown();
+            }
+            break;
+        case XCB_KEYMAP_NOTIFY:
+            if (told == RepeatsTold::ByServer) {
+                // Key codes from 8 on: the first byte of the keys, codes 0 to 7, is left out.
+                const auto* k = static_cast<const xcb_keymap_notify_event_t*>(message);
+                KeysDown down;
+                for (std::size_t code = 8; code < down.size(); ++code)
+                    down[code] = k->keys[code / 8 - 1] & (1 << (code % 8));
+                keysAre(down);
+            }
+            break;
         default: break;
         }
         return false;
     }
 };
 
-// The keyboard extension of the X server that the program runs on.
-class XServerKeyboard final : public KeyboardExtension {
+// The keyboard of the X server that the program runs on.
+class XServerKeyboard final : public KeyboardServer {
 public:
     explicit XServerKeyboard(xcb_connection_t* c) : c_(c) {}
 
@@ -352,26 +395,29 @@ public:
         return granted;
     }
 
-    std::optional<KeyRepeat> repeat() override
+    // The window's events for this program, and the keys down after each focus.
+    bool tellKeysOnFocus(quint32 window) override
     {
-        xcb_xkb_get_controls_reply_t* r = xcb_xkb_get_controls_reply(c_, xcb_xkb_get_controls(c_, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+        xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr);
         if (!r)
-            return std::nullopt;
-        KeyRepeat k;
-        k.on = r->enabledControls & XCB_XKB_BOOL_CTRL_REPEAT_KEYS;
-        k.delay = r->repeatDelay;
-        k.interval = r->repeatInterval;
-        for (std::size_t code = 0; code < k.keys.size(); ++code)
-            k.keys[code] = r->perKeyRepeat[code / 8] & (1 << (code % 8));
+            return false;
+        const uint32_t mask = r->your_event_mask | XCB_EVENT_MASK_KEYMAP_STATE;
         free(r);
-        return k;
+        xcb_generic_error_t* error = xcb_request_check(c_, xcb_change_window_attributes_checked(c_, window, XCB_CW_EVENT_MASK, &mask));
+        free(error);
+        return !error;
     }
 
-    quint8 followRepeat() override
+    std::optional<KeysDown> keysDown() override
     {
-        const uint16_t controls = XCB_XKB_EVENT_TYPE_CONTROLS_NOTIFY;
-        xcb_xkb_select_events(c_, XCB_XKB_ID_USE_CORE_KBD, controls, 0, controls, 0, 0, nullptr);
-        return xcb_get_extension_data(c_, &xcb_xkb_id)->first_event;
+        xcb_query_keymap_reply_t* r = xcb_query_keymap_reply(c_, xcb_query_keymap(c_), nullptr);
+        if (!r)
+            return std::nullopt;
+        KeysDown down;
+        for (std::size_t code = 0; code < down.size(); ++code)
+            down[code] = r->keys[code / 8] & (1 << (code % 8));
+        free(r);
+        return down;
     }
 
 private:
@@ -403,9 +449,9 @@ void InputClock::setScripted(bool scripted)
         keyRepeats = false;
         keys.clear();
         told = RepeatsTold::ByGuess;
-        extension = nullptr;
-        extensionEventType.reset();
-        serverRepeat = KeyRepeat();
+        server = nullptr;
+        focusTellsKeys.clear();
+        keysDue = false;
     }
     scriptedMode = scripted;
 }
@@ -429,23 +475,17 @@ void watchInput()
     }
 }
 
-RepeatsTold judgeRepeatsBy(KeyboardExtension& x)
+RepeatsTold judgeRepeatsBy(KeyboardServer& x)
 {
     told = RepeatsTold::ByGuess;
-    extension = nullptr;
-    extensionEventType.reset();
+    server = nullptr;
+    focusTellsKeys.clear();
+    keysDue = false;
     keyHandled = nullptr;
     keys.clear();
     if (!x.present() || !x.repeatAsPressesAlone())
         return told;
-    extensionEventType = x.followRepeat(); // before the question, so that no change is missed
-    const std::optional<KeyRepeat> r = x.repeat();
-    if (!r) {
-        extensionEventType.reset();
-        return told;
-    }
-    extension = &x;
-    serverRepeat = *r;
+    server = &x;
     return told = RepeatsTold::ByServer;
 }
 

@@ -14,18 +14,18 @@
 // - On X the keys are read where the X server tells them, before Qt does (Qt passes over a
 //   key meant for a window that a message box blocks, or for a window that is gone), and the
 //   server is asked to repeat a held key as presses alone, so that a button that Space holds
-//   down acts once, on the real release. Its keyboard extension (XKB) tells when it repeats:
-//   the first repeat its delay after the press, the next ones its interval after each other,
-//   only for the keys that repeat. A press of a key not released since its last press is a
-//   repeat when it comes within that time of the last press, by the server's own stamps (a
-//   busy program reads them late, but they stay as they were made). Qt's copies of a key
-//   take the verdict of the X server's press with their stamp, or, without a stamp (a copy
-//   re-sent by the accessibility bridge), of the key's last press. A key sent by another
-//   program without a stamp is never a repeat.
-// - Where the window system tells neither (an X server without that extension, a platform
-//   that flags no repeat), a press of a key that was not released since its last press, a
-//   moment before, is a repeat, also when the window system repeats a held key as a release
-//   and a press with one stamp. On Wayland Qt flags the repeats itself.
+//   down acts once, on the real release. The server sends a key's release to the window that
+//   has the keyboard focus: while the focus is in a window of ours, no release is missed, and
+//   a press of a key whose release was not seen is a repeat, however late a busy server or
+//   program makes it. A release goes elsewhere only while the focus is away (another
+//   program's window, none for the moment after a box's window is gone, a keyboard grab of
+//   another program); whenever the focus comes back to a window of ours, the server tells
+//   which keys are down: a key that is up was let go of, and its next press is a press; a key
+//   still down is still held, and its presses are repeats. Qt's copies of a key take the
+//   verdict of the X server's press with their stamp, however many repeats came after it, or,
+//   without a stamp (a copy re-sent by the accessibility bridge), of the key's last press. A
+//   key sent by another program without a stamp is a press of its own, and neither it nor
+//   such a release changes whether the key is held.
 //
 // The time of the input, by which a press on a button is judged against the moment the
 // button appeared (sharedspot.h). Every mouse and key event carries the time it was made: a
@@ -75,40 +75,36 @@ public:
 // of Alt, held keys), from the first call on (each screen's build calls it; once is enough).
 void watchInput();
 
-// How the keyboard repeats a held key, as the X server's keyboard extension tells it.
-struct KeyRepeat {
-    bool on = true;        // held keys repeat at all
-    qint64 delay = 660;    // ms from a press to its first repeat
-    qint64 interval = 40;  // ms from one repeat to the next
-    std::bitset<256> keys; // by key code: the keys that repeat
-};
+// The keys down, by X key code.
+using KeysDown = std::bitset<256>;
 
-// The X server's keyboard extension, as far as the rule of held keys asks it. The program
-// talks with the X server it runs on; tests install a double.
-class KeyboardExtension {
+// The X server's keyboard, as far as the rule of held keys asks it. The program talks with
+// the X server it runs on; tests install a double.
+class KeyboardServer {
 public:
-    virtual ~KeyboardExtension() = default;
-    // Whether the server has the extension. Asked first: the connection to a server that
-    // lacks it ends at the first request made of it.
+    virtual ~KeyboardServer() = default;
+    // Whether the server has its keyboard extension (XKB). Asked first: the connection to a
+    // server that lacks it ends at the first request made of it.
     virtual bool present() = 0;
     // Asks the server to repeat a held key as presses alone; true when it does.
     virtual bool repeatAsPressesAlone() = 0;
-    // How the keyboard repeats now; nothing when the server does not tell.
-    virtual std::optional<KeyRepeat> repeat() = 0;
-    // Asks the server to tell when that changes; the response type of the extension's events.
-    virtual quint8 followRepeat() = 0;
+    // Asks the server to tell the keys down whenever the window `window` gets the focus (an
+    // event right after the focus's, so that nothing comes between); true when it will.
+    virtual bool tellKeysOnFocus(quint32 window) = 0;
+    // The keys down now; nothing when the server does not tell.
+    virtual std::optional<KeysDown> keysDown() = 0;
 };
 
 // Where the rule of held keys learns which press is a repeat.
 enum class RepeatsTold {
-    ByGuess,      // a press a moment after the last one, its release not seen
-    ByServer,     // the X server's repeat timing
-    ByQt,         // the window system flags them (Wayland)
+    ByGuess,  // a press a moment after the last one, its release not seen
+    ByServer, // the X server: a press of a key it tells is held
+    ByQt,     // the window system flags them (Wayland)
 };
 
-// Lets the extension tell the repeats (the program's start does it with the X server's own,
-// on X): by the server where it has the extension and repeats a held key as presses alone,
-// else by guess. Its events that tell a change of the keyboard's repeat are followed.
-RepeatsTold judgeRepeatsBy(KeyboardExtension& extension);
+// Lets the server tell the repeats (the program's start does it with the X server it runs
+// on): where it has its keyboard extension and repeats a held key as presses alone, else by
+// guess. From then on every window made is asked to tell the keys down when it gets the focus.
+RepeatsTold judgeRepeatsBy(KeyboardServer& server);
 
 } // namespace tallimo

@@ -378,23 +378,28 @@ private slots:
     // A key held down presses a button once. Return held two seconds on "&Juist ?" (a
     // press, the window system's repeats, one release) checks the answer; "Volgende", which
     // takes the spot, is not pressed, so the face stays, nor, on the board, the next
-    // exercise's "&Juist ?" with nothing chosen. A window system may send each repeat as a
-    // release and a press with one stamp. Where the release never came (it went to no
-    // window), a press a while later is a press again: two seconds where the window system
-    // tells no repeat, a second where the X server tells when it repeats (its delay and
-    // interval). Qt's copies of the X server's repeats are repeats, also without a stamp.
+    // exercise's "&Juist ?" with nothing chosen, also when the X server stands still a while
+    // during the hold (its next repeat comes late). Where the window system tells no repeat
+    // (Qt alone), they are guessed: it may send each repeat as a release and a press with one
+    // stamp, and where the release never came, a press two seconds later is a press again. On
+    // X, a release that went to another window (the focus was away) is told by the server as
+    // the focus comes back: the key is up, the next press is a press. Qt's copies of the X
+    // server's repeats are repeats, also without a stamp.
     void aHeldKeyPressesOnce_data()
     {
         QTest::addColumn<QString>("soort");
         QTest::addColumn<bool>("paren");      // each repeat a release and a press
         QTest::addColumn<bool>("losgelaten"); // the release comes
         QTest::addColumn<QString>("weg");     // Qt alone; the X server, then Qt's copy with or without its stamp
-        QTest::newRow("digit pad") << "pad" << false << true << "Qt";
-        QTest::newRow("board") << "board" << false << true << "Qt";
-        QTest::newRow("digit pad, repeats as a release and a press") << "pad" << true << true << "Qt";
-        QTest::newRow("digit pad, the release lost") << "pad" << false << false << "Qt";
-        QTest::newRow("digit pad, X repeats at its interval, the release lost") << "pad" << false << false << "X";
-        QTest::newRow("digit pad, X repeats, Qt's copies without a stamp") << "pad" << false << true << "X zonder stempel";
+        QTest::addColumn<int>("stil");        // ms that the window system stands still during the hold
+        QTest::newRow("digit pad") << "pad" << false << true << "Qt" << 0;
+        QTest::newRow("board") << "board" << false << true << "Qt" << 0;
+        QTest::newRow("digit pad, repeats as a release and a press") << "pad" << true << true << "Qt" << 0;
+        QTest::newRow("digit pad, the release lost") << "pad" << false << false << "Qt" << 0;
+        QTest::newRow("digit pad, X repeats at its interval, the release lost") << "pad" << false << false << "X" << 0;
+        QTest::newRow("digit pad, X repeats, Qt's copies without a stamp") << "pad" << false << true << "X zonder stempel" << 0;
+        QTest::newRow("digit pad, the X server stands still 300 ms") << "pad" << false << true << "X" << 300;
+        QTest::newRow("board, the X server stands still 1 s") << "board" << false << true << "X" << 1000;
     }
     void aHeldKeyPressesOnce()
     {
@@ -402,11 +407,11 @@ private slots:
         QFETCH(bool, paren);
         QFETCH(bool, losgelaten);
         QFETCH(QString, weg);
+        QFETCH(int, stil);
         TestEnv env;
         DubbelklikTijd tijd(400);
-        FakeKeyboard toetsenbord; // the X server's delay (660 ms) and interval (40 ms)
-        if (weg != "Qt")
-            judgeRepeatsBy(toetsenbord);
+        if (weg == "Qt")
+            env.guessRepeats();
         const auto druk = [&](QEvent::Type soort, bool herhaling) {
             if (weg == "Qt")
                 toets(soort, Qt::Key_Return);
@@ -436,10 +441,12 @@ private slots:
             if (paren)
                 druk(QEvent::KeyRelease, true);
             druk(QEvent::KeyPress, true);
-            childWaits(30);
+            childWaits(herhaling == 20 ? stil + 30 : 30);
         }
         if (losgelaten)
             druk(QEvent::KeyRelease, false);
+        else if (weg != "Qt")
+            env.keyboard().focusTo(f->window()); // the focus was away: the server tells the key is up
         QCOMPARE(gezicht(*f), QString("goed"));
         QCOMPARE(zichtbaar(*f, plek), QStringList{"cmdGenereer"});
         QCOMPARE(focus(), QString("cmdGenereer"));
@@ -456,26 +463,30 @@ private slots:
     // is a press of its own, not a repeat of the one before. The box is gone before the
     // release of its Return comes: the X server tells it to the program, or, where the window
     // manager has the focus meanwhile, to no window of the program at all; where the X server
-    // tells when it repeats a key, Return on "Volgende" then goes on, whenever it comes.
+    // tells the keys down as the focus comes back, Return on "Volgende" then goes on, whenever
+    // it comes. Return held on "OK" until the focus is back (a slow window manager): its
+    // repeats press nothing, and the next Return goes on.
     void anEnterAfterABox_data()
     {
-        QTest::addColumn<bool>("xkb");         // the X server tells when it repeats
+        QTest::addColumn<bool>("xkb");         // the X server tells the keys down
         QTest::addColumn<bool>("losNaOK");     // the release of the Return on "OK" reaches the program
         QTest::addColumn<int>("naarVolgende"); // ms from the Return on "OK" to the one on "Volgende"
-        QTest::newRow("the release told by the X server alone") << false << true << 1000;
-        QTest::newRow("no release, Volgende 1.0 s later") << true << false << 1000;
-        QTest::newRow("no release, Volgende 1.8 s later") << true << false << 1800;
+        QTest::addColumn<bool>("vast");        // Return held on "OK" until the focus is back
+        QTest::newRow("the release told by the X server alone") << false << true << 1000 << false;
+        QTest::newRow("no release, Volgende 1.0 s later") << true << false << 1000 << false;
+        QTest::newRow("no release, Volgende 1.8 s later") << true << false << 1800 << false;
+        QTest::newRow("Return held on OK until the focus is back 1.5 s later") << true << false << 2500 << true;
     }
     void anEnterAfterABox()
     {
         QFETCH(bool, xkb);
         QFETCH(bool, losNaOK);
         QFETCH(int, naarVolgende);
+        QFETCH(bool, vast);
         TestEnv env;
         DubbelklikTijd tijd(400);
-        FakeKeyboard toetsenbord;
-        if (xkb)
-            judgeRepeatsBy(toetsenbord);
+        if (!xkb)
+            env.guessRepeats();
         installMessageBoxes(std::make_unique<QtMessageBoxes>());
         frmKwabo3& f = actief(toonVast<frmKwabo3>());
         click(f, "cmdPlus");
@@ -506,9 +517,23 @@ private slots:
         xToets(f.control("cmdControle"), QEvent::KeyPress, Qt::Key_Return);
         installMessageBoxes(std::make_unique<ScriptedMessageBoxes>());
         QCOMPARE(naOK, QString("(none)"));
+        if (vast)
+            childWaits(1500); // the window manager stands still, the key held
         f.window()->activateWindow(); // the window manager gives the screen back its turn
         QVERIFY(QTest::qWaitForWindowActive(f.window()));
         QCOMPARE(focus(), QString("cmdGenereer"));
+        env.keyboard().down.set(36, vast); // Return
+        if (xkb)
+            env.keyboard().focusTo(f.window());
+        if (vast) {
+            for (int herhaling = 0; herhaling < 10; ++herhaling) {
+                childWaits(40);
+                xToets(f.control("cmdGenereer"), QEvent::KeyPress, Qt::Key_Return);
+            }
+            xToets(f.control("cmdGenereer"), QEvent::KeyRelease, Qt::Key_Return);
+            QCOMPARE(zichtbaar(f, plek), QStringList{"cmdGenereer"}); // "Volgende" not pressed
+            naarVolgende -= 1500 + 400;
+        }
         childWaits(naarVolgende - 80);
         xToets(f.control("cmdGenereer"), QEvent::KeyPress, Qt::Key_Return);
         xToets(f.control("cmdGenereer"), QEvent::KeyRelease, Qt::Key_Return);
@@ -521,6 +546,7 @@ private slots:
     void spaceHeldOnVolgende()
     {
         TestEnv env;
+        env.guessRepeats();
         DubbelklikTijd tijd(400);
         frmKwabo3& f = actief(toonVast<frmKwabo3>());
         click(f, "cmdPlus");

@@ -230,7 +230,7 @@ private slots:
         QTest::addColumn<QStringList>("gevraagd");
         QTest::newRow("no keyboard extension") << false << true << false << QStringList{"present"};
         QTest::newRow("repeats with releases") << true << false << false << QStringList{"present", "presses alone"};
-        QTest::newRow("the server tells") << true << true << true << QStringList{"present", "presses alone", "follow", "repeat"};
+        QTest::newRow("the server tells") << true << true << true << QStringList{"present", "presses alone"};
     }
     void whoTellsTheRepeats()
     {
@@ -246,26 +246,40 @@ private slots:
         QCOMPARE(x.asked, gevraagd);
     }
 
-    // Return on a button, as the X server tells it and Qt hands it on, where the server
-    // tells when it repeats a held key (its delay 660 ms, its interval 40 ms): a press of a
-    // key not released since, within that time of the last one (a little late on a busy
-    // computer), is a repeat; any other is a press. Steps: ms that pass, then what comes: a
-    // press or release of the X server with Qt's copy at once ("druk", "los"), or with Qt's
-    // copy later ("X-druk", "X-los", "kopie <n>": of the n-th key of the X server), a press
-    // of another program without a stamp ("vreemd"), the X server's counter set ("teller
-    // <n>"), the server's repeat changed ("geen herhaling" of Return, "herhaling uit",
-    // "vertraging <ms>"). How often the button was pressed.
+    // Return on a button, as the X server tells it and Qt hands it on. The server sends a
+    // release to the window with the focus: while the focus stays in the program, a press of a
+    // key whose release did not come is a repeat, however late; when the focus comes back
+    // from elsewhere, the server tells whether the key is still down. Steps: ms that pass, then
+    // what comes: a press or release of the X server with Qt's copy at once ("druk", "los"),
+    // or with Qt's copies later ("X-druk", "X-los", "... x<n>": n times, the time before each;
+    // "kopie <a>[-<b>]": of the a-th (to b-th) key of the X server), a press or release of
+    // another program without a stamp ("vreemd", "vreemd-los"), the X server's counter set
+    // ("teller <n>"), the focus back in the window after it was elsewhere, Return down or not
+    // ("terug", "terug ingedrukt"; "terug gevraagd ...": the window was made where the server
+    // tells no keys after its focus, "terug stil ...": the server no longer tells them; so
+    // the server is asked). How often the button was pressed.
     void theServersRepeat_data()
     {
         QTest::addColumn<QStringList>("stappen");
         QTest::addColumn<int>("gedrukt");
         QTest::newRow("held, the first repeat 100 ms late") << QStringList{"0 druk", "760 druk", "40 druk", "40 druk", "200 los"} << 1;
-        QTest::newRow("the release lost, pressed 900 ms later") << QStringList{"0 druk", "900 druk"} << 2;
+        QTest::newRow("held, one repeat 300 ms late (a stalled server)")
+            << QStringList{"0 druk", "660 druk", "40 druk", "300 druk", "40 druk", "100 los"} << 1;
         QTest::newRow("held while the counter wraps") << QStringList{"0 teller 4294967000", "0 druk", "700 druk", "40 druk"} << 1;
-        QTest::newRow("a key that does not repeat") << QStringList{"0 geen herhaling", "0 druk", "300 druk"} << 2;
-        QTest::newRow("repeats switched off") << QStringList{"0 herhaling uit", "0 druk", "300 druk"} << 2;
-        QTest::newRow("the delay made longer") << QStringList{"0 vertraging 1500", "0 druk", "1200 druk"} << 1;
+        QTest::newRow("the release lost, pressed 900 ms later") << QStringList{"0 druk", "100 terug", "800 druk"} << 2;
+        QTest::newRow("held while the focus was away 1.5 s, still down when it comes back")
+            << QStringList{"0 druk", "1500 terug ingedrukt", "40 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("let go of while the focus was away 1.5 s: the next Return presses")
+            << QStringList{"0 druk", "1500 terug", "100 druk"} << 2;
+        QTest::newRow("the focus back where the keys are asked, let go of") << QStringList{"0 druk", "1500 terug gevraagd", "100 druk"} << 2;
+        QTest::newRow("the focus back where the keys are asked, still down")
+            << QStringList{"0 druk", "1500 terug gevraagd ingedrukt", "40 druk"} << 1;
+        QTest::newRow("the focus back, the keys no longer told after it: asked") << QStringList{"0 druk", "1500 terug stil", "100 druk"} << 2;
+        QTest::newRow("40 repeats queued before Qt's copies")
+            << QStringList{"0 X-druk", "660 X-druk", "40 X-druk x39", "100 X-los", "0 kopie 1-42"} << 1;
         QTest::newRow("another program's press, without a stamp") << QStringList{"0 druk", "100 vreemd"} << 2;
+        QTest::newRow("another program's release between the repeats")
+            << QStringList{"0 druk", "660 druk", "20 vreemd-los", "20 druk", "40 druk", "100 los"} << 1;
         QTest::newRow("Qt's release after the X server's next press (the usual order)")
             << QStringList{"0 X-druk", "100 X-los", "200 X-druk", "100 X-los", "0 kopie 1", "0 kopie 2", "0 kopie 3", "0 kopie 4"} << 2;
     }
@@ -274,10 +288,11 @@ private slots:
         QFETCH(QStringList, stappen);
         QFETCH(int, gedrukt);
         TestEnv env;
-        FakeKeyboard x;
-        QVERIFY(judgeRepeatsBy(x) == RepeatsTold::ByServer);
+        const bool gevraagd = stappen.join(' ').contains(QRegularExpression("gevraagd|stil"));
+        env.keyboard().tellsOnFocus = !stappen.join(' ').contains("gevraagd");
         QPushButton knop(QStringLiteral("Volgende"));
         knop.setAutoDefault(true); // Return presses it
+        knop.show();
         int keer = 0;
         QObject::connect(&knop, &QPushButton::clicked, [&] { ++keer; });
         constexpr quint32 returnCode = 36;
@@ -293,36 +308,38 @@ private slots:
             xToetsen.emplace_back(druk, stempel);
         };
         for (const QString& stap : stappen) {
-            const QStringList deel = stap.split(' ');
-            passTime(deel[0].toInt());
-            teller += quint32(deel[0].toInt());
+            QStringList deel = stap.split(' ');
+            const int keren = deel.last().startsWith('x') ? deel.takeLast().mid(1).toInt() : 1;
             const QString wat = deel.mid(1).join(' ');
-            if (wat == "druk" || wat == "los") {
-                xToets(wat == "druk", teller);
-                kopie(wat == "druk", teller);
-            } else if (wat == "X-druk" || wat == "X-los") {
-                xToets(wat == "X-druk", teller);
-            } else if (deel[1] == "kopie") {
-                const auto& [druk, stempel] = xToetsen.at(deel[2].toUInt() - 1);
-                kopie(druk, stempel);
-            } else if (wat == "vreemd") {
-                xToets(true, 0);
-                kopie(true, 0);
-            } else if (deel[1] == "teller") {
-                teller = deel[2].toUInt();
-            } else {
-                if (wat == "geen herhaling")
-                    x.repeating.keys.reset(returnCode);
-                else if (wat == "herhaling uit")
-                    x.repeating.on = false;
-                else if (deel[1] == "vertraging")
-                    x.repeating.delay = deel[2].toInt();
-                else
+            for (int i = 0; i < keren; ++i) {
+                passTime(deel[0].toInt());
+                teller += quint32(deel[0].toInt());
+                if (wat == "druk" || wat == "los") {
+                    xToets(wat == "druk", teller);
+                    kopie(wat == "druk", teller);
+                } else if (wat == "X-druk" || wat == "X-los") {
+                    xToets(wat == "X-druk", teller);
+                } else if (deel[1] == "kopie") {
+                    const QStringList van = deel[2].split('-');
+                    for (int n = van.first().toInt(); n <= van.last().toInt(); ++n)
+                        kopie(xToetsen.at(n - 1).first, xToetsen.at(n - 1).second);
+                } else if (wat == "vreemd" || wat == "vreemd-los") {
+                    xToets(wat == "vreemd", 0);
+                    kopie(wat == "vreemd", 0);
+                } else if (deel[1] == "teller") {
+                    teller = deel[2].toUInt();
+                } else if (deel[1] == "terug") {
+                    if (deel.contains("stil"))
+                        env.keyboard().followed.clear();
+                    env.keyboard().down.set(returnCode, deel.contains("ingedrukt"));
+                    env.keyboard().focusTo(&knop);
+                } else {
                     QFAIL(qPrintable(stap));
-                x.tellChange();
+                }
             }
         }
         QCOMPARE(keer, gedrukt);
+        QCOMPARE(env.keyboard().asked.contains("keys down"), gevraagd);
     }
 
     // A button that no frame draws (its window paints nothing) counts as appeared ten seconds

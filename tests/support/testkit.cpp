@@ -21,10 +21,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
-// The XKB header names a member `explicit`, which C++ reserves.
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
 
 namespace tallimo::test {
 
@@ -113,8 +109,6 @@ void stopAtFaults()
 } // namespace
 
 namespace {
-constexpr quint8 keyboardEvents = 85; // the response type of the fake extension's events
-
 // An event of the X server, to the program's filters of X events.
 void fromXServer(void* event)
 {
@@ -135,24 +129,34 @@ bool FakeKeyboard::repeatAsPressesAlone()
     return pressesAlone;
 }
 
-std::optional<KeyRepeat> FakeKeyboard::repeat()
+bool FakeKeyboard::tellKeysOnFocus(quint32 window)
 {
-    asked << QStringLiteral("repeat");
-    return repeating;
+    if (tellsOnFocus)
+        followed.insert(window);
+    return tellsOnFocus;
 }
 
-quint8 FakeKeyboard::followRepeat()
+std::optional<KeysDown> FakeKeyboard::keysDown()
 {
-    asked << QStringLiteral("follow");
-    return keyboardEvents;
+    asked << QStringLiteral("keys down");
+    return down;
 }
 
-void FakeKeyboard::tellChange()
+void FakeKeyboard::focusTo(const QWidget* window)
 {
-    xcb_xkb_controls_notify_event_t e{};
-    e.response_type = keyboardEvents;
-    e.xkbType = XCB_XKB_CONTROLS_NOTIFY;
-    fromXServer(&e);
+    const auto id = quint32(window->winId());
+    xcb_focus_in_event_t focus{};
+    focus.response_type = XCB_FOCUS_IN;
+    focus.event = id;
+    fromXServer(&focus);
+    if (!followed.count(id))
+        return;
+    xcb_keymap_notify_event_t keys{};
+    keys.response_type = XCB_KEYMAP_NOTIFY;
+    for (std::size_t code = 8; code < down.size(); ++code)
+        if (down[code])
+            keys.keys[code / 8 - 1] |= quint8(1 << (code % 8));
+    fromXServer(&keys);
 }
 
 void xKey(bool press, quint32 code, quint32 stamp)
@@ -177,6 +181,8 @@ TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mous
     stopAtFaults();
     FormTimer::setManual(true);
     InputClock::setScripted(true);
+    watchInput();
+    judgeRepeatsBy(keyboard_);
     keepQTestClicksAfterNow();
     auto boxes = std::make_unique<ScriptedMessageBoxes>();
     boxes_ = boxes.get();
@@ -198,6 +204,12 @@ TestEnv::TestEnv() : oldDoubleClickInterval_(QGuiApplication::styleHints()->mous
     frmEinde::setProgramEnd([] { programEnded = true; });
 }
 
+void TestEnv::guessRepeats()
+{
+    keyboard_.has = false;
+    judgeRepeatsBy(keyboard_);
+}
+
 TestEnv::~TestEnv()
 {
     Screens::reset();
@@ -211,6 +223,7 @@ TestEnv::~TestEnv()
     setMediaPlayerFactory(nullptr);
     setPictureFolder({});
     setPictureFailureHandler({});
+    InputClock::setScripted(true); // the keyboard goes
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(oldDoubleClickInterval_);
 }
 

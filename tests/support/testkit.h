@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace tallimo::test {
@@ -72,22 +73,24 @@ struct ScriptedSpooler : PrintSpooler {
     bool submit(const PrintQueue& q, const QString& pdfFile, const QString& title, QPageLayout::Orientation orientation) override;
 };
 
-// The X server's keyboard extension as a test scripts it: there, repeating a held key as
-// presses alone, every key with the X server's usual delay and interval. It notes what it
-// was asked.
-struct FakeKeyboard : KeyboardExtension {
+// The X server's keyboard as a test scripts it: it has its keyboard extension and repeats a
+// held key as presses alone, and it tells the keys down after the focus comes to a window
+// (when `tellsOnFocus`) or when asked. It notes what it was asked.
+struct FakeKeyboard : KeyboardServer {
     bool has = true;
     bool pressesAlone = true;
-    KeyRepeat repeating;
+    bool tellsOnFocus = true;
+    KeysDown down; // the keys down now
     QStringList asked;
+    std::set<quint32> followed; // the windows whose focus it follows with the keys down
 
-    FakeKeyboard() { repeating.keys.set(); }
     bool present() override;
     bool repeatAsPressesAlone() override;
-    std::optional<KeyRepeat> repeat() override;
-    quint8 followRepeat() override;
-    // The server tells the program that its keyboard's repeat changed.
-    void tellChange();
+    bool tellKeysOnFocus(quint32 window) override;
+    std::optional<KeysDown> keysDown() override;
+    // The focus comes to `window`, as the server tells it: with the keys down right after,
+    // where it follows that window.
+    void focusTo(const QWidget* window);
 };
 
 // A key as the X server tells it (its key code; the stamp 0: sent by another program),
@@ -111,11 +114,17 @@ public:
     ScriptedRandom& random() { return *random_; }
     ScriptedPrinter& printer() { return *printer_; }
     FakeMediaPlayer& player();
+    // The X server the keys come from, as on an X desktop (Qt's key events of their own, sent
+    // without one, are each a press of its own, unless flagged as a repeat).
+    FakeKeyboard& keyboard() { return keyboard_; }
+    // The keys come from a window system that tells no repeat: they are guessed.
+    void guessRepeats();
 
 private:
     ScriptedMessageBoxes* boxes_;
     ScriptedRandom* random_;
     ScriptedPrinter* printer_;
+    FakeKeyboard keyboard_;
     std::function<void()> oldEnd_;
     int oldDoubleClickInterval_;
 };
