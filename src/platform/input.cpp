@@ -464,8 +464,8 @@ void watchInput()
     if (!watch && qApp) {
         watch = new InputWatch(qApp);
         qApp->installEventFilter(watch);
-        static WindowSystemKeys windowSystemKeys;
-        qApp->installNativeEventFilter(&windowSystemKeys);
+        static auto* windowSystemKeys = new WindowSystemKeys; // outlives any end: its teardown asks the application
+        qApp->installNativeEventFilter(windowSystemKeys);
         if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection()) {
             static XServerKeyboard server(x11->connection());
             judgeRepeatsBy(server);

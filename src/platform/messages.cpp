@@ -159,8 +159,8 @@ Answer QtMessageBoxes::show(const MessageBox& box)
 namespace {
 std::unique_ptr<MessageBoxService>& service()
 {
-    static std::unique_ptr<MessageBoxService> s = std::make_unique<QtMessageBoxes>();
-    return s;
+    static auto* s = new std::unique_ptr<MessageBoxService>(std::make_unique<QtMessageBoxes>()); // outlives any end
+    return *s;
 }
 } // namespace
 

@@ -28,10 +28,12 @@ namespace tallimo {
 
 namespace {
 
+// Ended by endPrinting() while the application stands; an end that skips it (a lost display
+// connection) leaves it as it is.
 std::unique_ptr<PrinterService>& service()
 {
-    static std::unique_ptr<PrinterService> s = std::make_unique<SystemPrinter>();
-    return s;
+    static auto* s = new std::unique_ptr<PrinterService>(std::make_unique<SystemPrinter>());
+    return *s;
 }
 
 // The printable area of the layout in the orientation, in twips (1 point = 20 twips).

@@ -31,10 +31,13 @@ public:
     }
 
 private:
+    // Emptied by reset() while the application stands. An end that skips it (Qt ends the
+    // process at once when its display connection is lost) leaves the screens as they are:
+    // their windows can't be torn down once the application's own parts are gone.
     static std::map<std::type_index, std::unique_ptr<Form>>& registry()
     {
-        static std::map<std::type_index, std::unique_ptr<Form>> r;
-        return r;
+        static auto* r = new std::map<std::type_index, std::unique_ptr<Form>>;
+        return *r;
     }
 };
 

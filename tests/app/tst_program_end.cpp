@@ -1,0 +1,119 @@
+// The program as a user starts it, on an X server of its own: however the display goes away
+// (the X server ends at a logout, or drops the program), the program ends with an exit
+// status, never by a signal.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+// The name of the window `w`, as the window manager reads it.
+QByteArray windowName(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+    if (!r)
+        return {};
+    const QByteArray name(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+    free(r);
+    return name;
+}
+
+// The program's start screen once it stands on the screen, or 0.
+xcb_window_t startScreen(xcb_connection_t* c)
+{
+    xcb_window_t found = 0;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+        if (a && a->map_state == XCB_MAP_STATE_VIEWABLE && windowName(c, children[i]).startsWith("TALLIMO"))
+            found = children[i];
+        free(a);
+    }
+    free(tree);
+    return found;
+}
+
+} // namespace
+
+class TestProgramEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void aLostDisplayEndsWithoutASignal_data()
+    {
+        QTest::addColumn<bool>("serverEnds"); // else the server drops the program
+        QTest::newRow("the X server ends") << true;
+        QTest::newRow("the X server drops the program") << false;
+    }
+    void aLostDisplayEndsWithoutASignal()
+    {
+        QFETCH(bool, serverEnds);
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            QSKIP("Xvfb is missing");
+
+        // An X server of its own, on a display number it finds free itself.
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
+        QVERIFY(server.waitForStarted());
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(30000))
+            number += server.readAllStandardOutput();
+        QVERIFY2(number.contains('\n'), "the X server told no display");
+        const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+
+        QTemporaryDir runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("HOME"), runtime.path());
+        // A crash must show as the signal it is, not as the sanitizer's report and exit.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_segv=0:handle_abort=0:detect_leaks=0"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QStringLiteral(TALLIMO_RUN_DIR));
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(TALLIMO_RUN_DIR "/Tallimo"), {});
+        QVERIFY(program.waitForStarted());
+
+        Connection c(xcb_connect(qPrintable(display), nullptr), &xcb_disconnect);
+        QVERIFY(!xcb_connection_has_error(c.get()));
+        xcb_window_t screen = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (!(screen = startScreen(c.get())) && program.state() == QProcess::Running && waited.elapsed() < 60000)
+            QTest::qWait(100);
+        QVERIFY2(screen, "the start screen never showed");
+
+        if (serverEnds) {
+            c.reset();
+            server.terminate();
+        } else {
+            xcb_kill_client(c.get(), screen);
+            xcb_flush(c.get());
+        }
+        QVERIFY2(program.waitForFinished(60000), "the program went on without its display");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        server.terminate();
+        server.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramEnd)
+#include "tst_program_end.moc"
