@@ -20,6 +20,11 @@
 
 #include <cups/cups.h>
 
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace tallimo {
 
 namespace {
@@ -155,6 +160,25 @@ bool endingNow(CupsSpooler::Ending& ending)
     return std::atomic_ref<int>(ending.now).load(std::memory_order_acquire) != 0;
 }
 
+// Whether a scheduler listens at the local socket `server`, though libcups was refused a
+// connection: its queue of connections is full, as it is when the scheduler has stopped
+// answering for a while, or had room again just now. libcups tells this apart from there being
+// no scheduler by nothing: it gives up at once either way.
+bool takesConnections(const char* server)
+{
+    sockaddr_un address{};
+    if (!server || server[0] != '/' || qstrlen(server) >= sizeof address.sun_path)
+        return false; // over the network a full queue is no refusal: the connection waits
+    address.sun_family = AF_UNIX;
+    qstrcpy(address.sun_path, server);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const bool listens = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 || errno == EAGAIN;
+    ::close(probe);
+    return listens;
+}
+
 // A connection to the scheduler for one step of a job. It gives up waiting when the scheduler
 // has not answered by the deadline: libcups asks it after every second (a quarter second while
 // the program ends) without an answer.
@@ -168,17 +192,25 @@ public:
                              madeEnding_ ? ending.by : std::chrono::steady_clock::time_point::max()))
     {
         using namespace std::chrono;
-        const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now()).count();
-        if (left <= 0) {
-            gaveUp_ = true;
-            return;
+        for (;;) {
+            const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now()).count();
+            if (left <= 0) {
+                gaveUp_ = true;
+                return;
+            }
+            http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, int(left),
+                                 madeEnding_ ? nullptr : &ending.now);
+            if (http_) { // asked more often while the program ends: its time is short
+                cups.setTimeout(http_, madeEnding_ ? 0.25 : 1.0, &Connection::waitOn, this);
+                return;
+            }
+            // No connection in time, or the end came; else refused, at once: by no scheduler, or
+            // by one that takes no more connections for now.
+            gaveUp_ = steady_clock::now() >= deadline_ || (!madeEnding_ && endingNow(ending));
+            if (gaveUp_ || !takesConnections(cups.server()))
+                return;
+            std::this_thread::sleep_for(std::min(milliseconds(100), duration_cast<milliseconds>(deadline_ - steady_clock::now())));
         }
-        http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, int(left),
-                             madeEnding_ ? nullptr : &ending.now);
-        if (http_) // asked more often while the program ends: its time is short
-            cups.setTimeout(http_, madeEnding_ ? 0.25 : 1.0, &Connection::waitOn, this);
-        else // no connection in time, or the end came; else refused
-            gaveUp_ = steady_clock::now() >= deadline_ || endingNow(ending);
     }
     ~Connection()
     {

@@ -304,6 +304,9 @@ private slots:
             [](CupsStandIn& s) { s.silentOnRelease = s.silentOnJobs = true; }, PrintResult::Failed, 1, true, {}, {});
         row("no answer to the question for the queue: no \"no printer\"", [](CupsStandIn& s) { s.silentOnLookup = true; },
             PrintResult::Failed, 0, false, {}, {});
+        // Stopped for a while, the scheduler takes no more connections on its socket.
+        row("connections refused for a moment, its queue of connections full: no \"no printer\"",
+            [](CupsStandIn& s) { s.busy = 2; }, PrintResult::Printed, 1, true, {}, {1});
         row("no default queue", [](CupsStandIn& s) { s.hasDefault = false; }, PrintResult::NoPrinter, 0, false, {}, {});
         row("no scheduler", [](CupsStandIn& s) { s.reachable = false; }, PrintResult::NoPrinter, 0, false, {}, {});
     }
