@@ -9,12 +9,14 @@
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <algorithm>
-#include <atomic>
 #include <climits>
-#include <optional>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include <cerrno>
 #include <csignal>
@@ -264,58 +266,138 @@ std::vector<KeptJob> readKeptJobs(const QString& file)
     return jobs;
 }
 
+struct JobsToCancel::Writer {
+    const QString file;
+    const QByteArray server;
+    const int port;
+    std::mutex mutex; // guards what follows; never held while the file is read or written
+    std::condition_variable wake;
+    std::vector<KeptJob> toAdd, toRemove; // not written yet
+    unsigned asked = 0, done = 0;         // changes
+    bool readAsked = false;
+    std::optional<std::vector<KeptJob>> listed;
+    bool closing = false;
+
+    Writer(QString f, QByteArray s, int p) : file(std::move(f)), server(std::move(s)), port(p) {}
+    void run();
+    bool write(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove);
+};
+
 JobsToCancel::JobsToCancel(QString file, QByteArray server, int port)
-    : file_(std::move(file)), server_(std::move(server)), port_(port)
+    : writer_(std::make_shared<Writer>(std::move(file), std::move(server), port))
 {
+    if (!writer_->file.isEmpty())
+        std::thread([writer = writer_] { writer->run(); }).detach();
+}
+
+JobsToCancel::~JobsToCancel()
+{
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->closing = true;
+    }
+    writer_->wake.notify_all();
+}
+
+std::vector<KeptJob> JobsToCancel::read(std::chrono::steady_clock::time_point by)
+{
+    std::unique_lock lock(writer_->mutex);
+    if (writer_->file.isEmpty())
+        return {};
+    writer_->readAsked = true;
+    writer_->wake.notify_all();
+    writer_->wake.wait_until(lock, by, [this] { return writer_->listed.has_value(); });
+    return writer_->listed.value_or(std::vector<KeptJob>());
 }
 
 void JobsToCancel::change(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove)
 {
-    if (file_.isEmpty())
+    Writer& w = *writer_;
+    if (w.file.isEmpty())
         return;
-    std::lock_guard lock(mutex_);
+    {
+        std::lock_guard lock(w.mutex);
+        for (const KeptJob& job : add)
+            if (job.madeBy > 0) {
+                w.toAdd.push_back(job);
+                if (!w.toAdd.back().listed)
+                    w.toAdd.back().listed = std::time(nullptr);
+            }
+        w.toRemove.insert(w.toRemove.end(), remove.begin(), remove.end());
+        ++w.asked;
+    }
+    w.wake.notify_all();
+}
+
+bool JobsToCancel::tried(std::chrono::steady_clock::time_point by)
+{
+    std::unique_lock lock(writer_->mutex);
+    const unsigned asked = writer_->asked;
+    return writer_->wake.wait_until(lock, by, [this, asked] { return writer_->done >= asked; });
+}
+
+// On the list's thread, until the list is let go of and all asked is tried.
+void JobsToCancel::Writer::run()
+{
     const auto sameAsAny = [](const std::vector<KeptJob>& jobs) {
         return [&jobs](const KeptJob& job) {
             return std::any_of(jobs.begin(), jobs.end(), [&job](const KeptJob& j) { return j.sameAs(job); });
         };
     };
-    std::erase_if(toAdd_, sameAsAny(remove)); // not written yet: nothing to take off
-    for (const KeptJob& job : add)
-        if (job.madeBy > 0) {
-            toAdd_.push_back(job);
-            if (!toAdd_.back().listed)
-                toAdd_.back().listed = std::time(nullptr);
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return closing || readAsked || done != asked; });
+        if (readAsked) {
+            readAsked = false;
+            lock.unlock();
+            std::vector<KeptJob> jobs = readKeptJobs(file);
+            lock.lock();
+            listed = std::move(jobs);
+        } else if (done != asked) {
+            const unsigned upTo = asked;
+            const std::vector<KeptJob> add = toAdd, remove = toRemove;
+            lock.unlock();
+            const bool written = write(add, remove);
+            lock.lock();
+            if (written) { // else tried again with the next change
+                std::erase_if(toAdd, sameAsAny(add));
+                std::erase_if(toRemove, sameAsAny(remove));
+            }
+            done = upTo;
+        } else {
+            return; // closing
         }
-    toRemove_.insert(toRemove_.end(), remove.begin(), remove.end());
-    if (write(toAdd_, toRemove_)) {
-        toAdd_.clear();
-        toRemove_.clear();
+        wake.notify_all();
     }
 }
 
-bool JobsToCancel::write(std::vector<KeptJob> add, std::vector<KeptJob> remove)
+bool JobsToCancel::Writer::write(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove)
 {
-    const QFileInfo where(file_);
+    const QFileInfo where(file);
     QDir().mkpath(where.absolutePath());
-    QLockFile lock(file_ + QStringLiteral(".lock"));
+    QLockFile lock(file + QStringLiteral(".lock"));
     if (!lock.tryLock(2000))
         return false;
-    std::vector<KeptJob> jobs = readKeptJobs(file_);
+    std::vector<KeptJob> jobs = readKeptJobs(file);
     const std::time_t now = std::time(nullptr);
+    const auto in = [](const std::vector<KeptJob>& list, const KeptJob& job) {
+        return std::any_of(list.begin(), list.end(), [&job](const KeptJob& j) { return j.sameAs(job); });
+    };
     std::erase_if(jobs, [&](const KeptJob& job) {
-        const bool removed = std::any_of(remove.begin(), remove.end(), [&job](const KeptJob& r) { return r.sameAs(job); });
         // The scheduler gave its number anew: the job it was is gone.
         const bool renumbered = std::any_of(add.begin(), add.end(), [&job](const KeptJob& a) {
             return a.queue == job.queue && a.id == job.id && job.madeOn(a.server, a.port);
         });
-        const bool stale = !job.madeOn(server_, port_) && job.listed + keptElsewhere < now;
-        return removed || renumbered || stale;
+        const bool stale = !job.madeOn(server, port) && job.listed + keptElsewhere < now;
+        return in(remove, job) || renumbered || stale;
     });
-    jobs.insert(jobs.end(), add.begin(), add.end());
+    for (const KeptJob& job : add)
+        if (!in(remove, job) && !in(jobs, job))
+            jobs.push_back(job);
     if (jobs.empty()) {
         struct stat st{};
-        if (::lstat(QFile::encodeName(file_).constData(), &st) == 0 && S_ISREG(st.st_mode))
-            return QFile::remove(file_);
+        if (::lstat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            return QFile::remove(file);
         return true;
     }
     QJsonArray list;
@@ -327,7 +409,7 @@ bool JobsToCancel::write(std::vector<KeptJob> add, std::vector<KeptJob> remove)
         ::fsync(out.handle()) != 0)
         return false;
     out.close();
-    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(file_).constData()) != 0)
+    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
         return false;
     out.setAutoRemove(false);
     return true;

@@ -7,8 +7,9 @@
 // program no longer runs.
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <ctime>
-#include <mutex>
+#include <memory>
 #include <vector>
 
 namespace tallimo {
@@ -59,28 +60,28 @@ std::vector<KeptJob> readKeptJobs(const QString& file);
 // The file, changed by every program of the user: each change reads what the file holds, under
 // a lock file of its own, and writes it back changed, as a new file put in the place of the
 // old (a symbolic link there is replaced, never written through). A change that cannot be made
-// now (the lock is taken for long) is made with the next. Callers on several threads; no lock
-// the spooler's end takes is held meanwhile.
+// now (the lock is taken for long) is made with the next. The file is read and written on a
+// thread of the list's own, which nobody waits for past a time it is given: a home folder that
+// hangs holds up no print for long, and never the program's end. Callers on several threads.
 class JobsToCancel {
 public:
     // `file` empty: none; `server` and `port` name the scheduler the program talks to.
     JobsToCancel(QString file, QByteArray server, int port);
+    ~JobsToCancel(); // the changes asked for are still written, unless the file hangs
 
-    const QString& file() const { return file_; }
+    // What the file lists, as read by `by`; nothing when it was not read by then.
+    std::vector<KeptJob> read(std::chrono::steady_clock::time_point by);
     // Adds the jobs and takes off those listed; an added job ends the entries of its scheduler
     // and queue whose number it received anew. Entries of another scheduler are dropped once
     // they are 30 days old. Only jobs whose making time is known are listed: a later run could
     // not tell them from a later job of that number.
     void change(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove = {});
+    // Waits until the changes asked for so far were tried, or `by`; whether they were.
+    bool tried(std::chrono::steady_clock::time_point by);
 
 private:
-    bool write(std::vector<KeptJob> add, std::vector<KeptJob> remove);
-
-    QString file_;
-    QByteArray server_;
-    int port_;
-    std::mutex mutex_; // one change at a time in this program; guards what follows
-    std::vector<KeptJob> toAdd_, toRemove_; // not written yet
+    struct Writer;
+    std::shared_ptr<Writer> writer_;
 };
 
 } // namespace tallimo

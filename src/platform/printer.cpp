@@ -483,7 +483,8 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
         std::lock_guard lock(mutex_);
         std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; });
     }
-    list_->change({job}); // before its document: listed whatever ends the program
+    list_->change({job}); // listed before its document, whatever ends the program
+    list_->tried(listingBy());
     // A release without an answer leaves the job held, or lets it print unseen, perhaps long
     // after: either way the sheet is not known to print, and the job is cancelled like any
     // other that failed.
@@ -515,6 +516,16 @@ void CupsSpooler::finish()
     if (canceller_.joinable())
         canceller_.join(); // its try under way gave up at the end
     cancelKept();
+    if (list_)
+        list_->tried(ending_.by);
+}
+
+// How long a step waits for the list of jobs to cancel: a home folder that hangs holds up a
+// print only a little, and the end not past its time.
+std::chrono::steady_clock::time_point CupsSpooler::listingBy()
+{
+    const auto by = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    return endingNow(ending_) ? std::min(by, ending_.by) : by;
 }
 
 // The list of jobs to cancel, for the scheduler the program talks to; the jobs it lists that
@@ -537,7 +548,7 @@ void CupsSpooler::readKept(const QByteArray& server, int port)
     server_ = server;
     port_ = port;
     list_ = std::make_unique<JobsToCancel>(file, server, port);
-    std::vector<MadeJob> left = readKeptJobs(file);
+    std::vector<MadeJob> left = list_->read(listingBy());
     std::erase_if(left, [&](const MadeJob& job) { return !job.earlier || !job.madeOn(server, port); });
     keep(std::move(left));
 }

@@ -143,6 +143,7 @@ private:
     void keep(std::vector<MadeJob> jobs);
     void keepCancelling();
     void cancelKept();
+    std::chrono::steady_clock::time_point listingBy();
 
     QString library_;
     std::chrono::milliseconds patience_;
@@ -153,7 +154,7 @@ private:
     QByteArray server_;
     int port_ = 0;
     std::unique_ptr<JobsToCancel> list_;
-    std::mutex mutex_; // guards what follows; never held while the list is read or written
+    std::mutex mutex_; // guards what follows
     std::vector<MadeJob> toCancel_;
     bool keptRead_ = false; // the jobs that ended programs left were read
     bool stopping_ = false;
