@@ -468,21 +468,26 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
         options.add("landscape", "");
     options.add("job-hold-until", "indefinite"); // released once its document is confirmed
     MadeJob job{queue->dest->name, 0, title.toUtf8()}; // the number stays 0 when the queue refuses the job
+    {
+        std::lock_guard lock(mutex_);
+        ++making_;
+    }
     const ipp_status_t made = cups.createDestJob(http, queue->dest, queue->info, &job.id, job.title.constData(),
                                                  options.count, options.list);
     // The scheduler's clock when it answered: the job was made no later.
     const char* date = job.id > 0 ? cups.getField(http, HTTP_FIELD_DATE) : nullptr;
     job.madeBy = date && *date ? cups.dateTime(date) : 0;
+    {
+        // The scheduler has just given this number anew: a kept job of that number is gone.
+        std::lock_guard lock(mutex_);
+        --making_;
+        std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; });
+    }
     if (job.id <= 0)
         return false;
     job.server = server_;
     job.port = port_;
     job.maker = maker_;
-    {
-        // The scheduler has just given this number anew: a kept job of that number is gone.
-        std::lock_guard lock(mutex_);
-        std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; });
-    }
     list_->change({job}); // listed before its document, whatever ends the program
     list_->tried(listingBy());
     // A release without an answer leaves the job held, or lets it print unseen, perhaps long
@@ -493,7 +498,7 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
         list_->change({}, {job});
         return true;
     }
-    if (std::vector<MadeJob> left = cancelJobs({job}); !left.empty())
+    if (std::vector<MadeJob> left = cancelJobs({job}, false); !left.empty())
         keep(std::move(left));
     else
         list_->change({}, {job});
@@ -600,7 +605,7 @@ void CupsSpooler::cancelKept()
     }
     if (tried.empty())
         return;
-    const std::vector<MadeJob> left = cancelJobs(tried);
+    const std::vector<MadeJob> left = cancelJobs(tried, true);
     std::erase_if(tried, [&left](const MadeJob& job) { return std::find(left.begin(), left.end(), job) != left.end(); });
     {
         std::lock_guard lock(mutex_);
@@ -610,12 +615,22 @@ void CupsSpooler::cancelKept()
 }
 
 // Cancels each job while it is still the one made: an active job of this user, of that name,
-// made no later than it, as the scheduler lists them; one kept by an earlier sitting only while
-// it is still held. A job that is gone, done, released since or another document by now needs
+// made no later than it, as the scheduler lists them; one of a program that no longer runs only
+// while it is still held. A job that is gone, done, released since or another document by now needs
 // nothing more. One look at the list per queue, a short try: returns the jobs the scheduler did
 // not answer for, to be tried again.
-std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> jobs)
+std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> jobs, bool kept)
 {
+    // A kept job is cancelled only while it is still kept, right before the cancel: one of our
+    // sheets may have received its number since, or be receiving a number now (next try).
+    enum { Kept, Dropped, Making };
+    const auto now = [this](const MadeJob& job) {
+        std::lock_guard lock(mutex_);
+        if (making_ > 0)
+            return Making;
+        return std::any_of(toCancel_.begin(), toCancel_.end(), [&job](const MadeJob& k) { return k.sameAs(job); }) ? Kept
+                                                                                                                      : Dropped;
+    };
     const Cups& cups = cupsLibrary(library_);
     std::vector<MadeJob> left;
     while (!jobs.empty()) {
@@ -634,7 +649,9 @@ std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> j
                 return j.id == job.id && qstrcmp(j.title, job.title) == 0 && (job.madeBy == 0 || j.creation_time <= job.madeBy) &&
                        (!job.earlier || j.state == IPP_JSTATE_HELD);
             });
-            if (ours && unanswered(connection, cups.cancelJob(http, queue.constData(), job.id, 0)))
+            const auto state = ours && kept ? now(job) : Kept;
+            if (ours && state != Dropped &&
+                (state == Making || unanswered(connection, cups.cancelJob(http, queue.constData(), job.id, 0))))
                 left.push_back(job);
         }
         if (listed)

@@ -138,7 +138,8 @@ public:
     };
 
 private:
-    std::vector<MadeJob> cancelJobs(std::vector<MadeJob> jobs);
+    // `kept`: jobs kept to cancel, as against the job of the sheet being printed.
+    std::vector<MadeJob> cancelJobs(std::vector<MadeJob> jobs, bool kept);
     void readKept(const QByteArray& server, int port);
     void keep(std::vector<MadeJob> jobs);
     void keepCancelling();
@@ -157,6 +158,7 @@ private:
     std::mutex mutex_; // guards what follows
     std::vector<MadeJob> toCancel_;
     bool keptRead_ = false; // the jobs that ended programs left were read
+    int making_ = 0;        // jobs being made now
     bool stopping_ = false;
     std::condition_variable wake_;
     std::thread canceller_; // tries the kept cancels again
