@@ -78,6 +78,12 @@ struct Socket {
         if (mkdtemp(folder))
             path = std::string(folder) + "/cups.sock";
     }
+    ~Socket()
+    {
+        empty();
+        if (!path.empty())
+            rmdir(path.substr(0, path.rfind('/')).c_str());
+    }
     void fill()
     {
         if (listening >= 0 || path.empty())
