@@ -4,15 +4,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -23,6 +19,11 @@
 #include <vector>
 
 #include <cups/cups.h>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tallimo {
 
@@ -161,6 +162,25 @@ bool endingNow(CupsSpooler::Ending& ending)
     return std::atomic_ref<int>(ending.now).load(std::memory_order_acquire) != 0;
 }
 
+// Whether a scheduler listens at the local socket `server`, though libcups was refused a
+// connection: its queue of connections is full, as it is when the scheduler has stopped
+// answering for a while, or had room again just now. libcups tells this apart from there being
+// no scheduler by nothing: it gives up at once either way.
+bool takesConnections(const char* server)
+{
+    sockaddr_un address{};
+    if (!server || server[0] != '/' || qstrlen(server) >= sizeof address.sun_path)
+        return false; // over the network a full queue is no refusal: the connection waits
+    address.sun_family = AF_UNIX;
+    qstrcpy(address.sun_path, server);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const bool listens = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 || errno == EAGAIN;
+    ::close(probe);
+    return listens;
+}
+
 // A connection to the scheduler for one step of a job. It gives up waiting when the scheduler
 // has not answered by the deadline: libcups asks it after every second (a quarter second while
 // the program ends) without an answer.
@@ -174,17 +194,25 @@ public:
                              madeEnding_ ? ending.by : std::chrono::steady_clock::time_point::max()))
     {
         using namespace std::chrono;
-        const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now()).count();
-        if (left <= 0) {
-            gaveUp_ = true;
-            return;
+        for (;;) {
+            const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now()).count();
+            if (left <= 0) {
+                gaveUp_ = true;
+                return;
+            }
+            http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, int(left),
+                                 madeEnding_ ? nullptr : &ending.now);
+            if (http_) { // asked more often while the program ends: its time is short
+                cups.setTimeout(http_, madeEnding_ ? 0.25 : 1.0, &Connection::waitOn, this);
+                return;
+            }
+            // No connection in time, or the end came; else refused, at once: by no scheduler, or
+            // by one that takes no more connections for now.
+            gaveUp_ = steady_clock::now() >= deadline_ || (!madeEnding_ && endingNow(ending));
+            if (gaveUp_ || !takesConnections(cups.server()))
+                return;
+            std::this_thread::sleep_for(std::min(milliseconds(100), duration_cast<milliseconds>(deadline_ - steady_clock::now())));
         }
-        http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, int(left),
-                             madeEnding_ ? nullptr : &ending.now);
-        if (http_) // asked more often while the program ends: its time is short
-            cups.setTimeout(http_, madeEnding_ ? 0.25 : 1.0, &Connection::waitOn, this);
-        else // no connection in time, or the end came; else refused
-            gaveUp_ = steady_clock::now() >= deadline_ || endingNow(ending);
     }
     ~Connection()
     {
@@ -384,16 +412,17 @@ CupsSpooler::CupsSpooler(QString library, std::chrono::milliseconds patience, QS
 
 CupsSpooler::~CupsSpooler()
 {
-    if (!canceller_.joinable())
-        return;
-    bool stopped;
-    {
-        std::lock_guard lock(mutex_);
-        stopped = stopping_;
+    if (canceller_.joinable()) {
+        bool stopped;
+        {
+            std::lock_guard lock(mutex_);
+            stopped = stopping_;
+        }
+        if (!stopped)
+            stopBy(std::chrono::steady_clock::now());
+        canceller_.join();
     }
-    if (!stopped)
-        stopBy(std::chrono::steady_clock::now());
-    canceller_.join();
+    maker_.ended(); // what it left on the list is for later runs now
 }
 
 QueueAnswer CupsSpooler::defaultQueue()
@@ -401,7 +430,7 @@ QueueAnswer CupsSpooler::defaultQueue()
     const Cups& cups = cupsLibrary(library_);
     if (!cups.valid)
         return PrintResult::NoPrinter; // no printing system to reach
-    readKept();
+    readKept(cups.server(), cups.port());
     Connection connection(cups, patience_, ending_);
     http_t* http = connection.http();
     if (!http)
@@ -429,6 +458,7 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
     const auto* queue = dynamic_cast<const CupsQueue*>(printQueue.details.get());
     if (!cups.valid || !queue)
         return false;
+    readKept(cups.server(), cups.port());
     Connection connection(cups, patience_, ending_);
     http_t* http = connection.http();
     if (!http)
@@ -450,23 +480,30 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
     const char* date = job.id > 0 ? cups.getField(http, HTTP_FIELD_DATE) : nullptr;
     job.madeBy = date && *date ? cups.dateTime(date) : 0;
     {
+        // The scheduler has just given this number anew: a kept job of that number is gone.
         std::lock_guard lock(mutex_);
         --making_;
-        ++made_;
-        // The scheduler has just given this number anew: a kept job of that number is gone.
-        if (job.id > 0 &&
-            std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; }))
-            saveKept();
+        std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; });
     }
     if (job.id <= 0)
         return false;
+    job.server = server_;
+    job.port = port_;
+    job.maker = maker_;
+    list_->change({job}); // listed before its document, whatever ends the program
+    list_->tried(listingBy());
     // A release without an answer leaves the job held, or lets it print unseen, perhaps long
     // after: either way the sheet is not known to print, and the job is cancelled like any
     // other that failed.
     if (answeredYes(made) && sendDocument(cups, http, *queue, job.id, pdfFile, job.title) &&
-        releaseJob(cups, http, *queue, job.id))
+        releaseJob(cups, http, *queue, job.id)) {
+        list_->change({}, {job});
         return true;
-    keep(cancelJobs({job}));
+    }
+    if (std::vector<MadeJob> left = cancelJobs({job}, false); !left.empty())
+        keep(std::move(left));
+    else
+        list_->change({}, {job});
     return false;
 }
 
@@ -486,11 +523,21 @@ void CupsSpooler::finish()
     if (canceller_.joinable())
         canceller_.join(); // its try under way gave up at the end
     cancelKept();
+    if (list_)
+        list_->tried(ending_.by);
 }
 
-// Where the jobs still to cancel are kept for a later sitting; the jobs it lists join those to
-// cancel. Once, at the first print.
-void CupsSpooler::readKept()
+// How long a step waits for the list of jobs to cancel: a home folder that hangs holds up a
+// print only a little, and the end not past its time.
+std::chrono::steady_clock::time_point CupsSpooler::listingBy()
+{
+    const auto by = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    return endingNow(ending_) ? std::min(by, ending_.by) : by;
+}
+
+// The list of jobs to cancel, for the scheduler the program talks to; the jobs it lists that
+// programs left which no longer run join those to cancel. Once, at the first print.
+void CupsSpooler::readKept(const QByteArray& server, int port)
 {
     QString file;
     {
@@ -505,22 +552,26 @@ void CupsSpooler::readKept()
         }
         file = keptFile_;
     }
-    keep(readKeptJobs(file));
+    server_ = server;
+    port_ = port;
+    list_ = std::make_unique<JobsToCancel>(file, server, port);
+    std::vector<MadeJob> left = list_->read(listingBy());
+    std::erase_if(left, [&](const MadeJob& job) { return !job.earlier || !job.madeOn(server, port); });
+    keep(std::move(left));
 }
 
-// The jobs join those to cancel: tried again every few seconds, and kept in the file meanwhile.
+// The jobs join those to cancel: tried again every few seconds. They are on the list meanwhile.
 void CupsSpooler::keep(std::vector<MadeJob> jobs)
 {
     std::lock_guard lock(mutex_);
     bool added = false;
     for (MadeJob& job : jobs)
-        if (std::find(toCancel_.begin(), toCancel_.end(), job) == toCancel_.end()) {
+        if (std::none_of(toCancel_.begin(), toCancel_.end(), [&job](const MadeJob& kept) { return kept.sameAs(job); })) {
             toCancel_.push_back(std::move(job));
             added = true;
         }
     if (!added)
         return;
-    saveKept();
     if (!canceller_.joinable() && !stopping_)
         canceller_ = std::thread([this] { keepCancelling(); });
     wake_.notify_all();
@@ -545,8 +596,8 @@ void CupsSpooler::keepCancelling()
     }
 }
 
-// One try at every kept cancel. A job answered for is no longer kept; one dropped meanwhile (a
-// new job of ours received its number) stays dropped.
+// One try at every kept cancel. A job answered for is no longer kept, nor listed; one dropped
+// meanwhile (a new job of ours received its number) stays dropped.
 void CupsSpooler::cancelKept()
 {
     std::vector<MadeJob> tried;
@@ -556,22 +607,32 @@ void CupsSpooler::cancelKept()
     }
     if (tried.empty())
         return;
-    const std::vector<MadeJob> left = cancelJobs(tried);
-    const auto in = [](const std::vector<MadeJob>& jobs, const MadeJob& job) {
-        return std::find(jobs.begin(), jobs.end(), job) != jobs.end();
-    };
-    std::lock_guard lock(mutex_);
-    if (std::erase_if(toCancel_, [&](const MadeJob& job) { return in(tried, job) && !in(left, job); }))
-        saveKept();
+    const std::vector<MadeJob> left = cancelJobs(tried, true);
+    std::erase_if(tried, [&left](const MadeJob& job) { return std::find(left.begin(), left.end(), job) != left.end(); });
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(toCancel_, [&tried](const MadeJob& job) { return std::find(tried.begin(), tried.end(), job) != tried.end(); });
+    }
+    list_->change({}, tried);
 }
 
 // Cancels each job while it is still the one made: an active job of this user, of that name,
-// made no later than it, as the scheduler lists them; one kept by an earlier sitting only while
-// it is still held. A job that is gone, done, released since or another document by now needs
+// made no later than it, as the scheduler lists them; one of a program that no longer runs only
+// while it is still held. A job that is gone, done, released since or another document by now needs
 // nothing more. One look at the list per queue, a short try: returns the jobs the scheduler did
 // not answer for, to be tried again.
-std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> jobs)
+std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> jobs, bool kept)
 {
+    // A kept job is cancelled only while it is still kept, right before the cancel: one of our
+    // sheets may have received its number since, or be receiving a number now (next try).
+    enum { Kept, Dropped, Making };
+    const auto now = [this](const MadeJob& job) {
+        std::lock_guard lock(mutex_);
+        if (making_ > 0)
+            return Making;
+        return std::any_of(toCancel_.begin(), toCancel_.end(), [&job](const MadeJob& k) { return k.sameAs(job); }) ? Kept
+                                                                                                                      : Dropped;
+    };
     const Cups& cups = cupsLibrary(library_);
     std::vector<MadeJob> left;
     while (!jobs.empty()) {
@@ -579,21 +640,6 @@ std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> j
         const auto others = std::stable_partition(jobs.begin(), jobs.end(), [&queue](const MadeJob& j) { return j.queue == queue; });
         std::vector<MadeJob> ofQueue(std::make_move_iterator(jobs.begin()), std::make_move_iterator(others));
         jobs.erase(jobs.begin(), others);
-        // A job of ours made from the look at the list to a cancel may have received a number
-        // looked at: that cancel waits for the next try.
-        unsigned made = 0;
-        const auto unchanged = [this, &made] {
-            std::lock_guard lock(mutex_);
-            return making_ == 0 && made_ == made;
-        };
-        {
-            std::lock_guard lock(mutex_);
-            made = made_;
-        }
-        if (!unchanged()) {
-            left.insert(left.end(), ofQueue.begin(), ofQueue.end());
-            continue;
-        }
         Connection connection(cups, std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(5)), ending_);
         http_t* http = connection.http();
         cups_job_t* listed = nullptr;
@@ -605,59 +651,15 @@ std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> j
                 return j.id == job.id && qstrcmp(j.title, job.title) == 0 && (job.madeBy == 0 || j.creation_time <= job.madeBy) &&
                        (!job.earlier || j.state == IPP_JSTATE_HELD);
             });
-            if (ours && (!unchanged() || unanswered(connection, cups.cancelJob(http, queue.constData(), job.id, 0))))
+            const auto state = ours && kept ? now(job) : Kept;
+            if (ours && state != Dropped &&
+                (state == Making || unanswered(connection, cups.cancelJob(http, queue.constData(), job.id, 0))))
                 left.push_back(job);
         }
         if (listed)
             cups.freeJobs(count, listed);
     }
     return left;
-}
-
-// Writes the kept jobs to the file, replacing it whole; none: the file goes. With mutex_ held.
-// Only jobs whose making time is known are kept past the end: a later sitting could not tell
-// them from a later job of that number.
-void CupsSpooler::saveKept()
-{
-    if (keptFile_.isEmpty())
-        return;
-    QJsonArray list;
-    for (const MadeJob& job : toCancel_)
-        if (job.madeBy > 0)
-            list.append(QJsonObject{{QStringLiteral("queue"), QString::fromUtf8(job.queue)},
-                                    {QStringLiteral("job"), job.id},
-                                    {QStringLiteral("title"), QString::fromUtf8(job.title)},
-                                    {QStringLiteral("madeBy"), double(job.madeBy)}});
-    if (list.isEmpty()) {
-        QFile::remove(keptFile_);
-        return;
-    }
-    QDir().mkpath(QFileInfo(keptFile_).absolutePath());
-    QSaveFile file(keptFile_);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
-    file.commit(); // else the file stays as it was
-}
-
-std::vector<CupsSpooler::MadeJob> readKeptJobs(const QString& file)
-{
-    std::vector<CupsSpooler::MadeJob> jobs;
-    QFile in(file);
-    if (file.isEmpty() || !in.open(QIODevice::ReadOnly))
-        return jobs;
-    const QJsonDocument list = QJsonDocument::fromJson(in.read(1 << 20));
-    for (const QJsonValue& entry : list.array()) {
-        const QJsonObject job = entry.toObject();
-        const QString queue = job.value(QStringLiteral("queue")).toString();
-        const QString title = job.value(QStringLiteral("title")).toString();
-        const double id = job.value(QStringLiteral("job")).toDouble();
-        const double madeBy = job.value(QStringLiteral("madeBy")).toDouble();
-        if (queue.isEmpty() || title.isEmpty() || !(id >= 1 && id <= INT_MAX && id == std::floor(id)) ||
-            !(madeBy >= 1 && madeBy <= 1e15))
-            continue;
-        jobs.push_back({queue.toUtf8(), int(id), title.toUtf8(), std::time_t(madeBy), true});
-    }
-    return jobs;
 }
 
 // The thread that talks with the printing system: it runs the steps given to it one after

@@ -7,6 +7,8 @@
 // The printing system may be slow to answer, or not answer at all: the system printer talks
 // with it on a thread of its own and tells the outcome later, on the screen's thread, while
 // the screen goes on.
+#include "platform/print_jobs.h"
+
 #include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -105,11 +107,14 @@ public:
 // sheet that failed is cancelled: at once, or, when the scheduler does not answer then, by
 // tries every few seconds on a thread of the spooler's own for as long as the program runs (a
 // release the scheduler carries out late is cancelled right after it), at the end, and at the
-// first print of a later sitting: the jobs still to cancel are kept in `keptFile`. A job is
+// first print of a later run. Every job is on the list of jobs to cancel in `keptFile` (see
+// JobsToCancel) from the moment the scheduler gives its number until it is released with an
+// answer or cancelled: whatever ends the program, the first print of a later run cancels the
+// jobs it left, those of the scheduler it talks to, once their program no longer runs. A job is
 // cancelled only while the scheduler still lists it as this user's job of that name, made no
 // later than it: a scheduler that started again numbers its jobs anew, and the number may be
 // another document's by then (a kept number that a new job of ours receives is dropped). A job
-// kept by an earlier sitting is cancelled only while it is still held: released, it is no
+// of a program that no longer runs is cancelled only while it is still held: released, it is no
 // longer ours to stop. It submits only to queues it found itself.
 class CupsSpooler final : public PrintSpooler {
 public:
@@ -124,14 +129,7 @@ public:
     void finish() override;
 
     // A job the spooler made: what tells it from the scheduler's other jobs.
-    struct MadeJob {
-        QByteArray queue;
-        int id = 0;
-        QByteArray title; // its name in the queue
-        std::time_t madeBy = 0; // the scheduler's time when it told the number; 0: not known
-        bool earlier = false;   // kept by an earlier sitting: cancelled only while still held
-        bool operator==(const MadeJob&) const = default;
-    };
+    using MadeJob = KeptJob;
     // The program's end as the steps see it: set once, by stopBy().
     struct Ending {
         // Also libcups's flag that gives up on a connection being made.
@@ -140,30 +138,31 @@ public:
     };
 
 private:
-    std::vector<MadeJob> cancelJobs(std::vector<MadeJob> jobs);
-    void readKept();
+    // `kept`: jobs kept to cancel, as against the job of the sheet being printed.
+    std::vector<MadeJob> cancelJobs(std::vector<MadeJob> jobs, bool kept);
+    void readKept(const QByteArray& server, int port);
     void keep(std::vector<MadeJob> jobs);
     void keepCancelling();
     void cancelKept();
-    void saveKept();
+    std::chrono::steady_clock::time_point listingBy();
 
     QString library_;
     std::chrono::milliseconds patience_;
     QString keptFile_;
+    const JobMaker maker_ = JobMaker::begin();
     Ending ending_;
+    // Set at the first print, before the canceller starts: the scheduler and the list.
+    QByteArray server_;
+    int port_ = 0;
+    std::unique_ptr<JobsToCancel> list_;
     std::mutex mutex_; // guards what follows
     std::vector<MadeJob> toCancel_;
-    bool keptRead_ = false; // the jobs an earlier sitting left were read
+    bool keptRead_ = false; // the jobs that ended programs left were read
     int making_ = 0;        // jobs being made now
-    unsigned made_ = 0;     // jobs made so far
     bool stopping_ = false;
     std::condition_variable wake_;
     std::thread canceller_; // tries the kept cancels again
 };
-
-// The jobs kept to cancel in the file (those of earlier sittings): a missing, empty or damaged
-// file holds none, and so does a damaged entry.
-std::vector<CupsSpooler::MadeJob> readKeptJobs(const QString& file);
 
 // The system's default printer, without a printer dialog: the page is written as a PDF
 // document on the printer's own paper and handed to its queue. The spooler is asked on a

@@ -15,12 +15,16 @@
 #include <QtTest>
 #include <mutex>
 
+#include <sys/stat.h>
+
 using namespace tallimo;
 using test::printed;
 using test::ScriptedSpooler;
 
 using SchedulerSetup = std::function<void(CupsStandIn&)>;
 Q_DECLARE_METATYPE(SchedulerSetup)
+using ListSetup = std::function<void(CupsStandIn&, const QString& list)>;
+Q_DECLARE_METATYPE(ListSetup)
 
 namespace {
 
@@ -111,6 +115,38 @@ std::unique_ptr<PrintSpooler> standInSpooler()
     return std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::milliseconds(300), keptFile());
 }
 
+// A spooler that waits a minute for an answer: a step that gets none waits until the program ends.
+std::unique_ptr<SystemPrinter> patientPrinter()
+{
+    return std::make_unique<SystemPrinter>(
+        std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::minutes(1), keptFile()));
+}
+
+QByteArray contentsOf(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void writeFile(const QString& file, const QByteArray& text)
+{
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(text);
+}
+
+// A held sheet of this user's in the stand-in's queue, made at the scheduler's time.
+void heldSheet(CupsStandIn& s, int id)
+{
+    s.jobs.push_back({id, "proef", s.user, s.now, true, true, "indefinite"});
+    s.numbering = std::max(s.numbering, id);
+}
+
+QByteArray entry(int id, const QByteArray& more = {})
+{
+    return R"({"queue":"Proef","job":)" + QByteArray::number(id) + R"(,"title":"proef","madeBy":1700000000)" + more + "}";
+}
+
 const PrintJob sheet{QStringLiteral("proef"), {11295, 7455}, [](QPainter& p) { p.drawText(QPointF(0, 300), QStringLiteral("Naam :")); }};
 
 } // namespace
@@ -119,7 +155,11 @@ class TestPrinter : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QFile::remove(keptFile()); }
+    void init()
+    {
+        for (const QString& file : {keptFile(), keptFile() + ".doel"})
+            QFile::remove(file);
+    }
 
     void pagePlan_data()
     {
@@ -304,6 +344,9 @@ private slots:
             [](CupsStandIn& s) { s.silentOnRelease = s.silentOnJobs = true; }, PrintResult::Failed, 1, true, {}, {});
         row("no answer to the question for the queue: no \"no printer\"", [](CupsStandIn& s) { s.silentOnLookup = true; },
             PrintResult::Failed, 0, false, {}, {});
+        // Stopped for a while, the scheduler takes no more connections on its socket.
+        row("connections refused for a moment, its queue of connections full: no \"no printer\"",
+            [](CupsStandIn& s) { s.busy = 2; }, PrintResult::Printed, 1, true, {}, {1});
         row("no default queue", [](CupsStandIn& s) { s.hasDefault = false; }, PrintResult::NoPrinter, 0, false, {}, {});
         row("no scheduler", [](CupsStandIn& s) { s.reachable = false; }, PrintResult::NoPrinter, 0, false, {}, {});
     }
@@ -481,6 +524,140 @@ private slots:
         QVERIFY(readKeptJobs(keptFile()).empty());
     }
 
+    // The program ends without its ending (a signal, a crash, a power cut) while its job waits at
+    // the document: the list held the job from the moment it had its number, and the next run's
+    // first print cancels it, still held.
+    void aJobIsListedFromItsNumberOn()
+    {
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        s->silentOnDocument = s->silentOnJobs = true;
+        auto printer = patientPrinter();
+        const int waits = standInWaits();
+        printer->print(sheet, [](PrintResult) {});
+        QTRY_VERIFY(standInWaits() > waits); // at the document
+        const QByteArray atTheEnd = contentsOf(keptFile());
+        QCOMPARE(readKeptJobs(keptFile()).size(), size_t(1));
+        printer.reset();
+        writeFile(keptFile(), atTheEnd); // as the program left it
+        atScheduler(*s, [](CupsStandIn& s) { s.silentOnDocument = s.silentOnJobs = false; });
+        printer = std::make_unique<SystemPrinter>(standInSpooler());
+        QCOMPARE(printed(*printer, sheet), PrintResult::Printed);
+        QTRY_COMPARE(cancelledBy(*s), QList<int>{1});
+        printer.reset();
+        QCOMPARE(cancelledBy(*s), QList<int>{1});
+        QVERIFY(readKeptJobs(keptFile()).empty());
+    }
+
+    // Two programs of one user print while the scheduler hangs, and neither can cancel its job.
+    // The first ends while it still hangs; the other settles its own job only, and the next run
+    // cancels the first one's.
+    void programsOfOneUserKeepEachOthersJobs()
+    {
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        s->silentOnDocument = s->silentOnJobs = true;
+        auto first = std::make_unique<SystemPrinter>(standInSpooler());
+        auto second = std::make_unique<SystemPrinter>(standInSpooler());
+        QCOMPARE(printed(*first, sheet), PrintResult::Failed);
+        QCOMPARE(printed(*second, sheet), PrintResult::Failed);
+        QCOMPARE(readKeptJobs(keptFile()).size(), size_t(2));
+        first.reset();
+        atScheduler(*s, [](CupsStandIn& s) { s.silentOnDocument = s.silentOnJobs = false; });
+        QTRY_COMPARE(cancelledBy(*s), QList<int>{2});
+        second.reset();
+        QCOMPARE(cancelledBy(*s), QList<int>{2});
+        auto next = std::make_unique<SystemPrinter>(standInSpooler());
+        QCOMPARE(printed(*next, sheet), PrintResult::Printed);
+        QTRY_COMPARE(cancelledBy(*s), (QList<int>{2, 1}));
+        next.reset();
+        atScheduler(*s, [](CupsStandIn& s) {
+            s.goOn();
+            QCOMPARE(QList<int>(s.printed.begin(), s.printed.end()), QList<int>{3});
+        });
+        QVERIFY(readKeptJobs(keptFile()).empty());
+        QCOMPARE(s->handedOut, 0);
+    }
+
+    // One program's job waits at the document while another program prints its first sheet: the
+    // job is listed, and left alone by the other program.
+    void aRunningProgramsJobIsLeftAlone()
+    {
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        s->silentOnDocument = true;
+        auto waiting = patientPrinter();
+        const int waits = standInWaits();
+        waiting->print(sheet, [](PrintResult) {});
+        QTRY_VERIFY(standInWaits() > waits);
+        QCOMPARE(readKeptJobs(keptFile()).size(), size_t(1));
+        atScheduler(*s, [](CupsStandIn& s) { s.silentOnDocument = false; }); // the first still waits
+        {
+            SystemPrinter other(standInSpooler());
+            QCOMPARE(printed(other, sheet), PrintResult::Printed);
+        }
+        QCOMPARE(cancelledBy(*s), QList<int>());
+        waiting.reset(); // gives up at the document: its job is cancelled
+        QCOMPARE(cancelledBy(*s), QList<int>{1});
+        QVERIFY(readKeptJobs(keptFile()).empty());
+    }
+
+    // Whatever is at the list's path, a sheet prints as usual, without waiting for the file: only
+    // a regular file is read, each entry on its own; a symbolic link is replaced by a file, the
+    // file it points to untouched; entries of another scheduler are left alone, for 30 days.
+    void theListAsBadInput_data()
+    {
+        QTest::addColumn<ListSetup>("setup");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QList<int>>("cancelled");
+        QTest::addColumn<int>("listedAfter"); // entries once the program has ended
+        QTest::newRow("a FIFO") << ListSetup([](CupsStandIn&, const QString& list) {
+            QCOMPARE(mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+        }) << int(PrintResult::Printed) << QList<int>{} << 0;
+        QTest::newRow("a symbolic link: replaced") << ListSetup([](CupsStandIn& s, const QString& list) {
+            writeFile(list + ".doel", "niet van ons");
+            QVERIFY(QFile::link(list + ".doel", list));
+            s.silentOnDocument = s.silentOnJobs = true; // the job is kept
+        }) << int(PrintResult::Failed) << QList<int>{} << 1;
+        QTest::newRow("an unreadable number beside a whole entry: that one is cancelled")
+            << ListSetup([](CupsStandIn& s, const QString& list) {
+                   heldSheet(s, 1);
+                   heldSheet(s, 2);
+                   writeFile(list, "[" + entry(1).replace("1700000000", "1e400") + "," + entry(2) + "]");
+               })
+            << int(PrintResult::Printed) << QList<int>{2} << 0;
+        QTest::newRow("entries of another scheduler: left alone, dropped after 30 days")
+            << ListSetup([](CupsStandIn& s, const QString& list) {
+                   heldSheet(s, 1);
+                   heldSheet(s, 2);
+                   const qint64 now = QDateTime::currentSecsSinceEpoch();
+                   const QByteArray elsewhere = R"(,"server":"drukker.school","port":631,"listed":)";
+                   writeFile(list, "[" + entry(1, elsewhere + QByteArray::number(now)) + "," +
+                                       entry(2, elsewhere + QByteArray::number(now - 31 * 24 * 3600)) + "]");
+               })
+            << int(PrintResult::Printed) << QList<int>{} << 1;
+    }
+    void theListAsBadInput()
+    {
+        QFETCH(ListSetup, setup);
+        QFETCH(int, outcome);
+        QFETCH(QList<int>, cancelled);
+        QFETCH(int, listedAfter);
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        setup(*s, keptFile());
+        {
+            SystemPrinter printer(standInSpooler());
+            QCOMPARE(int(printed(printer, sheet)), outcome);
+            QTRY_COMPARE(cancelledBy(*s), cancelled);
+        }
+        QCOMPARE(cancelledBy(*s), cancelled);
+        QCOMPARE(int(readKeptJobs(keptFile()).size()), listedAfter);
+        QVERIFY(!QFileInfo(keptFile()).isSymLink());
+        if (QFileInfo::exists(keptFile() + ".doel"))
+            QCOMPARE(contentsOf(keptFile() + ".doel"), QByteArray("niet van ons"));
+    }
+
     // The list of jobs kept by an earlier sitting, however the file was left.
     void aDamagedListIsEmpty_data()
     {
@@ -491,7 +668,7 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << 0;
         QTest::newRow("not a list") << QByteArray("{}") << 0;
         QTest::newRow("cut short") << "[" + whole + ",{\"queue\":\"Pr" << 0;
-        QTest::newRow("binary") << QByteArray("\\x00\\xff[\\x01", 5) << 0;
+        QTest::newRow("binary") << QByteArray("\x00\xff[\x01", 4) << 0;
         QTest::newRow("damaged entries beside a whole one")
             << "[" + whole + R"(,{"queue":"Proef","job":"8","title":"proef","madeBy":1700000000},)"
                    R"({"queue":"Proef","job":-1,"title":"proef","madeBy":1700000000},{"queue":"Proef","job":9,"title":"proef"},)"

@@ -15,6 +15,10 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 struct _http_s {
     http_timeout_cb_t waitOn = nullptr;
     void* data = nullptr;
@@ -60,6 +64,55 @@ void waitInVain(http_t* http, Lock& lock)
         while (http->waitOn(http, http->data))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     lock.lock();
+}
+
+// The scheduler's local socket, in a folder of its own: listening, its queue of connections full,
+// only while the scheduler is busy; else there is none.
+struct Socket {
+    std::string path;
+    int listening = -1, waiting = -1;
+
+    Socket()
+    {
+        char folder[] = "/tmp/cups-standin.XXXXXX";
+        if (mkdtemp(folder))
+            path = std::string(folder) + "/cups.sock";
+    }
+    ~Socket()
+    {
+        empty();
+        if (!path.empty())
+            rmdir(path.substr(0, path.rfind('/')).c_str());
+    }
+    void fill()
+    {
+        if (listening >= 0 || path.empty())
+            return;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        listening = socket(AF_UNIX, SOCK_STREAM, 0);
+        waiting = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        // Room for one connection, and one waits in it.
+        if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listening, 0) != 0 ||
+            connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            empty();
+    }
+    void empty()
+    {
+        if (listening < 0)
+            return;
+        close(waiting);
+        close(listening);
+        unlink(path.c_str());
+        listening = waiting = -1;
+    }
+};
+
+Socket& schedulerSocket()
+{
+    static Socket s;
+    return s;
 }
 
 // The papers the printer knows, in hundredths of a millimetre.
@@ -129,7 +182,7 @@ std::recursive_mutex* cupsStandInMutex() { return &schedulerMutex; }
 
 int cupsStandInWaits() { return waits; }
 
-const char* cupsServer() { return "/stand-in/cups.sock"; }
+const char* cupsServer() { return schedulerSocket().path.c_str(); }
 
 int ippPort() { return 631; }
 
@@ -150,6 +203,13 @@ http_t* httpConnect2(const char*, int, http_addrlist_t*, int, http_encryption_t,
         lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         return nullptr;
     }
+    if (scheduler.busy > 0) { // as libcups: refused at once, "Host is down"
+        --scheduler.busy;
+        schedulerSocket().fill();
+        lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        return nullptr;
+    }
+    schedulerSocket().empty();
     if (!scheduler.reachable) {
         lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         return nullptr;

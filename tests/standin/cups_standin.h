@@ -37,6 +37,9 @@ struct CupsStandIn {
     bool goneWithReply = false;             // ... and the scheduler with it: no connection until reachable again
     bool silentOnDocument = false;          // no answer after the document
     bool silentOnConnect = false;           // a connection is never made (until the caller gives up)
+    int busy = 0;                           // the next `busy` connections are refused at once, as libcups
+                                            // does when the scheduler has stopped answering and its local
+                                            // socket's queue of connections is full (which it is then)
     bool silentOnJobs = false;              // no answer to the question for the active jobs
     bool silentOnRelease = false;           // no answer to the release of a held job (and it stays held,
                                             // unless carryOutReleases())

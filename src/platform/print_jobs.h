@@ -1,0 +1,87 @@
+#pragma once
+// The list of print jobs to cancel: one file for every program of the user. A job goes on it
+// as soon as the scheduler gives its number, and comes off once it is released with an answer
+// or cancelled, so that whatever ends the program, its held jobs are listed for the next run.
+// Each entry names the scheduler the job was made on and the program that made it: a run acts
+// only on entries of the scheduler it talks to, and on another program's only once that
+// program no longer runs.
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace tallimo {
+
+// The program that made a job: a spooler of a process of this machine's boot. A later process
+// of that number is told apart by its start time.
+struct JobMaker {
+    QByteArray machine;
+    QByteArray boot;
+    qint64 pid = 0; // 0: not named (an older list): a program that ended
+    quint64 started = 0; // the process's start, in clock ticks after the boot
+    quint64 sitting = 0; // the spooler within the process
+    bool operator==(const JobMaker&) const = default;
+
+    // A maker for a new spooler of this program; it runs until ended().
+    static JobMaker begin();
+    void ended() const;
+    // Whether the program may still run: a program of another machine may, as far as this one
+    // can tell.
+    bool runs() const;
+};
+
+// A job the spooler made, as it is listed.
+struct KeptJob {
+    QByteArray queue;
+    int id = 0;
+    QByteArray title;       // its name in the queue
+    std::time_t madeBy = 0; // the scheduler's time when it told the number; 0: not known
+    bool earlier = false;   // made by a program that no longer runs (read so from the file): cancelled
+                            // only while still held
+    QByteArray server{};    // the scheduler it was made on; empty: not named (an older list)
+    int port = 0;
+    JobMaker maker{};
+    std::time_t listed = 0; // this machine's time when it went on the list
+    bool operator==(const KeptJob&) const = default;
+
+    // The same job of the same maker, however it is marked.
+    bool sameAs(const KeptJob& other) const;
+    // Of that scheduler: an entry that names none is of the one the run talks to.
+    bool madeOn(const QByteArray& onServer, int onPort) const;
+};
+
+// The entries of the file. Only a regular file is read, and never through a symbolic link;
+// anything else, a damaged file or one of more than a megabyte lists none. Each entry is read
+// on its own: a damaged one is skipped.
+std::vector<KeptJob> readKeptJobs(const QString& file);
+
+// The file, changed by every program of the user: each change reads what the file holds, under
+// a lock file of its own, and writes it back changed, as a new file put in the place of the
+// old (a symbolic link there is replaced, never written through). A change that cannot be made
+// now (the lock is taken for long) is made with the next. The file is read and written on a
+// thread of the list's own, which nobody waits for past a time it is given: a home folder that
+// hangs holds up no print for long, and never the program's end. Callers on several threads.
+class JobsToCancel {
+public:
+    // `file` empty: none; `server` and `port` name the scheduler the program talks to.
+    JobsToCancel(QString file, QByteArray server, int port);
+    ~JobsToCancel(); // the changes asked for are still written, unless the file hangs
+
+    // What the file lists, as read by `by`; nothing when it was not read by then.
+    std::vector<KeptJob> read(std::chrono::steady_clock::time_point by);
+    // Adds the jobs and takes off those listed; an added job ends the entries of its scheduler
+    // and queue whose number it received anew. Entries of another scheduler are dropped once
+    // they are 30 days old. Only jobs whose making time is known are listed: a later run could
+    // not tell them from a later job of that number.
+    void change(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove = {});
+    // Waits until the changes asked for so far were tried, or `by`; whether they were.
+    bool tried(std::chrono::steady_clock::time_point by);
+
+private:
+    struct Writer;
+    std::shared_ptr<Writer> writer_;
+};
+
+} // namespace tallimo
