@@ -200,9 +200,10 @@ Sittings& sittings()
 
 const JobMaker& thisProcess()
 {
-    static const JobMaker self{QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId(), qint64(::getpid()),
-                               startOf(::getpid()), 0};
-    return self;
+    // Read by the list's thread, which may still run while the program ends.
+    static const auto* self = new JobMaker{QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId(), qint64(::getpid()),
+                                           startOf(::getpid()), 0};
+    return *self;
 }
 
 } // namespace
