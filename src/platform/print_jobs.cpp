@@ -174,7 +174,8 @@ QJsonObject entryText(const KeptJob& job)
     return entry;
 }
 
-// When the process started, in clock ticks after the boot; 0: not known.
+// When the process started, in clock ticks after the boot; 0: not known, or it has ended (one
+// that its parent has not taken note of yet is still listed, as a zombie).
 quint64 startOf(qint64 pid)
 {
     const auto stat = readRegularFile(QStringLiteral("/proc/%1/stat").arg(pid), 4096);
@@ -183,7 +184,8 @@ quint64 startOf(qint64 pid)
         return 0;
     // After the name: the state, then the fields up to the start, the 22nd of the line.
     const QList<QByteArray> fields = stat->mid(name + 1).simplified().split(' ');
-    return fields.size() > 19 ? fields[19].toULongLong() : 0;
+    const bool ended = fields.value(0) == "Z" || fields.value(0) == "X";
+    return fields.size() > 19 && !ended ? fields[19].toULongLong() : 0;
 }
 
 // The spoolers of this process that have not ended.

@@ -10,12 +10,15 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <mutex>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tallimo;
 using test::printed;
@@ -128,11 +131,14 @@ QByteArray contentsOf(const QString& file)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
+// Writes the file whole, as the program does: a spooler's list that is still finishing its
+// last change never reads it half written.
 void writeFile(const QString& file, const QByteArray& text)
 {
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QSaveFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(text);
+    QVERIFY(out.commit());
 }
 
 // A held sheet of this user's in the stand-in's queue, made at the scheduler's time.
@@ -577,6 +583,30 @@ private slots:
         });
         QVERIFY(readKeptJobs(keptFile()).empty());
         QCOMPARE(s->handedOut, 0);
+    }
+
+    // Whether the program that made a job still runs, by its process: this test's parent does;
+    // a child that has ended does not, also while nobody has taken note of its end yet.
+    void aProgramThatEndedRunsNoMore()
+    {
+        const auto makerOf = [](pid_t pid) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+            JobMaker maker = JobMaker::begin();
+            maker.ended();
+            maker.pid = pid;
+            maker.started = line.mid(line.lastIndexOf(')') + 2).split(' ').value(19).toULongLong();
+            return std::pair(maker, line.mid(line.lastIndexOf(')') + 2, 1));
+        };
+        QVERIFY(makerOf(getppid()).first.runs());
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(0);
+        JobMaker ended = makerOf(child).first;
+        QTRY_COMPARE(makerOf(child).second, QByteArray("Z"));
+        QVERIFY(!ended.runs());
+        waitpid(child, nullptr, 0);
+        QVERIFY(!ended.runs());
     }
 
     // One program's job waits at the document while another program prints its first sheet: the
