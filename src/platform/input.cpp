@@ -404,8 +404,9 @@ public:
         const uint32_t mask = r->your_event_mask | XCB_EVENT_MASK_KEYMAP_STATE;
         free(r);
         xcb_generic_error_t* error = xcb_request_check(c_, xcb_change_window_attributes_checked(c_, window, XCB_CW_EVENT_MASK, &mask));
+        const bool selected = !error;
         free(error);
-        return !error;
+        return selected;
     }
 
     std::optional<KeysDown> keysDown() override
