@@ -143,6 +143,15 @@ void remember(KeyTrail& k, KeyTrail::Press press)
     k.presses.erase(repeat != std::prev(k.presses.end()) ? repeat : k.presses.begin());
 }
 
+// The verdict given on the press of the trail `k` with the stamp `stamp`, while it is kept.
+std::optional<bool> verdictOn(const KeyTrail& k, qint64 stamp)
+{
+    for (const KeyTrail::Press& p : k.presses)
+        if (p.stamp == stamp)
+            return p.repeat;
+    return std::nullopt;
+}
+
 // The key of the trail `k` went down: whether this press is a repeat of the key held down (on
 // X: the server told no release since its last press). A press without a stamp was sent by
 // another program: a press of its own, which leaves the key as it was.
@@ -150,9 +159,8 @@ bool keyDown(KeyTrail& k, qint64 stamp, qint64 made)
 {
     if (!stamp)
         return k.lastRepeat = false;
-    for (const KeyTrail::Press& p : k.presses)
-        if (p.stamp == stamp)
-            return p.repeat;
+    if (const std::optional<bool> given = verdictOn(k, stamp))
+        return *given;
     const bool repeat = told == RepeatsTold::ByServer ? !k.released : guessedRepeat(k, stamp, made);
     remember(k, {stamp, repeat});
     k.made = made;
@@ -164,11 +172,7 @@ bool keyDown(KeyTrail& k, qint64 stamp, qint64 made)
 // for a copy without one, the key's last press.
 bool toldRepeat(const KeyTrail& k, qint64 stamp)
 {
-    if (stamp)
-        for (const KeyTrail::Press& p : k.presses)
-            if (p.stamp == stamp)
-                return p.repeat;
-    return k.lastRepeat;
+    return verdictOn(k, stamp).value_or(k.lastRepeat); // no press is kept without a stamp
 }
 
 // The key `key` came up. A release without a stamp was sent by another program: the key
@@ -197,6 +201,16 @@ void keysAre(const KeysDown& down)
         else if (const auto it = keys.find(qint64(code)); it != keys.end() && !it->second.released)
             it->second.released = 0;
     }
+}
+
+// The keys down as the X server packs them, a bit each, from the key code `first` on (a
+// multiple of 8).
+KeysDown unpackKeys(const uint8_t* bytes, std::size_t first)
+{
+    KeysDown down;
+    for (std::size_t code = first; code < down.size(); ++code)
+        down[code] = bytes[(code - first) / 8] & (1 << (code % 8));
+    return down;
 }
 
 // Asks the server which keys are down, where no event tells them.
@@ -357,14 +371,8 @@ public:
             }
             break;
         case XCB_KEYMAP_NOTIFY:
-            if (told == RepeatsTold::ByServer) {
-                // Key codes from 8 on: the first byte of the keys, codes 0 to 7, is left out.
-                const auto* k = static_cast<const xcb_keymap_notify_event_t*>(message);
-                KeysDown down;
-                for (std::size_t code = 8; code < down.size(); ++code)
-                    down[code] = k->keys[code / 8 - 1] & (1 << (code % 8));
-                keysAre(down);
-            }
+            if (told == RepeatsTold::ByServer) // key codes from 8 on: codes 0 to 7 are left out
+                keysAre(unpackKeys(static_cast<const xcb_keymap_notify_event_t*>(message)->keys, 8));
             break;
         default: break;
         }
@@ -414,9 +422,7 @@ public:
         xcb_query_keymap_reply_t* r = xcb_query_keymap_reply(c_, xcb_query_keymap(c_), nullptr);
         if (!r)
             return std::nullopt;
-        KeysDown down;
-        for (std::size_t code = 0; code < down.size(); ++code)
-            down[code] = r->keys[code / 8] & (1 << (code % 8));
+        const KeysDown down = unpackKeys(r->keys, 0);
         free(r);
         return down;
     }
