@@ -252,6 +252,11 @@ bool KeptJob::sameAs(const KeptJob& other) const
            server == other.server && port == other.port && maker == other.maker;
 }
 
+bool KeptJob::in(const std::vector<KeptJob>& jobs) const
+{
+    return std::any_of(jobs.begin(), jobs.end(), [this](const KeptJob& j) { return j.sameAs(*this); });
+}
+
 bool KeptJob::madeOn(const QByteArray& onServer, int onPort) const
 {
     return server.isEmpty() || (server == onServer && port == onPort);
@@ -342,11 +347,6 @@ bool JobsToCancel::tried(std::chrono::steady_clock::time_point by)
 // On the list's thread, until the list is let go of and all asked is tried.
 void JobsToCancel::Writer::run()
 {
-    const auto sameAsAny = [](const std::vector<KeptJob>& jobs) {
-        return [&jobs](const KeptJob& job) {
-            return std::any_of(jobs.begin(), jobs.end(), [&job](const KeptJob& j) { return j.sameAs(job); });
-        };
-    };
     std::unique_lock lock(mutex);
     for (;;) {
         wake.wait(lock, [this] { return closing || readAsked || done != asked; });
@@ -363,8 +363,8 @@ void JobsToCancel::Writer::run()
             const bool written = write(add, remove);
             lock.lock();
             if (written) { // else tried again with the next change
-                std::erase_if(toAdd, sameAsAny(add));
-                std::erase_if(toRemove, sameAsAny(remove));
+                std::erase_if(toAdd, [&add](const KeptJob& job) { return job.in(add); });
+                std::erase_if(toRemove, [&remove](const KeptJob& job) { return job.in(remove); });
             }
             done = upTo;
         } else {
@@ -383,19 +383,16 @@ bool JobsToCancel::Writer::write(const std::vector<KeptJob>& add, const std::vec
         return false;
     std::vector<KeptJob> jobs = readKeptJobs(file);
     const std::time_t now = std::time(nullptr);
-    const auto in = [](const std::vector<KeptJob>& list, const KeptJob& job) {
-        return std::any_of(list.begin(), list.end(), [&job](const KeptJob& j) { return j.sameAs(job); });
-    };
     std::erase_if(jobs, [&](const KeptJob& job) {
         // The scheduler gave its number anew: the job it was is gone.
         const bool renumbered = std::any_of(add.begin(), add.end(), [&job](const KeptJob& a) {
             return a.queue == job.queue && a.id == job.id && job.madeOn(a.server, a.port);
         });
         const bool stale = !job.madeOn(server, port) && job.listed + keptElsewhere < now;
-        return in(remove, job) || renumbered || stale;
+        return job.in(remove) || renumbered || stale;
     });
     for (const KeptJob& job : add)
-        if (!in(remove, job) && !in(jobs, job))
+        if (!job.in(remove) && !job.in(jobs))
             jobs.push_back(job);
     if (jobs.empty()) {
         struct stat st{};

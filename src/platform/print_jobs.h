@@ -48,6 +48,8 @@ struct KeptJob {
 
     // The same job of the same maker, however it is marked.
     bool sameAs(const KeptJob& other) const;
+    // The same job is among `jobs`.
+    bool in(const std::vector<KeptJob>& jobs) const;
     // Of that scheduler: an entry that names none is of the one the run talks to.
     bool madeOn(const QByteArray& onServer, int onPort) const;
 };

@@ -566,7 +566,7 @@ void CupsSpooler::keep(std::vector<MadeJob> jobs)
     std::lock_guard lock(mutex_);
     bool added = false;
     for (MadeJob& job : jobs)
-        if (std::none_of(toCancel_.begin(), toCancel_.end(), [&job](const MadeJob& kept) { return kept.sameAs(job); })) {
+        if (!job.in(toCancel_)) {
             toCancel_.push_back(std::move(job));
             added = true;
         }
@@ -630,8 +630,7 @@ std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> j
         std::lock_guard lock(mutex_);
         if (making_ > 0)
             return Making;
-        return std::any_of(toCancel_.begin(), toCancel_.end(), [&job](const MadeJob& k) { return k.sameAs(job); }) ? Kept
-                                                                                                                      : Dropped;
+        return job.in(toCancel_) ? Kept : Dropped;
     };
     const Cups& cups = cupsLibrary(library_);
     std::vector<MadeJob> left;
