@@ -360,7 +360,9 @@ void JobsToCancel::Writer::run()
             const unsigned upTo = asked;
             const std::vector<KeptJob> add = toAdd, remove = toRemove;
             lock.unlock();
-            const bool written = write(add, remove);
+            // Nothing to change (a change that only asks the earlier ones to be tried again): the
+            // file stays as it is, unread.
+            const bool written = (add.empty() && remove.empty()) || write(add, remove);
             lock.lock();
             if (written) { // else tried again with the next change
                 std::erase_if(toAdd, [&add](const KeptJob& job) { return job.in(add); });
