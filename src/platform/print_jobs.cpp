@@ -13,6 +13,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -136,18 +137,19 @@ std::optional<KeptJob> entryOf(const QByteArray& item)
     const QJsonObject entry = document.array().at(0).toObject();
     const auto queue = textIn(entry, "queue", true), title = textIn(entry, "title", true);
     const auto server = textIn(entry, "server", false), machine = textIn(entry, "machine", false),
-               boot = textIn(entry, "boot", false);
+               boot = textIn(entry, "boot", false), pidSpace = textIn(entry, "pidns", false),
+               host = textIn(entry, "host", false);
     const auto id = numberIn(entry, "job", 1, INT_MAX), madeBy = numberIn(entry, "madeBy", 1, 1e15);
     const auto port = numberIn(entry, "port", 0, 65535, 0), pid = numberIn(entry, "pid", 0, INT_MAX, 0),
                started = numberIn(entry, "started", 0, 1e15, 0), sitting = numberIn(entry, "sitting", 0, 1e15, 0),
                listed = numberIn(entry, "listed", 0, 1e15, 0);
-    if (!queue || !title || !server || !machine || !boot || !id || !madeBy || !port || !pid || !started || !sitting ||
-        !listed)
+    if (!queue || !title || !server || !machine || !boot || !pidSpace || !host || !id || !madeBy || !port || !pid ||
+        !started || !sitting || !listed)
         return std::nullopt;
     KeptJob job{*queue, int(*id), *title, std::time_t(*madeBy)};
     job.server = *server;
     job.port = int(*port);
-    job.maker = {*machine, *boot, qint64(*pid), quint64(*started), quint64(*sitting)};
+    job.maker = {*machine, *boot, qint64(*pid), quint64(*started), quint64(*sitting), *pidSpace, *host};
     job.listed = std::time_t(*listed);
     job.earlier = !job.maker.runs();
     return job;
@@ -170,6 +172,10 @@ QJsonObject entryText(const KeptJob& job)
         entry.insert(QStringLiteral("pid"), double(job.maker.pid));
         entry.insert(QStringLiteral("started"), double(job.maker.started));
         entry.insert(QStringLiteral("sitting"), double(job.maker.sitting));
+        if (!job.maker.pidSpace.isEmpty())
+            entry.insert(QStringLiteral("pidns"), QString::fromUtf8(job.maker.pidSpace));
+        if (!job.maker.host.isEmpty())
+            entry.insert(QStringLiteral("host"), QString::fromUtf8(job.maker.host));
     }
     return entry;
 }
@@ -200,12 +206,75 @@ Sittings& sittings()
     return *s;
 }
 
+// This process's PID namespace, as the kernel names it ("pid:[4026531836]"); empty when not known.
+QByteArray pidSpaceOfThisProcess()
+{
+    char name[64];
+    const ssize_t n = ::readlink("/proc/self/ns/pid", name, sizeof name);
+    return n > 0 && n < ssize_t(sizeof name) ? QByteArray(name, n) : QByteArray();
+}
+
 const JobMaker& thisProcess()
 {
     // Read by the list's thread, which may still run while the program ends.
     static const auto* self = new JobMaker{QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId(), qint64(::getpid()),
-                                           startOf(::getpid()), 0};
+                                           startOf(::getpid()), 0, pidSpaceOfThisProcess(),
+                                           QSysInfo::machineHostName().toUtf8()};
     return *self;
+}
+
+// The list's threads while they are inside the file. At the process's exit none enters it any
+// more, and one still inside makes the process leave at once with its status: the exit handlers
+// would tear down what that thread uses (Qt's own parts among them).
+struct FileGate {
+    std::mutex mutex;
+    int inside = 0;
+    bool shut = false;
+
+    bool enter()
+    {
+        std::lock_guard lock(mutex);
+        inside += !shut;
+        return !shut;
+    }
+    void leave()
+    {
+        std::lock_guard lock(mutex);
+        --inside;
+    }
+    static void atExit(int status, void*);
+    // The exit handlers run the last one registered first: the later this is registered, the
+    // fewer run before it.
+    static void watchExit() { ::on_exit(&FileGate::atExit, nullptr); }
+};
+FileGate& fileGate()
+{
+    static auto* gate = new FileGate; // used as the process exits
+    return *gate;
+}
+
+void FileGate::atExit(int status, void*)
+{
+    FileGate& gate = fileGate();
+    std::lock_guard lock(gate.mutex);
+    gate.shut = true;
+    if (gate.inside > 0) {
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+}
+
+// Runs the file work `work` unless the process is exiting; whether it ran.
+template <typename Work>
+bool insideFile(Work work)
+{
+    if (!fileGate().enter())
+        return false;
+    struct Leave {
+        ~Leave() { fileGate().leave(); }
+    } leave;
+    work();
+    return true;
 }
 
 } // namespace
@@ -227,15 +296,20 @@ void JobMaker::ended() const
     s.running.erase(sitting);
 }
 
+bool JobMaker::seenFromHere() const
+{
+    const JobMaker& self = thisProcess();
+    const auto same = [](const QByteArray& named, const QByteArray& here) { return named.isEmpty() || named == here; };
+    return machine == self.machine && boot == self.boot && same(pidSpace, self.pidSpace) && same(host, self.host);
+}
+
 bool JobMaker::runs() const
 {
     const JobMaker& self = thisProcess();
     if (pid <= 0)
         return false;
-    if (machine != self.machine)
-        return true; // its processes cannot be seen from here
-    if (boot != self.boot)
-        return false;
+    if (!seenFromHere())
+        return true; // its process cannot be seen from here: its pid may be another's
     if (pid == self.pid && started == self.started) {
         Sittings& s = sittings();
         std::lock_guard lock(s.mutex);
@@ -281,21 +355,36 @@ struct JobsToCancel::Writer {
     std::mutex mutex; // guards what follows; never held while the file is read or written
     std::condition_variable wake;
     std::vector<KeptJob> toAdd, toRemove; // not written yet
-    unsigned asked = 0, done = 0;         // changes
-    bool readAsked = false;
-    std::optional<std::vector<KeptJob>> listed;
+    unsigned asked = 0, done = 0, written = 0; // changes: asked for, tried, written
+    unsigned readsAsked = 0, readsDone = 0;
+    std::optional<std::vector<KeptJob>> listed; // as the last read found it
+    std::optional<std::chrono::steady_clock::time_point> ending; // no wait goes on past it
     bool closing = false;
 
     Writer(QString f, QByteArray s, int p) : file(std::move(f)), server(std::move(s)), port(p) {}
     void run();
     bool write(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove);
+    // Waits until `ready`, or `by`, or the end's time; whether it is ready.
+    template <typename Ready>
+    bool waitUntil(std::unique_lock<std::mutex>& lock, std::chrono::steady_clock::time_point by, Ready ready)
+    {
+        while (!ready()) {
+            const auto until = ending ? std::min(by, *ending) : by;
+            if (std::chrono::steady_clock::now() >= until)
+                return false;
+            wake.wait_until(lock, until); // woken early when the end comes
+        }
+        return true;
+    }
 };
 
 JobsToCancel::JobsToCancel(QString file, QByteArray server, int port)
     : writer_(std::make_shared<Writer>(std::move(file), std::move(server), port))
 {
-    if (!writer_->file.isEmpty())
-        std::thread([writer = writer_] { writer->run(); }).detach();
+    if (writer_->file.isEmpty())
+        return;
+    FileGate::watchExit(); // for each list: as late as may be, before the exit handlers of what came before
+    std::thread([writer = writer_] { writer->run(); }).detach();
 }
 
 JobsToCancel::~JobsToCancel()
@@ -307,15 +396,17 @@ JobsToCancel::~JobsToCancel()
     writer_->wake.notify_all();
 }
 
-std::vector<KeptJob> JobsToCancel::read(std::chrono::steady_clock::time_point by)
+std::optional<std::vector<KeptJob>> JobsToCancel::read(std::chrono::steady_clock::time_point by)
 {
-    std::unique_lock lock(writer_->mutex);
-    if (writer_->file.isEmpty())
-        return {};
-    writer_->readAsked = true;
-    writer_->wake.notify_all();
-    writer_->wake.wait_until(lock, by, [this] { return writer_->listed.has_value(); });
-    return writer_->listed.value_or(std::vector<KeptJob>());
+    Writer& w = *writer_;
+    std::unique_lock lock(w.mutex);
+    if (w.file.isEmpty())
+        return std::vector<KeptJob>();
+    const unsigned asked = ++w.readsAsked;
+    w.wake.notify_all();
+    if (!w.waitUntil(lock, by, [&w, asked] { return w.readsDone >= asked; }))
+        return std::nullopt;
+    return w.listed;
 }
 
 void JobsToCancel::change(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove)
@@ -339,34 +430,54 @@ void JobsToCancel::change(const std::vector<KeptJob>& add, const std::vector<Kep
 
 bool JobsToCancel::tried(std::chrono::steady_clock::time_point by)
 {
-    std::unique_lock lock(writer_->mutex);
-    const unsigned asked = writer_->asked;
-    return writer_->wake.wait_until(lock, by, [this, asked] { return writer_->done >= asked; });
+    Writer& w = *writer_;
+    std::unique_lock lock(w.mutex);
+    const unsigned asked = w.asked;
+    return w.waitUntil(lock, by, [&w, asked] { return w.done >= asked; }) && w.written >= asked;
 }
 
-// On the list's thread, until the list is let go of and all asked is tried.
+void JobsToCancel::endBy(std::chrono::steady_clock::time_point by)
+{
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->ending = by;
+    }
+    writer_->wake.notify_all();
+}
+
+// On the list's thread, until the list is let go of and all asked is tried, or the process exits.
 void JobsToCancel::Writer::run()
 {
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait(lock, [this] { return closing || readAsked || done != asked; });
-        if (readAsked) {
-            readAsked = false;
+        wake.wait(lock, [this] { return closing || readsDone != readsAsked || done != asked; });
+        if (readsDone != readsAsked) {
+            const unsigned upTo = readsAsked;
             lock.unlock();
-            std::vector<KeptJob> jobs = readKeptJobs(file);
+            std::vector<KeptJob> jobs;
+            if (!insideFile([&] { jobs = readKeptJobs(file); }))
+                return;
             lock.lock();
             listed = std::move(jobs);
+            readsDone = upTo;
         } else if (done != asked) {
             const unsigned upTo = asked;
             const std::vector<KeptJob> add = toAdd, remove = toRemove;
             lock.unlock();
             // Nothing to change (a change that only asks the earlier ones to be tried again): the
             // file stays as it is, unread.
-            const bool written = (add.empty() && remove.empty()) || write(add, remove);
+            bool changed = add.empty() && remove.empty();
+            if (!changed) {
+                if (!insideFile([&] { changed = write(add, remove); }))
+                    return;
+                static std::once_flag broughtUp; // watched once more: the first write brought up what writing uses
+                std::call_once(broughtUp, FileGate::watchExit);
+            }
             lock.lock();
-            if (written) { // else tried again with the next change
+            if (changed) { // else tried again with the next change
                 std::erase_if(toAdd, [&add](const KeptJob& job) { return job.in(add); });
                 std::erase_if(toRemove, [&remove](const KeptJob& job) { return job.in(remove); });
+                written = upTo;
             }
             done = upTo;
         } else {

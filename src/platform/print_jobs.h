@@ -4,31 +4,40 @@
 // or cancelled, so that whatever ends the program, its held jobs are listed for the next run.
 // Each entry names the scheduler the job was made on and the program that made it: a run acts
 // only on entries of the scheduler it talks to, and on another program's only once that
-// program no longer runs.
+// program no longer runs, as far as this machine can tell; where it cannot (another computer,
+// another boot, another PID namespace), only once no print of that program can still be
+// undecided.
 #include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tallimo {
 
-// The program that made a job: a spooler of a process of this machine's boot. A later process
-// of that number is told apart by its start time.
+// The program that made a job: a spooler of a process of a computer's boot. A later process
+// of that number is told apart by its start time. Computers installed from one image share
+// their machine id, so the host name and the PID namespace (a sandbox, a container) tell
+// them apart as well.
 struct JobMaker {
     QByteArray machine;
     QByteArray boot;
     qint64 pid = 0; // 0: not named (an older list): a program that ended
     quint64 started = 0; // the process's start, in clock ticks after the boot
     quint64 sitting = 0; // the spooler within the process
+    QByteArray pidSpace{}; // its PID namespace; empty: not named (an older list): this one's
+    QByteArray host{};     // its host name; empty: not named (an older list): this one's
     bool operator==(const JobMaker&) const = default;
 
     // A maker for a new spooler of this program; it runs until ended().
     static JobMaker begin();
     void ended() const;
-    // Whether the program may still run: a program of another machine may, as far as this one
-    // can tell.
+    // Whether this machine can see the program's process: one of its own boot and PID namespace.
+    bool seenFromHere() const;
+    // Whether the program may still run: one that cannot be seen from here may, as far as this
+    // machine can tell.
     bool runs() const;
 };
 
@@ -62,24 +71,30 @@ std::vector<KeptJob> readKeptJobs(const QString& file);
 // The file, changed by every program of the user: each change reads what the file holds, under
 // a lock file of its own, and writes it back changed, as a new file put in the place of the
 // old (a symbolic link there is replaced, never written through). A change that cannot be made
-// now (the lock is taken for long) is made with the next. The file is read and written on a
-// thread of the list's own, which nobody waits for past a time it is given: a home folder that
-// hangs holds up no print for long, and never the program's end. Callers on several threads.
+// now (the lock is taken for long, the folder cannot be written) is made with the next. The
+// file is read and written on a thread of the list's own, which nobody waits for past a time it
+// is given: a home folder that hangs holds up no print for long, and never the program's end.
+// When the process exits while that thread is still inside the file, it leaves at once with its
+// exit status, its exit handlers not run: none of them tears down what that thread uses. Callers
+// on several threads; the constructor throws std::system_error when the thread cannot start.
 class JobsToCancel {
 public:
     // `file` empty: none; `server` and `port` name the scheduler the program talks to.
     JobsToCancel(QString file, QByteArray server, int port);
     ~JobsToCancel(); // the changes asked for are still written, unless the file hangs
 
-    // What the file lists, as read by `by`; nothing when it was not read by then.
-    std::vector<KeptJob> read(std::chrono::steady_clock::time_point by);
+    // What the file lists now, as read by `by`; nothing when it was not read by then.
+    std::optional<std::vector<KeptJob>> read(std::chrono::steady_clock::time_point by);
     // Adds the jobs and takes off those listed; an added job ends the entries of its scheduler
     // and queue whose number it received anew. Entries of another scheduler are dropped once
     // they are 30 days old. Only jobs whose making time is known are listed: a later run could
     // not tell them from a later job of that number.
     void change(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove = {});
-    // Waits until the changes asked for so far were tried, or `by`; whether they were.
+    // Waits until the changes asked for so far were tried, or `by`; whether they were written. A
+    // change that could not be written stays asked for: it is tried again with the next.
     bool tried(std::chrono::steady_clock::time_point by);
+    // The program ends: no wait on the file goes on past `by`. Any thread may call it.
+    void endBy(std::chrono::steady_clock::time_point by);
 
 private:
     struct Writer;

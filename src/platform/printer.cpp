@@ -16,6 +16,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <system_error>
 #include <vector>
 
 #include <cups/cups.h>
@@ -491,6 +492,8 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
     job.port = port_;
     job.maker = maker_;
     list_->change({job}); // listed before its document, whatever ends the program
+    // Not written (a home folder that cannot be written, or hangs): the sheet still prints, and
+    // the listing is tried again with the list's next change and at the end.
     list_->tried(listingBy());
     // A release without an answer leaves the job held, or lets it print unseen, perhaps long
     // after: either way the sheet is not known to print, and the job is cancelled like any
@@ -514,6 +517,8 @@ void CupsSpooler::stopBy(std::chrono::steady_clock::time_point by)
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        if (list_)
+            list_->endBy(by); // a wait on the list under way too
     }
     wake_.notify_all();
 }
@@ -523,8 +528,10 @@ void CupsSpooler::finish()
     if (canceller_.joinable())
         canceller_.join(); // its try under way gave up at the end
     cancelKept();
-    if (list_)
+    if (list_) {
+        list_->change({}); // what could not be written yet, once more
         list_->tried(ending_.by);
+    }
 }
 
 // How long a step waits for the list of jobs to cancel: a home folder that hangs holds up a
@@ -535,65 +542,122 @@ std::chrono::steady_clock::time_point CupsSpooler::listingBy()
     return endingNow(ending_) ? std::min(by, ending_.by) : by;
 }
 
-// The list of jobs to cancel, for the scheduler the program talks to; the jobs it lists that
-// programs left which no longer run join those to cancel. Once, at the first print.
+// The list of jobs to cancel, for the scheduler the program talks to, read at the first print:
+// the jobs it lists that programs left which no longer run join those to cancel, and those of
+// programs this machine cannot see are awaited. A canceller that could not start is started at
+// the next print.
 void CupsSpooler::readKept(const QByteArray& server, int port)
 {
-    QString file;
+    bool first = false;
     {
         std::lock_guard lock(mutex_);
-        if (keptRead_)
-            return;
-        keptRead_ = true;
-        if (keptFile_.isEmpty()) {
-            const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-            if (!folder.isEmpty())
-                keptFile_ = folder + QStringLiteral("/print-jobs-to-cancel.json");
+        if (!list_) {
+            if (keptFile_.isEmpty()) {
+                const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+                if (!folder.isEmpty())
+                    keptFile_ = folder + QStringLiteral("/print-jobs-to-cancel.json");
+            }
+            list_ = std::make_unique<JobsToCancel>(keptFile_, server, port);
+            if (endingNow(ending_))
+                list_->endBy(ending_.by);
+            server_ = server;
+            port_ = port;
+            first = true;
         }
-        file = keptFile_;
     }
-    server_ = server;
-    port_ = port;
-    list_ = std::make_unique<JobsToCancel>(file, server, port);
-    std::vector<MadeJob> left = list_->read(listingBy());
-    std::erase_if(left, [&](const MadeJob& job) { return !job.earlier || !job.madeOn(server, port); });
+    std::vector<MadeJob> left;
+    if (first) {
+        left = list_->read(listingBy()).value_or(std::vector<MadeJob>());
+        std::erase_if(left, [&](const MadeJob& job) { return !job.madeOn(server, port); });
+        const auto takeOverAt = std::chrono::steady_clock::now() + 4 * patience_;
+        std::lock_guard lock(mutex_);
+        for (const MadeJob& job : left)
+            if (!job.earlier && !job.maker.seenFromHere())
+                awaited_.push_back({job, takeOverAt});
+        std::erase_if(left, [](const MadeJob& job) { return !job.earlier; });
+    }
     keep(std::move(left));
 }
 
-// The jobs join those to cancel: tried again every few seconds. They are on the list meanwhile.
+// The jobs join those to cancel: tried again every few seconds, as the awaited ones are
+// looked at. They are on the list meanwhile.
 void CupsSpooler::keep(std::vector<MadeJob> jobs)
 {
     std::lock_guard lock(mutex_);
-    bool added = false;
     for (MadeJob& job : jobs)
-        if (!job.in(toCancel_)) {
+        if (!job.in(toCancel_))
             toCancel_.push_back(std::move(job));
-            added = true;
-        }
-    if (!added)
+    if (toCancel_.empty() && awaited_.empty())
         return;
+    startCanceller();
+    wake_.notify_all();
+}
+
+// Starts the canceller, unless it runs or the program ends; with `mutex_` held. Throws
+// std::system_error when it cannot start: it is started at the next print.
+void CupsSpooler::startCanceller()
+{
     if (!canceller_.joinable() && !stopping_)
         canceller_ = std::thread([this] { keepCancelling(); });
-    wake_.notify_all();
 }
 
 // On the canceller's thread, while the program runs: a try at the kept cancels every few
 // seconds, the next begun as soon as one that waited in vain gave up, so that a request of
-// ours waits at a scheduler that has stopped, to be answered as soon as it goes on.
+// ours waits at a scheduler that has stopped, to be answered as soon as it goes on; and the
+// awaited jobs taken over as they fall due.
 void CupsSpooler::keepCancelling()
 {
     const auto pause = std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(3));
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !toCancel_.empty(); });
+        const auto ready = [this] { return stopping_ || !toCancel_.empty(); };
+        if (awaited_.empty()) {
+            wake_.wait(lock, [&] { return ready() || !awaited_.empty(); });
+        } else {
+            const auto firstDue = std::min_element(awaited_.begin(), awaited_.end(), [](const Awaited& a, const Awaited& b) {
+                return a.takeOverAt < b.takeOverAt;
+            })->takeOverAt;
+            wake_.wait_until(lock, firstDue, ready);
+        }
         if (stopping_)
             return;
         const auto next = std::chrono::steady_clock::now() + pause;
         lock.unlock();
+        takeOverDue();
         cancelKept();
         lock.lock();
         wake_.wait_until(lock, next, [this] { return stopping_; });
     }
+}
+
+// The awaited jobs that are due and still listed join those to cancel, as jobs of a program
+// that no longer runs: by now it has released them, or wants them cancelled. Those no longer
+// listed were settled by their program. With the list not read in time, they wait for the next try.
+void CupsSpooler::takeOverDue()
+{
+    std::vector<Awaited> due;
+    {
+        std::lock_guard lock(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        const auto notDue = std::partition(awaited_.begin(), awaited_.end(), [now](const Awaited& a) { return a.takeOverAt <= now; });
+        due.assign(std::make_move_iterator(awaited_.begin()), std::make_move_iterator(notDue));
+        awaited_.erase(awaited_.begin(), notDue);
+    }
+    if (due.empty())
+        return;
+    const std::optional<std::vector<MadeJob>> listed = list_->read(listingBy());
+    if (!listed) {
+        std::lock_guard lock(mutex_);
+        awaited_.insert(awaited_.end(), due.begin(), due.end());
+        return;
+    }
+    std::vector<MadeJob> takenOver;
+    for (Awaited& a : due)
+        if (a.job.in(*listed)) {
+            a.job.earlier = true;
+            takenOver.push_back(std::move(a.job));
+        }
+    keep(std::move(takenOver));
 }
 
 // One try at every kept cancel. A job answered for is no longer kept, nor listed; one dropped
@@ -747,10 +811,19 @@ void SystemPrinter::tellScreen(std::function<void()> answer)
 
 void SystemPrinter::print(const PrintJob& job, PrintDone done)
 {
-    if (!thread_)
-        thread_ = std::make_unique<SpoolerThread>();
+    if (!thread_) {
+        try {
+            thread_ = std::make_unique<SpoolerThread>();
+        } catch (const std::system_error&) { // no thread to be had now
+            return done(PrintResult::Failed);
+        }
+    }
     thread_->add([this, sheet = std::make_shared<Sheet>(job, std::move(done))]() mutable {
-        QueueAnswer answer = spooler_->defaultQueue();
+        QueueAnswer answer = PrintResult::Failed;
+        try {
+            answer = spooler_->defaultQueue();
+        } catch (const std::system_error&) { // a thread of the spooler's could not start
+        }
         tellScreen([this, sheet = std::move(sheet), answer = std::move(answer)] { writeSheet(sheet, answer); });
     });
 }
@@ -767,7 +840,11 @@ void SystemPrinter::writeSheet(const std::shared_ptr<Sheet>& sheet, const QueueA
     if (!orientation)
         return sheet->done(PrintResult::Failed);
     thread_->add([this, sheet, queue, file, orientation = *orientation]() mutable {
-        const bool taken = spooler_->submit(queue, file, sheet->job.documentName, orientation);
+        bool taken = false;
+        try {
+            taken = spooler_->submit(queue, file, sheet->job.documentName, orientation);
+        } catch (const std::system_error&) { // a thread of the spooler's could not start
+        }
         tellScreen([sheet = std::move(sheet), taken] { sheet->done(taken ? PrintResult::Printed : PrintResult::Failed); });
     });
 }

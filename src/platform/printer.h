@@ -110,7 +110,10 @@ public:
 // first print of a later run. Every job is on the list of jobs to cancel in `keptFile` (see
 // JobsToCancel) from the moment the scheduler gives its number until it is released with an
 // answer or cancelled: whatever ends the program, the first print of a later run cancels the
-// jobs it left, those of the scheduler it talks to, once their program no longer runs. A job is
+// jobs it left, those of the scheduler it talks to, once their program no longer runs; a job of a
+// program it cannot see (on another computer, of another boot or in another PID namespace) it
+// takes over only when it has seen it listed for longer than a print can stay undecided (four
+// times `patience`: about two minutes), judged by its own clock, while it runs. A job is
 // cancelled only while the scheduler still lists it as this user's job of that name, made no
 // later than it: a scheduler that started again numbers its jobs anew, and the number may be
 // another document's by then (a kept number that a new job of ours receives is dropped). A job
@@ -142,7 +145,9 @@ private:
     std::vector<MadeJob> cancelJobs(std::vector<MadeJob> jobs, bool kept);
     void readKept(const QByteArray& server, int port);
     void keep(std::vector<MadeJob> jobs);
+    void startCanceller();
     void keepCancelling();
+    void takeOverDue();
     void cancelKept();
     std::chrono::steady_clock::time_point listingBy();
 
@@ -151,13 +156,18 @@ private:
     QString keptFile_;
     const JobMaker maker_ = JobMaker::begin();
     Ending ending_;
-    // Set at the first print, before the canceller starts: the scheduler and the list.
+    std::mutex mutex_; // guards what follows
+    // Set once, at the first print, before the canceller starts: the list and the scheduler.
+    std::unique_ptr<JobsToCancel> list_;
     QByteArray server_;
     int port_ = 0;
-    std::unique_ptr<JobsToCancel> list_;
-    std::mutex mutex_; // guards what follows
     std::vector<MadeJob> toCancel_;
-    bool keptRead_ = false; // the jobs that ended programs left were read
+    // Listed jobs of programs this machine cannot see, taken over once they are still listed then.
+    struct Awaited {
+        MadeJob job;
+        std::chrono::steady_clock::time_point takeOverAt;
+    };
+    std::vector<Awaited> awaited_;
     int making_ = 0;        // jobs being made now
     bool stopping_ = false;
     std::condition_variable wake_;

@@ -13,9 +13,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QtTest>
 #include <mutex>
+#include <pthread.h>
+#include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,6 +157,58 @@ QByteArray entry(int id, const QByteArray& more = {})
 {
     return R"({"queue":"Proef","job":)" + QByteArray::number(id) + R"(,"title":"proef","madeBy":1700000000)" + more + "}";
 }
+
+// When the process started, in clock ticks after the boot, as /proc tells it.
+quint64 startOf(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(19).toULongLong();
+}
+
+// For as long as it lives, no thread can start: the process has reached its limit.
+class NoThreads {
+public:
+    NoThreads()
+    {
+        pthread_attr_t attr;
+        pthread_getattr_default_np(&attr);
+        pthread_attr_getstacksize(&attr, &stack_);
+        pthread_attr_setstacksize(&attr, std::size_t(1) << 46); // no room for such a stack
+        pthread_setattr_default_np(&attr);
+        pthread_attr_destroy(&attr);
+    }
+    ~NoThreads()
+    {
+        pthread_attr_t attr;
+        pthread_getattr_default_np(&attr);
+        pthread_attr_setstacksize(&attr, stack_);
+        pthread_setattr_default_np(&attr);
+        pthread_attr_destroy(&attr);
+    }
+
+private:
+    std::size_t stack_ = 0;
+};
+
+// A list of jobs whose lock file hangs whoever opens it, as a home folder that hangs does:
+// it is a FIFO that nobody writes, until let go of.
+struct HangingList {
+    QString file;
+    explicit HangingList(const QString& folder) : file(folder + QStringLiteral("/kept.json"))
+    {
+        mkfifo(QFile::encodeName(file + ".lock").constData(), 0600);
+    }
+    // The thread that waits in it goes on, and takes the lock.
+    void letGo() const
+    {
+        const QByteArray lock = QFile::encodeName(file + ".lock");
+        const int fd = ::open(lock.constData(), O_RDWR | O_NONBLOCK);
+        ::unlink(lock.constData());
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 const PrintJob sheet{QStringLiteral("proef"), {11295, 7455}, [](QPainter& p) { p.drawText(QPointF(0, 300), QStringLiteral("Naam :")); }};
 
@@ -586,7 +643,8 @@ private slots:
     }
 
     // Whether the program that made a job still runs, by its process: this test's parent does;
-    // a child that has ended does not, also while nobody has taken note of its end yet.
+    // a child that has ended does not, also while nobody has taken note of its end yet; an
+    // earlier process of this one's number does not, told by its start time.
     void aProgramThatEndedRunsNoMore()
     {
         const auto makerOf = [](pid_t pid) {
@@ -595,9 +653,16 @@ private slots:
             JobMaker maker = JobMaker::begin();
             maker.ended();
             maker.pid = pid;
-            maker.started = line.mid(line.lastIndexOf(')') + 2).split(' ').value(19).toULongLong();
+            maker.started = startOf(pid);
             return std::pair(maker, line.mid(line.lastIndexOf(')') + 2, 1));
         };
+        JobMaker self = JobMaker::begin();
+        JobMaker earlier = self;
+        earlier.started -= 1;
+        QVERIFY(self.runs());
+        QVERIFY(!earlier.runs());
+        self.ended();
+        QVERIFY(!self.runs());
         QVERIFY(makerOf(getppid()).first.runs());
         const pid_t child = fork();
         if (child == 0)
@@ -632,6 +697,217 @@ private slots:
         QVERIFY(readKeptJobs(keptFile()).empty());
     }
 
+    // Jobs of programs this machine cannot see: of another boot (a computer installed from the
+    // same image, a power cut), of another PID namespace (a sandbox), of another computer. While
+    // a print of theirs may still be undecided they are left alone; seen listed for longer than
+    // that (four times the patience: 1.2 s here) and still listed, they are taken over. The
+    // program named is this test's parent, which runs.
+    void jobsOfProgramsNotSeenFromHere_data()
+    {
+        QTest::addColumn<QByteArray>("other"); // the mark that differs from this process's
+        QTest::addColumn<int>("seenFor");      // how long the printer runs past its print, in ms
+        QTest::addColumn<bool>("settled");     // its program takes it off the list meanwhile
+        QTest::addColumn<QList<int>>("cancelled");
+        QTest::newRow("another boot, seen a moment: left alone") << QByteArray("boot") << 0 << false << QList<int>{};
+        QTest::newRow("another boot, seen longer than a print takes: taken over")
+            << QByteArray("boot") << 3000 << false << QList<int>{1};
+        QTest::newRow("another boot, settled by its program meanwhile") << QByteArray("boot") << 3000 << true << QList<int>{};
+        QTest::newRow("another PID namespace, seen a moment: left alone") << QByteArray("pidns") << 0 << false << QList<int>{};
+        QTest::newRow("another PID namespace, seen longer: taken over") << QByteArray("pidns") << 3000 << false << QList<int>{1};
+        QTest::newRow("another host name, seen longer: taken over") << QByteArray("host") << 3000 << false << QList<int>{1};
+        QTest::newRow("another computer, seen longer: taken over") << QByteArray("machine") << 3000 << false << QList<int>{1};
+    }
+    void jobsOfProgramsNotSeenFromHere()
+    {
+        QFETCH(QByteArray, other);
+        QFETCH(int, seenFor);
+        QFETCH(bool, settled);
+        QFETCH(QList<int>, cancelled);
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        heldSheet(*s, 1);
+        char pidSpace[64] = {};
+        QVERIFY(readlink("/proc/self/ns/pid", pidSpace, sizeof pidSpace - 1) > 0);
+        std::map<QByteArray, QByteArray> marks{{"machine", QSysInfo::machineUniqueId()},
+                                               {"boot", QSysInfo::bootUniqueId()},
+                                               {"pidns", pidSpace},
+                                               {"host", QSysInfo::machineHostName().toUtf8()}};
+        marks[other] = "elders";
+        QByteArray maker = ",\"pid\":" + QByteArray::number(getppid()) + ",\"started\":" + QByteArray::number(startOf(getppid())) +
+                           ",\"sitting\":1";
+        for (const auto& [name, text] : marks)
+            maker += ",\"" + name + "\":\"" + text + "\"";
+        writeFile(keptFile(), "[" + entry(1, maker) + "]");
+        {
+            SystemPrinter printer(standInSpooler());
+            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
+            if (settled) { // as that program does: under the list's lock
+                QLockFile lock(keptFile() + ".lock");
+                QVERIFY(lock.lock());
+                writeFile(keptFile(), "[]");
+            }
+            QTest::qWait(seenFor);
+            QTRY_COMPARE(cancelledBy(*s), cancelled);
+        }
+        QCOMPARE(cancelledBy(*s), cancelled);
+        QCOMPARE(int(readKeptJobs(keptFile()).size()), cancelled.isEmpty() && !settled ? 1 : 0);
+    }
+
+    // A change that could not be written (a file stands where the list's folder should be) is
+    // told so, and stays asked for: the next change writes it, and so does the end.
+    void aChangeThatCouldNotBeWritten_data()
+    {
+        QTest::addColumn<bool>("nextPrint"); // else the printer ends
+        QTest::newRow("written with the next print's changes") << true;
+        QTest::newRow("written at the end") << false;
+    }
+    void aChangeThatCouldNotBeWritten()
+    {
+        QFETCH(bool, nextPrint);
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("Tallimo")), file = folder + QStringLiteral("/kept.json");
+        const auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(10); };
+        writeFile(folder, "geen map");
+        {
+            JobsToCancel list(file, "", 0);
+            list.change({{"Proef", 9, "proef", 1700000000}});
+            QVERIFY(!list.tried(soon()));
+            QVERIFY(QFile::remove(folder));
+            list.change({});
+            QVERIFY(list.tried(soon()));
+            QCOMPARE(readKeptJobs(file).size(), size_t(1));
+        }
+        QVERIFY(QDir(folder).removeRecursively());
+        writeFile(folder, "geen map");
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        s->silentOnDocument = s->silentOnJobs = true; // the job is kept to cancel
+        auto printer = std::make_unique<SystemPrinter>(
+            std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::milliseconds(300), file));
+        QCOMPARE(printed(*printer, sheet), PrintResult::Failed);
+        QVERIFY(readKeptJobs(file).empty());
+        QVERIFY(QFile::remove(folder));
+        if (nextPrint) {
+            atScheduler(*s, [](CupsStandIn& s) { s.silentOnDocument = false; });
+            QCOMPARE(printed(*printer, sheet), PrintResult::Printed);
+            QTRY_COMPARE(readKeptJobs(file).size(), size_t(1));
+        } else {
+            printer.reset();
+        }
+        const auto kept = readKeptJobs(file);
+        QCOMPARE(kept.size(), size_t(1));
+        QCOMPARE(kept[0].id, 1);
+    }
+
+    // Two programs change the list at the same moment, twenty jobs each: none is lost. A job
+    // listed under a number that an entry of that queue holds ends that entry.
+    void theListAsSeveralProgramsChangeIt()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("kept.json"));
+        const auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(30); };
+        {
+            JobsToCancel first(file, "", 0), second(file, "", 0);
+            const JobMaker one = JobMaker::begin(), two = JobMaker::begin();
+            for (int id = 1; id <= 20; ++id) {
+                KeptJob a{"Proef", id, "proef", 1700000000}, b{"Proef", 100 + id, "proef", 1700000000};
+                a.maker = one;
+                b.maker = two;
+                first.change({a});
+                second.change({b});
+            }
+            QVERIFY(first.tried(soon()));
+            QVERIFY(second.tried(soon()));
+            one.ended();
+            two.ended();
+        }
+        QCOMPARE(readKeptJobs(file).size(), size_t(40));
+        JobsToCancel list(file, "", 0);
+        KeptJob anew{"Proef", 7, "proef", 1700000100};
+        anew.maker = JobMaker::begin();
+        anew.maker.ended();
+        list.change({anew});
+        QVERIFY(list.tried(soon()));
+        const auto kept = readKeptJobs(file);
+        QCOMPARE(kept.size(), size_t(40));
+        QCOMPARE(std::count_if(kept.begin(), kept.end(), [](const KeptJob& j) { return j.id == 7; }), 1);
+        QVERIFY(std::any_of(kept.begin(), kept.end(), [](const KeptJob& j) { return j.id == 7 && j.madeBy == 1700000100; }));
+    }
+
+    // The home folder hangs while a job waits for its listing: the program's end keeps its time,
+    // though the list's thread is still inside the file.
+    void endingWhileTheListHangs()
+    {
+        static QTemporaryDir home; // the list's thread goes on in it after the test
+        const HangingList hanging(home.path());
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        auto printer = std::make_unique<SystemPrinter>(
+            std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::minutes(1), hanging.file));
+        printer->print(sheet, [](PrintResult) {});
+        QTRY_COMPARE(atScheduler(*s, [](CupsStandIn& s) { return s.jobsMade; }), 1);
+        QTest::qWait(300); // the step waits for the listing
+        QElapsedTimer ending;
+        ending.start();
+        printer.reset();
+        QVERIFY2(ending.elapsed() < 4000, qPrintable(QString::number(ending.elapsed())));
+        hanging.letGo();
+    }
+
+    // The process exits while the list's thread is inside a file that hangs: it leaves at once
+    // with its status, and no exit handler runs.
+    void anExitWhileTheListIsInsideTheFile()
+    {
+        QTemporaryDir home;
+        const HangingList hanging(home.path());
+        static QByteArray handlersRan;
+        handlersRan = QFile::encodeName(home.filePath(QStringLiteral("handlers-ran")));
+        const pid_t child = fork();
+        if (child == 0) {
+            std::atexit([] { ::close(::open(handlersRan.constData(), O_CREAT | O_WRONLY, 0600)); });
+            JobsToCancel list(hanging.file, "", 0);
+            list.change({{"Proef", 1, "proef", 1700000000}});
+            list.tried(std::chrono::steady_clock::now() + std::chrono::milliseconds(300));
+            std::exit(7);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        hanging.letGo();
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 7);
+        QVERIFY(!QFile::exists(QFile::decodeName(handlersRan)));
+    }
+
+    // No thread can be had: the print is told failed, and the next prints as usual.
+    void aThreadThatCannotStartFailsThePrint()
+    {
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        { // the printer's own
+            SystemPrinter printer(standInSpooler());
+            {
+                NoThreads none;
+                QCOMPARE(printed(printer, sheet), PrintResult::Failed);
+            }
+            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
+        }
+        { // the list's, at the first print
+            auto spooler = standInSpooler();
+            {
+                NoThreads none;
+                QVERIFY_THROWS_EXCEPTION(std::system_error, spooler->defaultQueue());
+            }
+            SystemPrinter printer(std::move(spooler));
+            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
+        }
+        struct NoThreadSpooler : ScriptedSpooler { // a step throws as the spooler does then
+            QueueAnswer defaultQueue() override { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); }
+        };
+        SystemPrinter printer(std::make_unique<NoThreadSpooler>());
+        QCOMPARE(printed(printer, sheet), PrintResult::Failed);
+        QCOMPARE(atScheduler(*s, [](CupsStandIn& s) { return s.jobsMade; }), 2);
+    }
+
     // Whatever is at the list's path, a sheet prints as usual, without waiting for the file: only
     // a regular file is read, each entry on its own; a symbolic link is replaced by a file, the
     // file it points to untouched; entries of another scheduler are left alone, for 30 days.
@@ -646,6 +922,11 @@ private slots:
         }) << int(PrintResult::Printed) << QList<int>{} << 0;
         QTest::newRow("a symbolic link: replaced") << ListSetup([](CupsStandIn& s, const QString& list) {
             writeFile(list + ".doel", "niet van ons");
+            QVERIFY(QFile::link(list + ".doel", list));
+            s.silentOnDocument = s.silentOnJobs = true; // the job is kept
+        }) << int(PrintResult::Failed) << QList<int>{} << 1;
+        QTest::newRow("a symbolic link to a FIFO: never opened, replaced") << ListSetup([](CupsStandIn& s, const QString& list) {
+            QCOMPARE(mkfifo(QFile::encodeName(list + ".doel").constData(), 0600), 0);
             QVERIFY(QFile::link(list + ".doel", list));
             s.silentOnDocument = s.silentOnJobs = true; // the job is kept
         }) << int(PrintResult::Failed) << QList<int>{} << 1;
@@ -684,7 +965,7 @@ private slots:
         QCOMPARE(cancelledBy(*s), cancelled);
         QCOMPARE(int(readKeptJobs(keptFile()).size()), listedAfter);
         QVERIFY(!QFileInfo(keptFile()).isSymLink());
-        if (QFileInfo::exists(keptFile() + ".doel"))
+        if (QFileInfo(keptFile() + ".doel").isFile())
             QCOMPARE(contentsOf(keptFile() + ".doel"), QByteArray("niet van ons"));
     }
 
