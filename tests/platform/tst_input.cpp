@@ -166,12 +166,14 @@ private slots:
         plek.juist->hide();
         plek.juist->show();
         plek.juist->repaint(); // the button appears
-        const qint64 verf = InputClock::now();
-        plek.klik(InputClock::stampFor(verf)); // a click at once, too early: the clock learns the stamps
+        // The window system's counter then: a stamp of its own, never the 0 of an input without
+        // one, even where the program's clock has only just started.
+        const qint64 teller = 5'000'000;
+        plek.klik(teller); // a click at once, too early: the clock learns the stamps
         QCoreApplication::processEvents();
         QCOMPARE(plek.juistGedrukt, 0);
         passTime(700);
-        plek.klik(InputClock::stampFor(verf + gemaakt));
+        plek.klik(teller + gemaakt);
         QCoreApplication::processEvents();
         QCOMPARE(plek.juistGedrukt, gedrukt);
     }
