@@ -267,18 +267,24 @@ private slots:
         QTest::newRow("held, the first repeat 100 ms late") << QStringList{"0 druk", "760 druk", "40 druk", "40 druk", "200 los"} << 1;
         QTest::newRow("held, one repeat 300 ms late (a stalled server)")
             << QStringList{"0 druk", "660 druk", "40 druk", "300 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("held, one repeat 2.5 s late, the focus never away")
+            << QStringList{"0 druk", "660 druk", "40 druk", "2500 druk", "40 druk", "100 los"} << 1;
         QTest::newRow("held while the counter wraps") << QStringList{"0 teller 4294967000", "0 druk", "700 druk", "40 druk"} << 1;
         QTest::newRow("the release lost, pressed 900 ms later") << QStringList{"0 druk", "100 terug", "800 druk"} << 2;
         QTest::newRow("held while the focus was away 1.5 s, still down when it comes back")
             << QStringList{"0 druk", "1500 terug ingedrukt", "40 druk", "40 druk", "100 los"} << 1;
         QTest::newRow("let go of while the focus was away 1.5 s: the next Return presses")
             << QStringList{"0 druk", "1500 terug", "100 druk"} << 2;
+        QTest::newRow("pressed while the focus was away, still down when it comes back: its repeats press nothing")
+            << QStringList{"1500 terug ingedrukt", "40 druk", "40 druk", "100 los", "300 druk"} << 1;
         QTest::newRow("the focus back where the keys are asked, let go of") << QStringList{"0 druk", "1500 terug gevraagd", "100 druk"} << 2;
         QTest::newRow("the focus back where the keys are asked, still down")
             << QStringList{"0 druk", "1500 terug gevraagd ingedrukt", "40 druk"} << 1;
         QTest::newRow("the focus back, the keys no longer told after it: asked") << QStringList{"0 druk", "1500 terug stil", "100 druk"} << 2;
         QTest::newRow("40 repeats queued before Qt's copies")
             << QStringList{"0 X-druk", "660 X-druk", "40 X-druk x39", "100 X-los", "0 kopie 1-42"} << 1;
+        QTest::newRow("300 repeats queued before Qt's copies")
+            << QStringList{"0 X-druk", "660 X-druk", "40 X-druk x299", "100 X-los", "0 kopie 1-302"} << 1;
         QTest::newRow("another program's press, without a stamp") << QStringList{"0 druk", "100 vreemd"} << 2;
         QTest::newRow("another program's release between the repeats")
             << QStringList{"0 druk", "660 druk", "20 vreemd-los", "20 druk", "40 druk", "100 los"} << 1;
