@@ -154,7 +154,8 @@ std::optional<bool> verdictOn(const KeyTrail& k, qint64 stamp)
 
 // The key of the trail `k` went down: whether this press is a repeat of the key held down (on
 // X: the server told no release since its last press). A press without a stamp was sent by
-// another program: a press of its own, which leaves the key as it was.
+// another program (one that the X server marks as sent comes here without its stamp): a press
+// of its own, which leaves the key as it was.
 bool keyDown(KeyTrail& k, qint64 stamp, qint64 made)
 {
     if (!stamp)
@@ -349,21 +350,26 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const quint8 responseType = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
-        if (std::exchange(keysDue, false) && responseType != XCB_KEYMAP_NOTIFY)
+        // Another program may send any event in the server's name, with a time of its choosing;
+        // the server marks those. Such a key is taken as one without a stamp (a press of its own,
+        // and the key stays as it was), and no such event tells the focus or the keys down.
+        const bool sent = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x80;
+        if (std::exchange(keysDue, false) && (responseType != XCB_KEYMAP_NOTIFY || sent))
             askKeysDown(); // the window no longer has the server tell them
         switch (responseType) {
         case XCB_KEY_PRESS: {
             const auto* k = static_cast<const xcb_key_press_event_t*>(message);
-            keyDown(keys[k->detail], k->time, madeAtStamp(k->time));
+            const qint64 stamp = sent ? 0 : k->time;
+            keyDown(keys[k->detail], stamp, madeAtStamp(stamp));
             break;
         }
         case XCB_KEY_RELEASE: {
             const auto* k = static_cast<const xcb_key_release_event_t*>(message);
-            keyUp(k->detail, k->time);
+            keyUp(k->detail, sent ? 0 : k->time);
             break;
         }
         case XCB_FOCUS_IN:
-            if (told == RepeatsTold::ByServer) {
+            if (told == RepeatsTold::ByServer && !sent) {
                 if (focusTellsKeys.count(static_cast<const xcb_focus_in_event_t*>(message)->event))
                     keysDue = true;
                 else
@@ -371,7 +377,7 @@ public:
             }
             break;
         case XCB_KEYMAP_NOTIFY:
-            if (told == RepeatsTold::ByServer) // key codes from 8 on: codes 0 to 7 are left out
+            if (told == RepeatsTold::ByServer && !sent) // key codes from 8 on: codes 0 to 7 are left out
                 keysAre(unpackKeys(static_cast<const xcb_keymap_notify_event_t*>(message)->keys, 8));
             break;
         default: break;

@@ -255,7 +255,8 @@ private slots:
     // what comes: a press or release of the X server with Qt's copy at once ("druk", "los"),
     // or with Qt's copies later ("X-druk", "X-los", "... x<n>": n times, the time before each;
     // "kopie <a>[-<b>]": of the a-th (to b-th) key of the X server), a press or release of
-    // another program without a stamp ("vreemd", "vreemd-los"), the X server's counter set
+    // another program without a stamp ("vreemd", "vreemd-los") or with one, the server's mark
+    // of a sent event on it ("gestuurd", "gestuurd-los"), the X server's counter set
     // ("teller <n>"), the focus back in the window after it was elsewhere, Return down or not
     // ("terug", "terug ingedrukt"; "terug gevraagd ...": the window was made where the server
     // tells no keys after its focus, "terug stil ...": the server no longer tells them; so
@@ -288,6 +289,9 @@ private slots:
         QTest::newRow("another program's press, without a stamp") << QStringList{"0 druk", "100 vreemd"} << 2;
         QTest::newRow("another program's release between the repeats")
             << QStringList{"0 druk", "660 druk", "20 vreemd-los", "20 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("another program's press with a stamp, then the child's") << QStringList{"0 gestuurd", "100 druk", "100 los"} << 2;
+        QTest::newRow("another program's release with a stamp between the repeats")
+            << QStringList{"0 druk", "660 druk", "20 gestuurd-los", "20 druk", "40 druk", "100 los"} << 1;
         QTest::newRow("Qt's release after the X server's next press (the usual order)")
             << QStringList{"0 X-druk", "100 X-los", "200 X-druk", "100 X-los", "0 kopie 1", "0 kopie 2", "0 kopie 3", "0 kopie 4"} << 2;
     }
@@ -311,8 +315,8 @@ private slots:
             e.setTimestamp(stempel);
             QCoreApplication::sendEvent(&knop, &e);
         };
-        const auto xToets = [&](bool druk, quint32 stempel) {
-            xKey(druk, returnCode, stempel);
+        const auto xToets = [&](bool druk, quint32 stempel, bool gestuurd = false) {
+            xKey(druk, returnCode, stempel, gestuurd);
             xToetsen.emplace_back(druk, stempel);
         };
         for (const QString& stap : stappen) {
@@ -334,6 +338,9 @@ private slots:
                 } else if (wat == "vreemd" || wat == "vreemd-los") {
                     xToets(wat == "vreemd", 0);
                     kopie(wat == "vreemd", 0);
+                } else if (wat == "gestuurd" || wat == "gestuurd-los") {
+                    xToets(wat == "gestuurd", teller, true);
+                    kopie(wat == "gestuurd", teller);
                 } else if (deel[1] == "teller") {
                     teller = deel[2].toUInt();
                 } else if (deel[1] == "terug") {
