@@ -52,7 +52,7 @@ constexpr qint64 repeatsWithin = 2000;
 RepeatsTold told = RepeatsTold::ByGuess;
 KeyboardServer* server = nullptr; // the X server's keyboard, when it tells the repeats
 std::set<quint32> focusTellsKeys; // the windows whose focus the server follows with the keys down
-bool keysDue = false;             // the focus came to such a window: the keys down come next
+std::optional<quint32> keysDue;   // the focus came to such a window: the keys down come next
 
 // What the window system told of one key. A window system may repeat a held key as presses
 // alone, or as a release and a press with one same stamp, which a busy program can't tell
@@ -309,6 +309,16 @@ bool repeatPresses(const QObject* receiver, const QEvent* e)
     }
 }
 
+// The server is asked to tell the keys down whenever the focus comes to the window `id` of
+// ours; where it won't, they are asked at each focus.
+void followKeys(quint32 id)
+{
+    if (server->tellKeysOnFocus(id))
+        focusTellsKeys.insert(id);
+    else
+        focusTellsKeys.erase(id);
+}
+
 // A window of ours was made or is going: the server is asked to tell the keys down whenever
 // the focus comes to it.
 void followFocus(QObject* receiver, const QEvent* e)
@@ -317,12 +327,10 @@ void followFocus(QObject* receiver, const QEvent* e)
     if (!window || !server)
         return;
     const auto id = quint32(window->winId());
-    if (static_cast<const QPlatformSurfaceEvent*>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
-        if (server->tellKeysOnFocus(id))
-            focusTellsKeys.insert(id);
-    } else {
+    if (static_cast<const QPlatformSurfaceEvent*>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+        followKeys(id);
+    else
         focusTellsKeys.erase(id);
-    }
 }
 
 class InputWatch : public QObject {
@@ -354,8 +362,14 @@ public:
         // the server marks those. Such a key is taken as one without a stamp (a press of its own,
         // and the key stays as it was), and no such event tells the focus or the keys down.
         const bool sent = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x80;
-        if (std::exchange(keysDue, false) && (responseType != XCB_KEYMAP_NOTIFY || sent))
-            askKeysDown(); // the window no longer has the server tell them
+        // A window no longer has the server tell the keys when Qt sets its events anew (as it
+        // does when the window's flags change): they are asked this once, and the window is
+        // asked again to have them told.
+        if (const std::optional<quint32> window = std::exchange(keysDue, std::nullopt);
+            window && (responseType != XCB_KEYMAP_NOTIFY || sent)) {
+            askKeysDown();
+            followKeys(*window);
+        }
         switch (responseType) {
         case XCB_KEY_PRESS: {
             const auto* k = static_cast<const xcb_key_press_event_t*>(message);
@@ -370,8 +384,8 @@ public:
         }
         case XCB_FOCUS_IN:
             if (told == RepeatsTold::ByServer && !sent) {
-                if (focusTellsKeys.count(static_cast<const xcb_focus_in_event_t*>(message)->event))
-                    keysDue = true;
+                if (const xcb_window_t window = static_cast<const xcb_focus_in_event_t*>(message)->event; focusTellsKeys.count(window))
+                    keysDue = window;
                 else
                     askKeysDown();
             }
@@ -464,7 +478,7 @@ void InputClock::setScripted(bool scripted)
         told = RepeatsTold::ByGuess;
         server = nullptr;
         focusTellsKeys.clear();
-        keysDue = false;
+        keysDue.reset();
     }
     scriptedMode = scripted;
 }
@@ -493,7 +507,7 @@ RepeatsTold judgeRepeatsBy(KeyboardServer& x)
     told = RepeatsTold::ByGuess;
     server = nullptr;
     focusTellsKeys.clear();
-    keysDue = false;
+    keysDue.reset();
     keyHandled = nullptr;
     keys.clear();
     if (!x.present() || !x.repeatAsPressesAlone())

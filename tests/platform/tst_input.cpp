@@ -260,7 +260,7 @@ private slots:
     // ("teller <n>"), the focus back in the window after it was elsewhere, Return down or not
     // ("terug", "terug ingedrukt"; "terug gevraagd ...": the window was made where the server
     // tells no keys after its focus, "terug stil ...": the server no longer tells them; so
-    // the server is asked). How often the button was pressed.
+    // the server is asked, once for each of those). How often the button was pressed.
     void theServersRepeat_data()
     {
         QTest::addColumn<QStringList>("stappen");
@@ -282,6 +282,8 @@ private slots:
         QTest::newRow("the focus back where the keys are asked, still down")
             << QStringList{"0 druk", "1500 terug gevraagd ingedrukt", "40 druk"} << 1;
         QTest::newRow("the focus back, the keys no longer told after it: asked") << QStringList{"0 druk", "1500 terug stil", "100 druk"} << 2;
+        QTest::newRow("the keys no longer told after the focus: asked that once, told again from then on")
+            << QStringList{"0 druk", "1500 terug stil", "100 druk", "1500 terug ingedrukt", "40 druk"} << 2;
         QTest::newRow("40 repeats queued before Qt's copies")
             << QStringList{"0 X-druk", "660 X-druk", "40 X-druk x39", "100 X-los", "0 kopie 1-42"} << 1;
         QTest::newRow("300 repeats queued before Qt's copies")
@@ -300,7 +302,7 @@ private slots:
         QFETCH(QStringList, stappen);
         QFETCH(int, gedrukt);
         TestEnv env;
-        const bool gevraagd = stappen.join(' ').contains(QRegularExpression("gevraagd|stil"));
+        const qsizetype gevraagd = stappen.filter(QRegularExpression("gevraagd|stil")).size();
         env.keyboard().tellsOnFocus = !stappen.join(' ').contains("gevraagd");
         QPushButton knop(QStringLiteral("Volgende"));
         knop.setAutoDefault(true); // Return presses it
@@ -354,7 +356,7 @@ private slots:
             }
         }
         QCOMPARE(keer, gedrukt);
-        QCOMPARE(env.keyboard().asked.contains("keys down"), gevraagd);
+        QCOMPARE(env.keyboard().asked.count("keys down"), gevraagd);
     }
 
     // A button that no frame draws (its window paints nothing) counts as appeared ten seconds
