@@ -52,7 +52,7 @@ constexpr qint64 repeatsWithin = 2000;
 RepeatsTold told = RepeatsTold::ByGuess;
 KeyboardServer* server = nullptr; // the X server's keyboard, when it tells the repeats
 std::set<quint32> focusTellsKeys; // the windows whose focus the server follows with the keys down
-bool keysDue = false;             // the focus came to such a window: the keys down come next
+std::optional<quint32> keysDue;   // the focus came to such a window: the keys down come next
 
 // What the window system told of one key. A window system may repeat a held key as presses
 // alone, or as a release and a press with one same stamp, which a busy program can't tell
@@ -154,7 +154,8 @@ std::optional<bool> verdictOn(const KeyTrail& k, qint64 stamp)
 
 // The key of the trail `k` went down: whether this press is a repeat of the key held down (on
 // X: the server told no release since its last press). A press without a stamp was sent by
-// another program: a press of its own, which leaves the key as it was.
+// another program (one that the X server marks as sent comes here without its stamp): a press
+// of its own, which leaves the key as it was.
 bool keyDown(KeyTrail& k, qint64 stamp, qint64 made)
 {
     if (!stamp)
@@ -308,6 +309,16 @@ bool repeatPresses(const QObject* receiver, const QEvent* e)
     }
 }
 
+// The server is asked to tell the keys down whenever the focus comes to the window `id` of
+// ours; where it won't, they are asked at each focus.
+void followKeys(quint32 id)
+{
+    if (server->tellKeysOnFocus(id))
+        focusTellsKeys.insert(id);
+    else
+        focusTellsKeys.erase(id);
+}
+
 // A window of ours was made or is going: the server is asked to tell the keys down whenever
 // the focus comes to it.
 void followFocus(QObject* receiver, const QEvent* e)
@@ -316,12 +327,10 @@ void followFocus(QObject* receiver, const QEvent* e)
     if (!window || !server)
         return;
     const auto id = quint32(window->winId());
-    if (static_cast<const QPlatformSurfaceEvent*>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
-        if (server->tellKeysOnFocus(id))
-            focusTellsKeys.insert(id);
-    } else {
+    if (static_cast<const QPlatformSurfaceEvent*>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+        followKeys(id);
+    else
         focusTellsKeys.erase(id);
-    }
 }
 
 class InputWatch : public QObject {
@@ -349,29 +358,40 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const quint8 responseType = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
-        if (std::exchange(keysDue, false) && responseType != XCB_KEYMAP_NOTIFY)
-            askKeysDown(); // the window no longer has the server tell them
+        // Another program may send any event in the server's name, with a time of its choosing;
+        // the server marks those. Such a key is taken as one without a stamp (a press of its own,
+        // and the key stays as it was), and no such event tells the focus or the keys down.
+        const bool sent = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x80;
+        // A window no longer has the server tell the keys when Qt sets its events anew (as it
+        // does when the window's flags change): they are asked this once, and the window is
+        // asked again to have them told.
+        if (const std::optional<quint32> window = std::exchange(keysDue, std::nullopt);
+            window && (responseType != XCB_KEYMAP_NOTIFY || sent)) {
+            askKeysDown();
+            followKeys(*window);
+        }
         switch (responseType) {
         case XCB_KEY_PRESS: {
             const auto* k = static_cast<const xcb_key_press_event_t*>(message);
-            keyDown(keys[k->detail], k->time, madeAtStamp(k->time));
+            const qint64 stamp = sent ? 0 : k->time;
+            keyDown(keys[k->detail], stamp, madeAtStamp(stamp));
             break;
         }
         case XCB_KEY_RELEASE: {
             const auto* k = static_cast<const xcb_key_release_event_t*>(message);
-            keyUp(k->detail, k->time);
+            keyUp(k->detail, sent ? 0 : k->time);
             break;
         }
         case XCB_FOCUS_IN:
-            if (told == RepeatsTold::ByServer) {
-                if (focusTellsKeys.count(static_cast<const xcb_focus_in_event_t*>(message)->event))
-                    keysDue = true;
+            if (told == RepeatsTold::ByServer && !sent) {
+                if (const xcb_window_t window = static_cast<const xcb_focus_in_event_t*>(message)->event; focusTellsKeys.count(window))
+                    keysDue = window;
                 else
                     askKeysDown();
             }
             break;
         case XCB_KEYMAP_NOTIFY:
-            if (told == RepeatsTold::ByServer) // key codes from 8 on: codes 0 to 7 are left out
+            if (told == RepeatsTold::ByServer && !sent) // key codes from 8 on: codes 0 to 7 are left out
                 keysAre(unpackKeys(static_cast<const xcb_keymap_notify_event_t*>(message)->keys, 8));
             break;
         default: break;
@@ -458,7 +478,7 @@ void InputClock::setScripted(bool scripted)
         told = RepeatsTold::ByGuess;
         server = nullptr;
         focusTellsKeys.clear();
-        keysDue = false;
+        keysDue.reset();
     }
     scriptedMode = scripted;
 }
@@ -487,7 +507,7 @@ RepeatsTold judgeRepeatsBy(KeyboardServer& x)
     told = RepeatsTold::ByGuess;
     server = nullptr;
     focusTellsKeys.clear();
-    keysDue = false;
+    keysDue.reset();
     keyHandled = nullptr;
     keys.clear();
     if (!x.present() || !x.repeatAsPressesAlone())

@@ -21,11 +21,14 @@
 //   program's window, none for the moment after a box's window is gone, a keyboard grab of
 //   another program); whenever the focus comes back to a window of ours, the server tells
 //   which keys are down: a key that is up was let go of, and its next press is a press; a key
-//   still down is still held, and its presses are repeats. Qt's copies of a key take the
+//   still down is still held, and its presses are repeats (a window whose events Qt set anew,
+//   as it does when the window's flags change, no longer has them told: they are asked at that
+//   focus, and the window is asked again to have them told). Qt's copies of a key take the
 //   verdict of the X server's press with their stamp, however many repeats came after it, or,
 //   without a stamp (a copy re-sent by the accessibility bridge), of the key's last press. A
-//   key sent by another program without a stamp is a press of its own, and neither it nor
-//   such a release changes whether the key is held.
+//   key sent by another program (the server marks it so, whatever time it carries; or one
+//   without a stamp) is a press of its own, and neither it nor such a release changes whether
+//   the key is held.
 //
 // The time of the input, by which a press on a button is judged against the moment the
 // button appeared (sharedspot.h). Every mouse and key event carries the time it was made: a

@@ -1,6 +1,6 @@
-// The program as a user starts it, on an X server of its own: however the display goes away
-// (the X server ends at a logout, or drops the program), the program ends with an exit
-// status, never by a signal.
+// The program as a user starts it, on an X server of its own: its shown window has the server
+// tell the keys down on its focus, and however the display goes away (the X server ends at a
+// logout, or drops the program), the program ends with an exit status, never by a signal.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -46,6 +46,17 @@ xcb_window_t startScreen(xcb_connection_t* c)
     }
     free(tree);
     return found;
+}
+
+// Whether the program has the X server tell it the keys down whenever the window `w` gets the
+// focus (the rule of held keys reads them there). Each client selects its own events on a
+// window; the selection of all of them together is what another client can read.
+bool tellsKeysOnFocus(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool selected = a && (a->all_event_masks & XCB_EVENT_MASK_KEYMAP_STATE);
+    free(a);
+    return selected;
 }
 
 } // namespace
@@ -100,6 +111,7 @@ private slots:
         while (!(screen = startScreen(c.get())) && program.state() == QProcess::Running && waited.elapsed() < 60000)
             QTest::qWait(100);
         QVERIFY2(screen, "the start screen never showed");
+        QVERIFY2(tellsKeysOnFocus(c.get(), screen), "the start screen has the keys down told on no focus");
 
         if (serverEnds) {
             c.reset();

@@ -166,12 +166,14 @@ private slots:
         plek.juist->hide();
         plek.juist->show();
         plek.juist->repaint(); // the button appears
-        const qint64 verf = InputClock::now();
-        plek.klik(InputClock::stampFor(verf)); // a click at once, too early: the clock learns the stamps
+        // The window system's counter then: a stamp of its own, never the 0 of an input without
+        // one, even where the program's clock has only just started.
+        const qint64 teller = 5'000'000;
+        plek.klik(teller); // a click at once, too early: the clock learns the stamps
         QCoreApplication::processEvents();
         QCOMPARE(plek.juistGedrukt, 0);
         passTime(700);
-        plek.klik(InputClock::stampFor(verf + gemaakt));
+        plek.klik(teller + gemaakt);
         QCoreApplication::processEvents();
         QCOMPARE(plek.juistGedrukt, gedrukt);
     }
@@ -253,11 +255,12 @@ private slots:
     // what comes: a press or release of the X server with Qt's copy at once ("druk", "los"),
     // or with Qt's copies later ("X-druk", "X-los", "... x<n>": n times, the time before each;
     // "kopie <a>[-<b>]": of the a-th (to b-th) key of the X server), a press or release of
-    // another program without a stamp ("vreemd", "vreemd-los"), the X server's counter set
+    // another program without a stamp ("vreemd", "vreemd-los") or with one, the server's mark
+    // of a sent event on it ("gestuurd", "gestuurd-los"), the X server's counter set
     // ("teller <n>"), the focus back in the window after it was elsewhere, Return down or not
     // ("terug", "terug ingedrukt"; "terug gevraagd ...": the window was made where the server
     // tells no keys after its focus, "terug stil ...": the server no longer tells them; so
-    // the server is asked). How often the button was pressed.
+    // the server is asked, once for each of those). How often the button was pressed.
     void theServersRepeat_data()
     {
         QTest::addColumn<QStringList>("stappen");
@@ -265,21 +268,32 @@ private slots:
         QTest::newRow("held, the first repeat 100 ms late") << QStringList{"0 druk", "760 druk", "40 druk", "40 druk", "200 los"} << 1;
         QTest::newRow("held, one repeat 300 ms late (a stalled server)")
             << QStringList{"0 druk", "660 druk", "40 druk", "300 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("held, one repeat 2.5 s late, the focus never away")
+            << QStringList{"0 druk", "660 druk", "40 druk", "2500 druk", "40 druk", "100 los"} << 1;
         QTest::newRow("held while the counter wraps") << QStringList{"0 teller 4294967000", "0 druk", "700 druk", "40 druk"} << 1;
         QTest::newRow("the release lost, pressed 900 ms later") << QStringList{"0 druk", "100 terug", "800 druk"} << 2;
         QTest::newRow("held while the focus was away 1.5 s, still down when it comes back")
             << QStringList{"0 druk", "1500 terug ingedrukt", "40 druk", "40 druk", "100 los"} << 1;
         QTest::newRow("let go of while the focus was away 1.5 s: the next Return presses")
             << QStringList{"0 druk", "1500 terug", "100 druk"} << 2;
+        QTest::newRow("pressed while the focus was away, still down when it comes back: its repeats press nothing")
+            << QStringList{"1500 terug ingedrukt", "40 druk", "40 druk", "100 los", "300 druk"} << 1;
         QTest::newRow("the focus back where the keys are asked, let go of") << QStringList{"0 druk", "1500 terug gevraagd", "100 druk"} << 2;
         QTest::newRow("the focus back where the keys are asked, still down")
             << QStringList{"0 druk", "1500 terug gevraagd ingedrukt", "40 druk"} << 1;
         QTest::newRow("the focus back, the keys no longer told after it: asked") << QStringList{"0 druk", "1500 terug stil", "100 druk"} << 2;
+        QTest::newRow("the keys no longer told after the focus: asked that once, told again from then on")
+            << QStringList{"0 druk", "1500 terug stil", "100 druk", "1500 terug ingedrukt", "40 druk"} << 2;
         QTest::newRow("40 repeats queued before Qt's copies")
             << QStringList{"0 X-druk", "660 X-druk", "40 X-druk x39", "100 X-los", "0 kopie 1-42"} << 1;
+        QTest::newRow("300 repeats queued before Qt's copies")
+            << QStringList{"0 X-druk", "660 X-druk", "40 X-druk x299", "100 X-los", "0 kopie 1-302"} << 1;
         QTest::newRow("another program's press, without a stamp") << QStringList{"0 druk", "100 vreemd"} << 2;
         QTest::newRow("another program's release between the repeats")
             << QStringList{"0 druk", "660 druk", "20 vreemd-los", "20 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("another program's press with a stamp, then the child's") << QStringList{"0 gestuurd", "100 druk", "100 los"} << 2;
+        QTest::newRow("another program's release with a stamp between the repeats")
+            << QStringList{"0 druk", "660 druk", "20 gestuurd-los", "20 druk", "40 druk", "100 los"} << 1;
         QTest::newRow("Qt's release after the X server's next press (the usual order)")
             << QStringList{"0 X-druk", "100 X-los", "200 X-druk", "100 X-los", "0 kopie 1", "0 kopie 2", "0 kopie 3", "0 kopie 4"} << 2;
     }
@@ -288,7 +302,7 @@ private slots:
         QFETCH(QStringList, stappen);
         QFETCH(int, gedrukt);
         TestEnv env;
-        const bool gevraagd = stappen.join(' ').contains(QRegularExpression("gevraagd|stil"));
+        const qsizetype gevraagd = stappen.filter(QRegularExpression("gevraagd|stil")).size();
         env.keyboard().tellsOnFocus = !stappen.join(' ').contains("gevraagd");
         QPushButton knop(QStringLiteral("Volgende"));
         knop.setAutoDefault(true); // Return presses it
@@ -303,8 +317,8 @@ private slots:
             e.setTimestamp(stempel);
             QCoreApplication::sendEvent(&knop, &e);
         };
-        const auto xToets = [&](bool druk, quint32 stempel) {
-            xKey(druk, returnCode, stempel);
+        const auto xToets = [&](bool druk, quint32 stempel, bool gestuurd = false) {
+            xKey(druk, returnCode, stempel, gestuurd);
             xToetsen.emplace_back(druk, stempel);
         };
         for (const QString& stap : stappen) {
@@ -326,6 +340,9 @@ private slots:
                 } else if (wat == "vreemd" || wat == "vreemd-los") {
                     xToets(wat == "vreemd", 0);
                     kopie(wat == "vreemd", 0);
+                } else if (wat == "gestuurd" || wat == "gestuurd-los") {
+                    xToets(wat == "gestuurd", teller, true);
+                    kopie(wat == "gestuurd", teller);
                 } else if (deel[1] == "teller") {
                     teller = deel[2].toUInt();
                 } else if (deel[1] == "terug") {
@@ -339,7 +356,7 @@ private slots:
             }
         }
         QCOMPARE(keer, gedrukt);
-        QCOMPARE(env.keyboard().asked.contains("keys down"), gevraagd);
+        QCOMPARE(env.keyboard().asked.count("keys down"), gevraagd);
     }
 
     // A button that no frame draws (its window paints nothing) counts as appeared ten seconds

@@ -159,10 +159,10 @@ void FakeKeyboard::focusTo(const QWidget* window)
     fromXServer(&keys);
 }
 
-void xKey(bool press, quint32 code, quint32 stamp)
+void xKey(bool press, quint32 code, quint32 stamp, bool sent)
 {
     xcb_key_press_event_t e{};
-    e.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    e.response_type = quint8((press ? XCB_KEY_PRESS : XCB_KEY_RELEASE) | (sent ? 0x80 : 0));
     e.detail = xcb_keycode_t(code);
     e.time = stamp;
     fromXServer(&e);

@@ -93,9 +93,10 @@ struct FakeKeyboard : KeyboardServer {
     void focusTo(const QWidget* window);
 };
 
-// A key as the X server tells it (its key code; the stamp 0: sent by another program),
-// to the program, before Qt hands it on.
-void xKey(bool press, quint32 code, quint32 stamp);
+// A key as the X server tells it (its key code), to the program, before Qt hands it on;
+// `sent`: another program sent it, and the server marks it so (the stamp 0 is another
+// program's too, the mark or not).
+void xKey(bool press, quint32 code, quint32 stamp, bool sent = false);
 
 // Prints the job and waits for its outcome, the event loop running meanwhile.
 PrintResult printed(PrinterService& printer, const PrintJob& job);
