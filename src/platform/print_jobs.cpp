@@ -357,7 +357,7 @@ struct JobsToCancel::Writer {
     std::vector<KeptJob> toAdd, toRemove; // not written yet
     unsigned asked = 0, done = 0, written = 0; // changes: asked for, tried, written
     unsigned readsAsked = 0, readsDone = 0;
-    std::optional<std::vector<KeptJob>> listed; // as the last read found it
+    std::vector<KeptJob> listed; // as the last read found it
     std::optional<std::chrono::steady_clock::time_point> ending; // no wait goes on past it
     bool closing = false;
 

@@ -589,16 +589,10 @@ void CupsSpooler::keep(std::vector<MadeJob> jobs)
             toCancel_.push_back(std::move(job));
     if (toCancel_.empty() && awaited_.empty())
         return;
-    startCanceller();
-    wake_.notify_all();
-}
-
-// Starts the canceller, unless it runs or the program ends; with `mutex_` held. Throws
-// std::system_error when it cannot start: it is started at the next print.
-void CupsSpooler::startCanceller()
-{
+    // Throws std::system_error when the canceller cannot start: it is started at the next print.
     if (!canceller_.joinable() && !stopping_)
         canceller_ = std::thread([this] { keepCancelling(); });
+    wake_.notify_all();
 }
 
 // On the canceller's thread, while the program runs: a try at the kept cancels every few

@@ -145,7 +145,6 @@ private:
     std::vector<MadeJob> cancelJobs(std::vector<MadeJob> jobs, bool kept);
     void readKept(const QByteArray& server, int port);
     void keep(std::vector<MadeJob> jobs);
-    void startCanceller();
     void keepCancelling();
     void takeOverDue();
     void cancelKept();

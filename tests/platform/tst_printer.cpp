@@ -169,26 +169,23 @@ quint64 startOf(pid_t pid)
 // For as long as it lives, no thread can start: the process has reached its limit.
 class NoThreads {
 public:
-    NoThreads()
-    {
-        pthread_attr_t attr;
-        pthread_getattr_default_np(&attr);
-        pthread_attr_getstacksize(&attr, &stack_);
-        pthread_attr_setstacksize(&attr, std::size_t(1) << 46); // no room for such a stack
-        pthread_setattr_default_np(&attr);
-        pthread_attr_destroy(&attr);
-    }
-    ~NoThreads()
-    {
-        pthread_attr_t attr;
-        pthread_getattr_default_np(&attr);
-        pthread_attr_setstacksize(&attr, stack_);
-        pthread_setattr_default_np(&attr);
-        pthread_attr_destroy(&attr);
-    }
+    NoThreads() : stack_(defaultStack(std::size_t(1) << 46)) {} // no room for such a stack
+    ~NoThreads() { defaultStack(stack_); }
 
 private:
-    std::size_t stack_ = 0;
+    // Sets the stack size of the threads made from now on; the one before.
+    static std::size_t defaultStack(std::size_t size)
+    {
+        pthread_attr_t attr;
+        pthread_getattr_default_np(&attr);
+        std::size_t before = 0;
+        pthread_attr_getstacksize(&attr, &before);
+        pthread_attr_setstacksize(&attr, size);
+        pthread_setattr_default_np(&attr);
+        pthread_attr_destroy(&attr);
+        return before;
+    }
+    const std::size_t stack_;
 };
 
 // A list of jobs whose lock file hangs whoever opens it, as a home folder that hangs does:
