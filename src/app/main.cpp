@@ -29,5 +29,7 @@ int main(int argc, char* argv[])
     // seconds whatever the printing system does, while the application object is still there.
     tallimo::Screens::reset();
     tallimo::endPrinting();
+    // The process exits with `rc`: at once, without its exit handlers, when a thread of the
+    // printing is still inside a file of a home folder that hangs (platform/exit_gate.h).
     return rc;
 }

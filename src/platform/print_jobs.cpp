@@ -1,5 +1,7 @@
 #include "platform/print_jobs.h"
 
+#include "platform/exit_gate.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -30,7 +32,8 @@ namespace tallimo {
 namespace {
 
 constexpr qint64 mostRead = 1 << 20;
-constexpr std::time_t keptElsewhere = 30 * 24 * 3600; // entries of another scheduler
+// Entries that no run here may reach: of another scheduler, or known by their mark.
+constexpr std::time_t keptUnreached = 30 * 24 * 3600;
 
 // The whole of a small file read without waiting: nothing when it is not a regular file (a
 // FIFO, a device, a folder), a symbolic link or larger than `most`.
@@ -138,19 +141,20 @@ std::optional<KeptJob> entryOf(const QByteArray& item)
     const auto queue = textIn(entry, "queue", true), title = textIn(entry, "title", true);
     const auto server = textIn(entry, "server", false), machine = textIn(entry, "machine", false),
                boot = textIn(entry, "boot", false), pidSpace = textIn(entry, "pidns", false),
-               host = textIn(entry, "host", false);
+               host = textIn(entry, "host", false), uuid = textIn(entry, "uuid", false);
     const auto id = numberIn(entry, "job", 1, INT_MAX), madeBy = numberIn(entry, "madeBy", 1, 1e15);
     const auto port = numberIn(entry, "port", 0, 65535, 0), pid = numberIn(entry, "pid", 0, INT_MAX, 0),
                started = numberIn(entry, "started", 0, 1e15, 0), sitting = numberIn(entry, "sitting", 0, 1e15, 0),
                listed = numberIn(entry, "listed", 0, 1e15, 0);
-    if (!queue || !title || !server || !machine || !boot || !pidSpace || !host || !id || !madeBy || !port || !pid ||
-        !started || !sitting || !listed)
+    if (!queue || !title || !server || !machine || !boot || !pidSpace || !host || !uuid || !id || !madeBy || !port ||
+        !pid || !started || !sitting || !listed)
         return std::nullopt;
     KeptJob job{*queue, int(*id), *title, std::time_t(*madeBy)};
     job.server = *server;
     job.port = int(*port);
     job.maker = {*machine, *boot, qint64(*pid), quint64(*started), quint64(*sitting), *pidSpace, *host};
     job.listed = std::time_t(*listed);
+    job.uuid = *uuid;
     job.earlier = !job.maker.runs();
     return job;
 }
@@ -166,6 +170,8 @@ QJsonObject entryText(const KeptJob& job)
         entry.insert(QStringLiteral("server"), QString::fromUtf8(job.server));
         entry.insert(QStringLiteral("port"), job.port);
     }
+    if (!job.uuid.isEmpty())
+        entry.insert(QStringLiteral("uuid"), QString::fromUtf8(job.uuid));
     if (job.maker.pid > 0) {
         entry.insert(QStringLiteral("machine"), QString::fromUtf8(job.maker.machine));
         entry.insert(QStringLiteral("boot"), QString::fromUtf8(job.maker.boot));
@@ -206,12 +212,13 @@ Sittings& sittings()
     return *s;
 }
 
-// This process's PID namespace, as the kernel names it ("pid:[4026531836]"); empty when not known.
+// This process's PID namespace, as the kernel names it ("pid:[4026531836]"); unknownPidSpace
+// when it cannot be read: an entry that named none would be read as any reader's own.
 QByteArray pidSpaceOfThisProcess()
 {
     char name[64];
     const ssize_t n = ::readlink("/proc/self/ns/pid", name, sizeof name);
-    return n > 0 && n < ssize_t(sizeof name) ? QByteArray(name, n) : QByteArray();
+    return n > 0 && n < ssize_t(sizeof name) ? QByteArray(name, n) : QByteArray(unknownPidSpace);
 }
 
 const JobMaker& thisProcess()
@@ -221,60 +228,6 @@ const JobMaker& thisProcess()
                                            startOf(::getpid()), 0, pidSpaceOfThisProcess(),
                                            QSysInfo::machineHostName().toUtf8()};
     return *self;
-}
-
-// The list's threads while they are inside the file. At the process's exit none enters it any
-// more, and one still inside makes the process leave at once with its status: the exit handlers
-// would tear down what that thread uses (Qt's own parts among them).
-struct FileGate {
-    std::mutex mutex;
-    int inside = 0;
-    bool shut = false;
-
-    bool enter()
-    {
-        std::lock_guard lock(mutex);
-        inside += !shut;
-        return !shut;
-    }
-    void leave()
-    {
-        std::lock_guard lock(mutex);
-        --inside;
-    }
-    static void atExit(int status, void*);
-    // The exit handlers run the last one registered first: the later this is registered, the
-    // fewer run before it.
-    static void watchExit() { ::on_exit(&FileGate::atExit, nullptr); }
-};
-FileGate& fileGate()
-{
-    static auto* gate = new FileGate; // used as the process exits
-    return *gate;
-}
-
-void FileGate::atExit(int status, void*)
-{
-    FileGate& gate = fileGate();
-    std::lock_guard lock(gate.mutex);
-    gate.shut = true;
-    if (gate.inside > 0) {
-        std::fflush(nullptr);
-        ::_exit(status);
-    }
-}
-
-// Runs the file work `work` unless the process is exiting; whether it ran.
-template <typename Work>
-bool insideFile(Work work)
-{
-    if (!fileGate().enter())
-        return false;
-    struct Leave {
-        ~Leave() { fileGate().leave(); }
-    } leave;
-    work();
-    return true;
 }
 
 } // namespace
@@ -299,7 +252,9 @@ void JobMaker::ended() const
 bool JobMaker::seenFromHere() const
 {
     const JobMaker& self = thisProcess();
-    const auto same = [](const QByteArray& named, const QByteArray& here) { return named.isEmpty() || named == here; };
+    const auto same = [](const QByteArray& named, const QByteArray& here) {
+        return named.isEmpty() || (named == here && named != unknownPidSpace);
+    };
     return machine == self.machine && boot == self.boot && same(pidSpace, self.pidSpace) && same(host, self.host);
 }
 
@@ -323,8 +278,10 @@ bool JobMaker::runs() const
 bool KeptJob::sameAs(const KeptJob& other) const
 {
     return queue == other.queue && id == other.id && title == other.title && madeBy == other.madeBy &&
-           server == other.server && port == other.port && maker == other.maker;
+           server == other.server && port == other.port && maker == other.maker && uuid == other.uuid;
 }
+
+bool KeptJob::knownByMark() const { return !uuid.isEmpty() && !maker.seenFromHere(); }
 
 bool KeptJob::in(const std::vector<KeptJob>& jobs) const
 {
@@ -383,7 +340,7 @@ JobsToCancel::JobsToCancel(QString file, QByteArray server, int port)
 {
     if (writer_->file.isEmpty())
         return;
-    FileGate::watchExit(); // for each list: as late as may be, before the exit handlers of what came before
+    ExitGate::watchExit(); // for each list: as late as may be, before the exit handlers of what came before
     std::thread([writer = writer_] { writer->run(); }).detach();
 }
 
@@ -455,7 +412,7 @@ void JobsToCancel::Writer::run()
             const unsigned upTo = readsAsked;
             lock.unlock();
             std::vector<KeptJob> jobs;
-            if (!insideFile([&] { jobs = readKeptJobs(file); }))
+            if (!ExitGate::inside([&] { jobs = readKeptJobs(file); }))
                 return;
             lock.lock();
             listed = std::move(jobs);
@@ -468,10 +425,10 @@ void JobsToCancel::Writer::run()
             // file stays as it is, unread.
             bool changed = add.empty() && remove.empty();
             if (!changed) {
-                if (!insideFile([&] { changed = write(add, remove); }))
+                if (!ExitGate::inside([&] { changed = write(add, remove); }))
                     return;
                 static std::once_flag broughtUp; // watched once more: the first write brought up what writing uses
-                std::call_once(broughtUp, FileGate::watchExit);
+                std::call_once(broughtUp, ExitGate::watchExit);
             }
             lock.lock();
             if (changed) { // else tried again with the next change
@@ -494,14 +451,20 @@ bool JobsToCancel::Writer::write(const std::vector<KeptJob>& add, const std::vec
     QLockFile lock(file + QStringLiteral(".lock"));
     if (!lock.tryLock(2000))
         return false;
+    // What a writer left that had to leave at once (exit_gate.h): its new file, never put in place.
+    // Only a writer that holds the lock writes one.
+    const QDir folder = where.absoluteDir();
+    for (const QString& left : folder.entryList({where.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(left));
     std::vector<KeptJob> jobs = readKeptJobs(file);
     const std::time_t now = std::time(nullptr);
     std::erase_if(jobs, [&](const KeptJob& job) {
-        // The scheduler gave its number anew: the job it was is gone.
-        const bool renumbered = std::any_of(add.begin(), add.end(), [&job](const KeptJob& a) {
+        // The scheduler gave its number anew: the job it was is gone, unless it is known by its
+        // mark (its number may be one of another PC's scheduler).
+        const bool renumbered = !job.knownByMark() && std::any_of(add.begin(), add.end(), [&job](const KeptJob& a) {
             return a.queue == job.queue && a.id == job.id && job.madeOn(a.server, a.port);
         });
-        const bool stale = !job.madeOn(server, port) && job.listed + keptElsewhere < now;
+        const bool stale = (!job.madeOn(server, port) || job.knownByMark()) && job.listed + keptUnreached < now;
         return job.in(remove) || renumbered || stale;
     });
     for (const KeptJob& job : add)

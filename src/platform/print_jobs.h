@@ -2,11 +2,14 @@
 // The list of print jobs to cancel: one file for every program of the user. A job goes on it
 // as soon as the scheduler gives its number, and comes off once it is released with an answer
 // or cancelled, so that whatever ends the program, its held jobs are listed for the next run.
-// Each entry names the scheduler the job was made on and the program that made it: a run acts
-// only on entries of the scheduler it talks to, and on another program's only once that
-// program no longer runs, as far as this machine can tell; where it cannot (another computer,
-// another boot, another PID namespace), only once no print of that program can still be
-// undecided.
+// Each entry names the scheduler the job was made on, the mark that scheduler gave the job (its
+// job-uuid, where it gives one) and the program that made it: a run acts only on entries of the
+// scheduler it talks to, and on another program's only once that program no longer runs, as far
+// as this machine can tell; where it cannot (another computer, another boot, another PID
+// namespace), only once no print of that program can still be undecided. PCs that each have a
+// scheduler of their own reach it at one same address and number their jobs alike: a job of a
+// program this machine cannot see is known by its mark alone, and settled only by a run whose
+// scheduler reports that number with that mark.
 #include <QByteArray>
 #include <QString>
 #include <chrono>
@@ -16,6 +19,9 @@
 #include <vector>
 
 namespace tallimo {
+
+// The PID namespace that a program names when it could not read its own.
+inline constexpr char unknownPidSpace[] = "unknown";
 
 // The program that made a job: a spooler of a process of a computer's boot. A later process
 // of that number is told apart by its start time. Computers installed from one image share
@@ -27,7 +33,8 @@ struct JobMaker {
     qint64 pid = 0; // 0: not named (an older list): a program that ended
     quint64 started = 0; // the process's start, in clock ticks after the boot
     quint64 sitting = 0; // the spooler within the process
-    QByteArray pidSpace{}; // its PID namespace; empty: not named (an older list): this one's
+    QByteArray pidSpace{}; // its PID namespace; empty: not named (an older list): this one's;
+                           // `unknownPidSpace`: its program could not read it: never this one's
     QByteArray host{};     // its host name; empty: not named (an older list): this one's
     bool operator==(const JobMaker&) const = default;
 
@@ -53,10 +60,16 @@ struct KeptJob {
     int port = 0;
     JobMaker maker{};
     std::time_t listed = 0; // this machine's time when it went on the list
+    QByteArray uuid{};      // the mark its scheduler gave it (job-uuid); empty: none known (an older
+                            // list, a scheduler that gives none): known by its number, as ever
     bool operator==(const KeptJob&) const = default;
 
-    // The same job of the same maker, however it is marked.
+    // The same job of the same maker, however it is marked for cancelling: the one notion of it.
     bool sameAs(const KeptJob& other) const;
+    // Known by its mark alone: a job with a mark, of a program this machine cannot see. The
+    // scheduler at its address may be another PC's, which gives its numbers to other jobs: only
+    // that number with that mark is this job. Any other is known by its number at that address.
+    bool knownByMark() const;
     // The same job is among `jobs`.
     bool in(const std::vector<KeptJob>& jobs) const;
     // Of that scheduler: an entry that names none is of the one the run talks to.
@@ -75,7 +88,7 @@ std::vector<KeptJob> readKeptJobs(const QString& file);
 // file is read and written on a thread of the list's own, which nobody waits for past a time it
 // is given: a home folder that hangs holds up no print for long, and never the program's end.
 // When the process exits while that thread is still inside the file, it leaves at once with its
-// exit status, its exit handlers not run: none of them tears down what that thread uses. Callers
+// exit status (exit_gate.h); the new file it was writing is cleared up by the next write. Callers
 // on several threads; the constructor throws std::system_error when the thread cannot start.
 class JobsToCancel {
 public:
@@ -86,8 +99,9 @@ public:
     // What the file lists now, as read by `by`; nothing when it was not read by then.
     std::optional<std::vector<KeptJob>> read(std::chrono::steady_clock::time_point by);
     // Adds the jobs and takes off those listed; an added job ends the entries of its scheduler
-    // and queue whose number it received anew. Entries of another scheduler are dropped once
-    // they are 30 days old. Only jobs whose making time is known are listed: a later run could
+    // and queue whose number it received anew, those known by their mark aside. Entries of
+    // another scheduler, and those known by their mark, are dropped once they are 30 days old:
+    // by then no run will reach their job. Only jobs whose making time is known are listed: a later run could
     // not tell them from a later job of that number.
     void change(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove = {});
     // Waits until the changes asked for so far were tried, or `by`; whether they were written. A

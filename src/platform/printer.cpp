@@ -105,6 +105,8 @@ struct Cups {
     decltype(&cupsFreeJobs) freeJobs = nullptr;
     decltype(&ippNewRequest) newRequest = nullptr;
     decltype(&ippAddString) addString = nullptr;
+    decltype(&ippAddStrings) addStrings = nullptr;
+    decltype(&ippGetString) getString = nullptr;
     decltype(&cupsDoRequest) doRequest = nullptr;
     decltype(&cupsUser) user = nullptr;
     decltype(&httpGetField) getField = nullptr;
@@ -132,6 +134,7 @@ struct Cups {
                 resolve(library, "ippDelete", deleteIpp) && resolve(library, "cupsCancelJob2", cancelJob) &&
                 resolve(library, "cupsGetJobs2", getJobs) && resolve(library, "cupsFreeJobs", freeJobs) &&
                 resolve(library, "ippNewRequest", newRequest) && resolve(library, "ippAddString", addString) &&
+                resolve(library, "ippAddStrings", addStrings) && resolve(library, "ippGetString", getString) &&
                 resolve(library, "cupsDoRequest", doRequest) && resolve(library, "cupsUser", user) &&
                 resolve(library, "httpGetField", getField) && resolve(library, "httpGetDateTime", dateTime);
     }
@@ -351,6 +354,9 @@ const char* userHold(const cups_dest_t& dest)
     return "no-hold";
 }
 
+// The job's address in a request of ours: the scheduler reads its number.
+QByteArray jobUri(int job) { return QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(job); }
+
 // Lets the job print: it was made held, so that a document the scheduler has not confirmed
 // cannot print, whatever the scheduler does later. Its hold becomes the one its user chose.
 // True only when the scheduler answered yes.
@@ -358,7 +364,7 @@ bool releaseJob(const Cups& cups, http_t* http, const CupsQueue& queue, int job)
 {
     const char* hold = userHold(*queue.dest);
     const bool keyword = std::all_of(hold, hold + qstrlen(hold), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
-    const QByteArray uri = QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(job);
+    const QByteArray uri = jobUri(job);
     ipp_t* request = cups.newRequest(IPP_OP_SET_JOB_ATTRIBUTES);
     cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
     cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.user());
@@ -367,6 +373,58 @@ bool releaseJob(const Cups& cups, http_t* http, const CupsQueue& queue, int job)
     const bool released = reply && answeredYes(cups.statusCode(reply));
     cups.deleteIpp(reply);
     return released;
+}
+
+// A text the scheduler reported; empty when it did not.
+QByteArray textOf(const Cups& cups, ipp_t* reply, const char* name, ipp_tag_t tag)
+{
+    ipp_attribute_t* attribute = cups.findAttribute(reply, name, tag);
+    const char* text = attribute ? cups.getString(attribute, 0, nullptr) : nullptr;
+    return text ? QByteArray(text) : QByteArray();
+}
+
+// The job of that number as the scheduler reports it: its mark (empty: none), name, owner and
+// state; `known` false when the scheduler has no job of that number, or will not tell of it.
+struct JobReport {
+    bool known = false;
+    QByteArray uuid, name, user;
+    int state = 0;
+};
+
+// Asks the scheduler for the job of that number; nothing when it did not answer.
+std::optional<JobReport> reportOf(const Cups& cups, const Connection& connection, int job)
+{
+    http_t* http = connection.http();
+    if (!http)
+        return std::nullopt;
+    static const char* const asked[] = {"job-uuid", "job-name", "job-originating-user-name", "job-state"};
+    ipp_t* request = cups.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri(job).constData());
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.user());
+    cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(asked)), nullptr, asked);
+    ipp_t* reply = cups.doRequest(http, request, "/jobs/"); // takes the request
+    const ipp_status_t status = reply ? cups.statusCode(reply) : cups.lastError();
+    std::optional<JobReport> report;
+    if (reply && !unanswered(connection, status)) {
+        report.emplace();
+        report->known = answeredYes(status);
+        if (report->known) {
+            report->uuid = textOf(cups, reply, "job-uuid", IPP_TAG_URI);
+            report->name = textOf(cups, reply, "job-name", IPP_TAG_NAME);
+            report->user = textOf(cups, reply, "job-originating-user-name", IPP_TAG_NAME);
+            ipp_attribute_t* state = cups.findAttribute(reply, "job-state", IPP_TAG_ENUM);
+            report->state = state ? cups.getInteger(state, 0) : 0;
+        }
+    }
+    cups.deleteIpp(reply);
+    return report;
+}
+
+// Whether the scheduler at `server` is this computer's own: a local socket, or this computer's
+// own name for itself. Another PC's own scheduler has the same address there.
+bool onThisComputer(const QByteArray& server)
+{
+    return server.startsWith('/') || server == "localhost" || server == "127.0.0.1" || server == "::1" || server == "[::1]";
 }
 
 QWidget* shownControl(Form& form, const ControlDef& d)
@@ -481,10 +539,13 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
     const char* date = job.id > 0 ? cups.getField(http, HTTP_FIELD_DATE) : nullptr;
     job.madeBy = date && *date ? cups.dateTime(date) : 0;
     {
-        // The scheduler has just given this number anew: a kept job of that number is gone.
+        // The scheduler has just given this number anew: a kept job of that number is gone, unless
+        // it is known by its mark (of another PC's scheduler, perhaps).
         std::lock_guard lock(mutex_);
         --making_;
-        std::erase_if(toCancel_, [&job](const MadeJob& kept) { return kept.queue == job.queue && kept.id == job.id; });
+        std::erase_if(toCancel_, [&job](const MadeJob& kept) {
+            return kept.queue == job.queue && kept.id == job.id && !kept.knownByMark();
+        });
     }
     if (job.id <= 0)
         return false;
@@ -492,6 +553,14 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
     job.port = port_;
     job.maker = maker_;
     list_->change({job}); // listed before its document, whatever ends the program
+    // Listed anew with the mark the scheduler gave it, by which another run may know it.
+    if (const auto report = answeredYes(made) ? reportOf(cups, connection, job.id) : std::nullopt;
+        report && !report->uuid.isEmpty()) {
+        MadeJob marked = job;
+        marked.uuid = report->uuid;
+        list_->change({marked}, {job});
+        job = std::move(marked);
+    }
     // Not written (a home folder that cannot be written, or hangs): the sheet still prints, and
     // the listing is tried again with the list's next change and at the end.
     list_->tried(listingBy());
@@ -503,7 +572,7 @@ bool CupsSpooler::submit(const PrintQueue& printQueue, const QString& pdfFile, c
         list_->change({}, {job});
         return true;
     }
-    if (std::vector<MadeJob> left = cancelJobs({job}, false); !left.empty())
+    if (std::vector<MadeJob> left = cancelJobs({job}, false).again; !left.empty())
         keep(std::move(left));
     else
         list_->change({}, {job});
@@ -544,8 +613,8 @@ std::chrono::steady_clock::time_point CupsSpooler::listingBy()
 
 // The list of jobs to cancel, for the scheduler the program talks to, read at the first print:
 // the jobs it lists that programs left which no longer run join those to cancel, and those of
-// programs this machine cannot see are awaited. A canceller that could not start is started at
-// the next print.
+// programs this machine cannot see are awaited, but for those of an earlier boot on this
+// computer's own scheduler. A canceller that could not start is started at the next print.
 void CupsSpooler::readKept(const QByteArray& server, int port)
 {
     bool first = false;
@@ -570,10 +639,21 @@ void CupsSpooler::readKept(const QByteArray& server, int port)
         left = list_->read(listingBy()).value_or(std::vector<MadeJob>());
         std::erase_if(left, [&](const MadeJob& job) { return !job.madeOn(server, port); });
         const auto takeOverAt = std::chrono::steady_clock::now() + 4 * patience_;
+        // A job that this computer's own scheduler holds with its mark was made on this computer:
+        // one of another boot, of a program that has ended. Cancelled only while that scheduler
+        // reports it so (with a scheduler that several PCs share, another boot may be another PC).
+        const auto ofEarlierBoot = [&](const MadeJob& job) {
+            return job.knownByMark() && onThisComputer(server) && !maker_.boot.isEmpty() && !job.maker.boot.isEmpty() &&
+                   job.maker.boot != maker_.boot;
+        };
         std::lock_guard lock(mutex_);
-        for (const MadeJob& job : left)
-            if (!job.earlier && !job.maker.seenFromHere())
-                awaited_.push_back({job, takeOverAt});
+        for (MadeJob& job : left)
+            if (!job.earlier && !job.maker.seenFromHere()) {
+                if (ofEarlierBoot(job))
+                    job.earlier = true;
+                else
+                    awaited_.push_back({job, takeOverAt});
+            }
         std::erase_if(left, [](const MadeJob& job) { return !job.earlier; });
     }
     keep(std::move(left));
@@ -654,8 +734,10 @@ void CupsSpooler::takeOverDue()
     keep(std::move(takenOver));
 }
 
-// One try at every kept cancel. A job answered for is no longer kept, nor listed; one dropped
-// meanwhile (a new job of ours received its number) stays dropped.
+// One try at every kept cancel. A job answered for is no longer kept, nor listed, unless it is
+// of another scheduler (another PC's at the same address, perhaps): that one stays listed for a
+// run that reaches its own. One dropped meanwhile (a new job of ours received its number) stays
+// dropped.
 void CupsSpooler::cancelKept()
 {
     std::vector<MadeJob> tried;
@@ -665,21 +747,24 @@ void CupsSpooler::cancelKept()
     }
     if (tried.empty())
         return;
-    const std::vector<MadeJob> left = cancelJobs(tried, true);
-    std::erase_if(tried, [&left](const MadeJob& job) { return std::find(left.begin(), left.end(), job) != left.end(); });
+    const CancelTry outcome = cancelJobs(tried, true);
+    std::erase_if(tried, [&outcome](const MadeJob& job) { return job.in(outcome.again); });
     {
         std::lock_guard lock(mutex_);
-        std::erase_if(toCancel_, [&tried](const MadeJob& job) { return std::find(tried.begin(), tried.end(), job) != tried.end(); });
+        std::erase_if(toCancel_, [&tried](const MadeJob& job) { return job.in(tried); });
     }
+    std::erase_if(tried, [&outcome](const MadeJob& job) { return job.in(outcome.elsewhere); });
     list_->change({}, tried);
 }
 
-// Cancels each job while it is still the one made: an active job of this user, of that name,
-// made no later than it, as the scheduler lists them; one of a program that no longer runs only
-// while it is still held. A job that is gone, done, released since or another document by now needs
-// nothing more. One look at the list per queue, a short try: returns the jobs the scheduler did
-// not answer for, to be tried again.
-std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> jobs, bool kept)
+// Cancels each job while it is still the one made: an active job of this user, of that name, as
+// the scheduler reports it; one of a program that no longer runs only while it is still held. A
+// job known by its mark is that number with that mark; any other, that number made no later than
+// it, as the scheduler lists its active jobs (one look per queue). A job that is gone, done,
+// released since or another document by now needs nothing more. A short try: tells the jobs the
+// scheduler did not answer for, to be tried again, and those known by their mark that it does not
+// hold (another PC's, perhaps).
+CupsSpooler::CancelTry CupsSpooler::cancelJobs(std::vector<MadeJob> jobs, bool kept)
 {
     // A kept job is cancelled only while it is still kept, right before the cancel: one of our
     // sheets may have received its number since, or be receiving a number now (next try).
@@ -691,7 +776,7 @@ std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> j
         return job.in(toCancel_) ? Kept : Dropped;
     };
     const Cups& cups = cupsLibrary(library_);
-    std::vector<MadeJob> left;
+    CancelTry outcome;
     while (!jobs.empty()) {
         const QByteArray queue = jobs.front().queue;
         const auto others = std::stable_partition(jobs.begin(), jobs.end(), [&queue](const MadeJob& j) { return j.queue == queue; });
@@ -700,23 +785,44 @@ std::vector<CupsSpooler::MadeJob> CupsSpooler::cancelJobs(std::vector<MadeJob> j
         Connection connection(cups, std::min<std::chrono::milliseconds>(patience_, std::chrono::seconds(5)), ending_);
         http_t* http = connection.http();
         cups_job_t* listed = nullptr;
-        const int count = http ? cups.getJobs(http, &listed, queue.constData(), 1, CUPS_WHICHJOBS_ACTIVE) : -1;
-        if (count < 0 && unanswered(connection, cups.lastError()))
-            left.insert(left.end(), ofQueue.begin(), ofQueue.end());
+        int count = -1;
+        bool listAnswered = true;
+        if (std::any_of(ofQueue.begin(), ofQueue.end(), [](const MadeJob& job) { return !job.knownByMark(); })) {
+            count = http ? cups.getJobs(http, &listed, queue.constData(), 1, CUPS_WHICHJOBS_ACTIVE) : -1;
+            listAnswered = count >= 0 || !unanswered(connection, cups.lastError());
+        }
         for (const MadeJob& job : ofQueue) {
-            const bool ours = count > 0 && std::any_of(listed, listed + count, [&job](const cups_job_t& j) {
-                return j.id == job.id && qstrcmp(j.title, job.title) == 0 && (job.madeBy == 0 || j.creation_time <= job.madeBy) &&
-                       (!job.earlier || j.state == IPP_JSTATE_HELD);
-            });
+            bool ours = false;
+            if (job.knownByMark()) {
+                const std::optional<JobReport> report = reportOf(cups, connection, job.id);
+                if (!report) {
+                    outcome.again.push_back(job);
+                    continue;
+                }
+                if (!report->known || report->uuid != job.uuid || report->name != job.title || report->user != cups.user()) {
+                    if (!(job.maker == maker_)) // one of ours is on this scheduler: gone
+                        outcome.elsewhere.push_back(job);
+                    continue;
+                }
+                ours = report->state < IPP_JSTATE_CANCELED && (!job.earlier || report->state == IPP_JSTATE_HELD);
+            } else if (!listAnswered) {
+                outcome.again.push_back(job);
+                continue;
+            } else {
+                ours = count > 0 && std::any_of(listed, listed + count, [&job](const cups_job_t& j) {
+                    return j.id == job.id && qstrcmp(j.title, job.title) == 0 && (job.madeBy == 0 || j.creation_time <= job.madeBy) &&
+                           (!job.earlier || j.state == IPP_JSTATE_HELD);
+                });
+            }
             const auto state = ours && kept ? now(job) : Kept;
             if (ours && state != Dropped &&
                 (state == Making || unanswered(connection, cups.cancelJob(http, queue.constData(), job.id, 0))))
-                left.push_back(job);
+                outcome.again.push_back(job);
         }
         if (listed)
             cups.freeJobs(count, listed);
     }
-    return left;
+    return outcome;
 }
 
 // The thread that talks with the printing system: it runs the steps given to it one after

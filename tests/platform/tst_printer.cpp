@@ -2,6 +2,7 @@
 #include "testkit.h"
 
 #include "cups_standin.h"
+#include "platform/exit_gate.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 
@@ -118,9 +119,9 @@ QString keptFile()
 }
 
 // The real CUPS spooler with the stand-in library, giving up after a little while without an answer.
-std::unique_ptr<PrintSpooler> standInSpooler()
+std::unique_ptr<PrintSpooler> standInSpooler(std::chrono::milliseconds patience = std::chrono::milliseconds(300))
 {
-    return std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), std::chrono::milliseconds(300), keptFile());
+    return std::make_unique<CupsSpooler>(QStringLiteral(TALLIMO_CUPS_STANDIN), patience, keptFile());
 }
 
 // A spooler that waits a minute for an answer: a step that gets none waits until the program ends.
@@ -164,6 +165,42 @@ quint64 startOf(pid_t pid)
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
     return line.mid(line.lastIndexOf(')') + 2).split(' ').value(19).toULongLong();
+}
+
+// The fields of an entry that name its program: this test's parent, which runs, with this
+// process's marks but for those that `others` names ("machine", "boot", "pidns" or "host", with
+// commas between).
+QByteArray makerFields(const QByteArray& others)
+{
+    char pidSpace[64] = {};
+    if (readlink("/proc/self/ns/pid", pidSpace, sizeof pidSpace - 1) <= 0)
+        qFatal("no PID namespace to read");
+    std::map<QByteArray, QByteArray> marks{{"machine", QSysInfo::machineUniqueId()},
+                                           {"boot", QSysInfo::bootUniqueId()},
+                                           {"pidns", pidSpace},
+                                           {"host", QSysInfo::machineHostName().toUtf8()}};
+    for (const QByteArray& other : others.split(','))
+        marks[other] = "elders";
+    QByteArray maker = ",\"pid\":" + QByteArray::number(getppid()) + ",\"started\":" + QByteArray::number(startOf(getppid())) +
+                       ",\"sitting\":1";
+    for (const auto& [name, text] : marks)
+        maker += ",\"" + name + "\":\"" + text + "\"";
+    return maker;
+}
+
+// Waits until `ms` have passed since `since` began.
+void waitUntil(const QElapsedTimer& since, qint64 ms) { QTest::qWait(int(std::max<qint64>(0, ms - since.elapsed()))); }
+
+// A printer runs on while a job listed by a program this machine cannot see is taken over, or
+// not: nothing is cancelled before four times the patience has passed since `since` (before the
+// first print), and a while after it, `cancelled` is.
+void seenLonger(CupsStandIn& s, const QElapsedTimer& since, int patience, const QList<int>& cancelled)
+{
+    waitUntil(since, 5 * patience / 2);
+    QCOMPARE(cancelledBy(s), QList<int>());
+    if (cancelled.isEmpty())
+        waitUntil(since, 4 * patience + 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(cancelledBy(s), cancelled, 4 * patience + 10000);
 }
 
 // For as long as it lives, no thread can start: the process has reached its limit.
@@ -697,57 +734,149 @@ private slots:
     // Jobs of programs this machine cannot see: of another boot (a computer installed from the
     // same image, a power cut), of another PID namespace (a sandbox), of another computer. While
     // a print of theirs may still be undecided they are left alone; seen listed for longer than
-    // that (four times the patience: 1.2 s here) and still listed, they are taken over. The
-    // program named is this test's parent, which runs.
+    // that (four times the patience) and still listed, they are taken over, as jobs of a program
+    // that ended: cancelled only while still held. The program named is this test's parent, which
+    // runs. The patience is far from the time a print takes: a minute, where the job is seen a
+    // moment only.
     void jobsOfProgramsNotSeenFromHere_data()
     {
         QTest::addColumn<QByteArray>("other"); // the mark that differs from this process's
-        QTest::addColumn<int>("seenFor");      // how long the printer runs past its print, in ms
+        QTest::addColumn<int>("patience");     // in ms
         QTest::addColumn<bool>("settled");     // its program takes it off the list meanwhile
+        QTest::addColumn<bool>("released");    // its program released it, and could not take it off the list
         QTest::addColumn<QList<int>>("cancelled");
-        QTest::newRow("another boot, seen a moment: left alone") << QByteArray("boot") << 0 << false << QList<int>{};
+        QTest::newRow("another boot, seen a moment: left alone") << QByteArray("boot") << 60000 << false << false << QList<int>{};
         QTest::newRow("another boot, seen longer than a print takes: taken over")
-            << QByteArray("boot") << 3000 << false << QList<int>{1};
-        QTest::newRow("another boot, settled by its program meanwhile") << QByteArray("boot") << 3000 << true << QList<int>{};
-        QTest::newRow("another PID namespace, seen a moment: left alone") << QByteArray("pidns") << 0 << false << QList<int>{};
-        QTest::newRow("another PID namespace, seen longer: taken over") << QByteArray("pidns") << 3000 << false << QList<int>{1};
-        QTest::newRow("another host name, seen longer: taken over") << QByteArray("host") << 3000 << false << QList<int>{1};
-        QTest::newRow("another computer, seen longer: taken over") << QByteArray("machine") << 3000 << false << QList<int>{1};
+            << QByteArray("boot") << 600 << false << false << QList<int>{1};
+        QTest::newRow("another boot, settled by its program meanwhile")
+            << QByteArray("boot") << 600 << true << false << QList<int>{};
+        QTest::newRow("another boot, released by its program: not cancelled")
+            << QByteArray("boot") << 600 << false << true << QList<int>{};
+        QTest::newRow("another PID namespace, seen a moment: left alone")
+            << QByteArray("pidns") << 60000 << false << false << QList<int>{};
+        QTest::newRow("another PID namespace, seen longer: taken over")
+            << QByteArray("pidns") << 600 << false << false << QList<int>{1};
+        QTest::newRow("another host name, seen longer: taken over") << QByteArray("host") << 600 << false << false << QList<int>{1};
+        QTest::newRow("another computer, seen longer: taken over") << QByteArray("machine") << 600 << false << false << QList<int>{1};
     }
     void jobsOfProgramsNotSeenFromHere()
     {
         QFETCH(QByteArray, other);
-        QFETCH(int, seenFor);
+        QFETCH(int, patience);
         QFETCH(bool, settled);
+        QFETCH(bool, released);
         QFETCH(QList<int>, cancelled);
         CupsStandIn* s = freshStandIn();
         QVERIFY(s);
         heldSheet(*s, 1);
-        char pidSpace[64] = {};
-        QVERIFY(readlink("/proc/self/ns/pid", pidSpace, sizeof pidSpace - 1) > 0);
-        std::map<QByteArray, QByteArray> marks{{"machine", QSysInfo::machineUniqueId()},
-                                               {"boot", QSysInfo::bootUniqueId()},
-                                               {"pidns", pidSpace},
-                                               {"host", QSysInfo::machineHostName().toUtf8()}};
-        marks[other] = "elders";
-        QByteArray maker = ",\"pid\":" + QByteArray::number(getppid()) + ",\"started\":" + QByteArray::number(startOf(getppid())) +
-                           ",\"sitting\":1";
-        for (const auto& [name, text] : marks)
-            maker += ",\"" + name + "\":\"" + text + "\"";
-        writeFile(keptFile(), "[" + entry(1, maker) + "]");
+        s->jobs.front().held = !released;
+        writeFile(keptFile(), "[" + entry(1, makerFields(other)) + "]");
+        QElapsedTimer since;
+        since.start();
         {
-            SystemPrinter printer(standInSpooler());
+            SystemPrinter printer(standInSpooler(std::chrono::milliseconds(patience)));
             QCOMPARE(printed(printer, sheet), PrintResult::Printed);
             if (settled) { // as that program does: under the list's lock
                 QLockFile lock(keptFile() + ".lock");
                 QVERIFY(lock.lock());
                 writeFile(keptFile(), "[]");
             }
-            QTest::qWait(seenFor);
-            QTRY_COMPARE(cancelledBy(*s), cancelled);
+            if (patience < 60000)
+                seenLonger(*s, since, patience, cancelled);
+            if (QTest::currentTestFailed())
+                return;
         }
         QCOMPARE(cancelledBy(*s), cancelled);
-        QCOMPARE(int(readKeptJobs(keptFile()).size()), cancelled.isEmpty() && !settled ? 1 : 0);
+        QCOMPARE(int(readKeptJobs(keptFile()).size()), cancelled.isEmpty() && !settled && !released ? 1 : 0);
+    }
+
+    // PCs that each have a scheduler of their own reach it at one address (its local socket), and
+    // number their jobs alike; so may schedulers of one name that PCs reach apart. A job of a
+    // program this machine cannot see is known by the mark its scheduler gave it: it is that
+    // number with that mark alone, whatever the clocks say. Here the job is PC A's (job 1 of its
+    // scheduler, marked "pc-a-1"), and this run is PC B's, whose scheduler marks its jobs "pc-b":
+    // nothing of PC B's is cancelled, and the entry stays listed until a run that reaches PC A's
+    // scheduler cancels it. A job of an earlier boot that this computer's own scheduler holds with
+    // its mark is cancelled at the first print; on a scheduler of a name, another boot may be
+    // another PC: only once seen for four times the patience.
+    void aJobKnownByItsMark_data()
+    {
+        QTest::addColumn<QByteArray>("address");  // the scheduler's; empty: its local socket
+        QTest::addColumn<QByteArray>("other");    // the marks of its program that differ from this process's
+        QTest::addColumn<QByteArray>("jobOne");   // the mark of job 1 on this scheduler, held; empty: no job 1
+        QTest::addColumn<int>("clockBehind");     // this scheduler's clock behind the one that made the job, in s
+        QTest::addColumn<int>("patience");        // in ms
+        QTest::addColumn<QList<int>>("cancelled");
+        QTest::addColumn<bool>("itsOwnRun");      // then a run on PC A cancels it
+        QTest::newRow("another PC's, job 1 a held sheet of this PC's: nothing cancelled, kept")
+            << QByteArray() << QByteArray("machine,boot,host") << QByteArray("urn:uuid:pc-b-1") << 0 << 600 << QList<int>{} << true;
+        QTest::newRow("another PC's, this PC's sheet receives its number: kept")
+            << QByteArray() << QByteArray("machine,boot,host") << QByteArray() << 0 << 600 << QList<int>{} << true;
+        QTest::newRow("another PC's on a scheduler of a name, the clocks two hours apart: nothing cancelled")
+            << QByteArray("drukker.school") << QByteArray("machine,boot,host") << QByteArray("urn:uuid:pc-b-1") << 7200 << 600
+            << QList<int>{} << false;
+        QTest::newRow("an earlier boot's, on this computer's own scheduler: cancelled at the first print")
+            << QByteArray() << QByteArray("boot") << QByteArray("urn:uuid:pc-a-1") << 0 << 60000 << QList<int>{1} << false;
+        QTest::newRow("an earlier boot's, on a scheduler of a name: taken over after four times the patience")
+            << QByteArray("drukker.school") << QByteArray("boot") << QByteArray("urn:uuid:pc-a-1") << 0 << 600
+            << QList<int>{1} << false;
+    }
+    void aJobKnownByItsMark()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, other);
+        QFETCH(QByteArray, jobOne);
+        QFETCH(int, clockBehind);
+        QFETCH(int, patience);
+        QFETCH(QList<int>, cancelled);
+        QFETCH(bool, itsOwnRun);
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        const auto scheduler = [&address](const char* marks) {
+            CupsStandIn pc;
+            pc.address = address.toStdString();
+            pc.marks = marks;
+            return pc;
+        };
+        *s = scheduler("pc-b");
+        s->now -= clockBehind;
+        if (!jobOne.isEmpty()) {
+            heldSheet(*s, 1);
+            s->jobs.front().uuid = jobOne.toStdString();
+        }
+        const QByteArray listed = QByteArray::number(QDateTime::currentSecsSinceEpoch());
+        writeFile(keptFile(), "[" + entry(1, makerFields(other) + R"(,"uuid":"urn:uuid:pc-a-1","listed":)" + listed) + "]");
+        QElapsedTimer since;
+        since.start();
+        {
+            SystemPrinter printer(standInSpooler(std::chrono::milliseconds(patience)));
+            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
+            if (patience < 60000)
+                seenLonger(*s, since, patience, cancelled);
+            else
+                QTRY_COMPARE(cancelledBy(*s), cancelled);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(cancelledBy(*s), cancelled);
+        QCOMPARE(int(readKeptJobs(keptFile()).size()), cancelled.isEmpty() ? 1 : 0);
+        atScheduler(*s, [](CupsStandIn& s) {
+            s.goOn(); // this PC's sheet prints
+            QVERIFY(!s.printed.empty());
+        });
+        if (!itsOwnRun)
+            return;
+        atScheduler(*s, [&scheduler](CupsStandIn& s) {
+            s = scheduler("pc-a");
+            heldSheet(s, 1);
+            s.jobs.front().uuid = s.markOf(1);
+        });
+        {
+            SystemPrinter printer(standInSpooler(std::chrono::minutes(1)));
+            QCOMPARE(printed(printer, sheet), PrintResult::Printed);
+            QTRY_COMPARE(cancelledBy(*s), QList<int>{1});
+        }
+        QVERIFY(readKeptJobs(keptFile()).empty());
     }
 
     // A change that could not be written (a file stands where the list's folder should be) is
@@ -796,8 +925,48 @@ private slots:
         QCOMPARE(kept[0].id, 1);
     }
 
+    // Another program holds the list while a run prints and cancels a job an ended program left:
+    // none of its changes can be written. Once the list is free, the end writes them, though no
+    // cancel is left to try by then.
+    void theEndWritesWhatCouldNotBeWritten()
+    {
+        CupsStandIn* s = freshStandIn();
+        QVERIFY(s);
+        heldSheet(*s, 1);
+        writeFile(keptFile(), "[" + entry(1) + "]");
+        auto held = std::make_unique<QLockFile>(keptFile() + ".lock");
+        QVERIFY(held->lock());
+        auto printer = std::make_unique<SystemPrinter>(standInSpooler());
+        QCOMPARE(printed(*printer, sheet), PrintResult::Printed);
+        QTRY_COMPARE(cancelledBy(*s), QList<int>{1});
+        QTest::qWait(5000); // each try waits two seconds for the lock: the last has given up
+        QCOMPARE(readKeptJobs(keptFile()).size(), size_t(1));
+        held.reset();
+        printer.reset();
+        QVERIFY(readKeptJobs(keptFile()).empty());
+    }
+
+    // The process exits: from then on no thread goes inside a file, also none that comes after
+    // the exit handlers registered before the gate have begun.
+    void theExitGateLetsNoThreadInOnceShut()
+    {
+        QVERIFY(ExitGate::enter());
+        ExitGate::leave();
+        const pid_t child = fork();
+        if (child == 0) {
+            std::atexit([] { _exit(ExitGate::enter() ? 1 : 2); }); // runs after the gate's
+            ExitGate::watchExit();
+            std::exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 2);
+    }
+
     // Two programs change the list at the same moment, twenty jobs each: none is lost. A job
-    // listed under a number that an entry of that queue holds ends that entry.
+    // listed under a number that an entry of that queue holds ends that entry. A new file that a
+    // writer left as it had to leave at once is cleared up.
     void theListAsSeveralProgramsChangeIt()
     {
         QTemporaryDir home;
@@ -819,6 +988,7 @@ private slots:
             two.ended();
         }
         QCOMPARE(readKeptJobs(file).size(), size_t(40));
+        writeFile(file + ".Xq3zT9", "half written");
         JobsToCancel list(file, "", 0);
         KeptJob anew{"Proef", 7, "proef", 1700000100};
         anew.maker = JobMaker::begin();
@@ -829,6 +999,7 @@ private slots:
         QCOMPARE(kept.size(), size_t(40));
         QCOMPARE(std::count_if(kept.begin(), kept.end(), [](const KeptJob& j) { return j.id == 7; }), 1);
         QVERIFY(std::any_of(kept.begin(), kept.end(), [](const KeptJob& j) { return j.id == 7 && j.madeBy == 1700000100; }));
+        QVERIFY(!QFile::exists(file + ".Xq3zT9"));
     }
 
     // The home folder hangs while a job waits for its listing: the program's end keeps its time,

@@ -182,7 +182,7 @@ std::recursive_mutex* cupsStandInMutex() { return &schedulerMutex; }
 
 int cupsStandInWaits() { return waits; }
 
-const char* cupsServer() { return schedulerSocket().path.c_str(); }
+const char* cupsServer() { return scheduler.address.empty() ? schedulerSocket().path.c_str() : scheduler.address.c_str(); }
 
 int ippPort() { return 631; }
 
@@ -355,6 +355,8 @@ ipp_status_t cupsCreateDestJob(http_t* http, cups_dest_t*, cups_dinfo_t*, int* j
         CupsStandIn::Job job{*job_id, title, scheduler.user, scheduler.now};
         job.hold = hold ? hold : "no-hold";
         job.held = job.hold != "no-hold";
+        if (scheduler.givesMarks)
+            job.uuid = scheduler.markOf(*job_id);
         scheduler.jobs.push_back(job);
     }
     dateReply(http);
@@ -496,25 +498,60 @@ ipp_attribute_t* ippAddString(ipp_t* ipp, ipp_tag_t, ipp_tag_t, const char* name
     return &attribute;
 }
 
-// Only Set-Job-Attributes of a job's hold, by its owner: "no-hold" releases the job. The request
-// is freed, as libcups does.
+// Keeps the values as one text, each followed by a comma.
+ipp_attribute_t* ippAddStrings(ipp_t* ipp, ipp_tag_t, ipp_tag_t, const char* name, int num_values, const char*,
+                               const char* const* values)
+{
+    _ipp_attribute_s& attribute = ipp->attributes[name];
+    attribute.text.clear();
+    for (int i = 0; i < num_values; ++i)
+        attribute.text += std::string(values[i]) + ",";
+    return &attribute;
+}
+
+const char* ippGetString(ipp_attribute_t* attr, int element, const char** language)
+{
+    if (language)
+        *language = nullptr;
+    return attr && element == 0 && !attr->collection ? attr->text.c_str() : nullptr;
+}
+
+// Get-Job-Attributes of an active job (its mark, name, owner and state), and Set-Job-Attributes of
+// a job's hold, by its owner: "no-hold" releases the job. The request is freed, as libcups does.
 ipp_t* cupsDoRequest(http_t* http, ipp_t* request, const char*)
 {
     Lock lock(schedulerMutex);
     const std::unique_ptr<_ipp_s> taken(request);
     --scheduler.handedOut;
-    if (scheduler.silentOnRelease) {
-        const std::string uri = textOf(request, "job-uri"), prefix = "ipp://localhost/jobs/";
-        if (uri.rfind(prefix, 0) == 0)
-            scheduler.releasesBegun.emplace_back(std::atoi(uri.c_str() + prefix.size()), textOf(request, "job-hold-until"));
+    const std::string uri = textOf(request, "job-uri"), prefix = "ipp://localhost/jobs/";
+    const int id = uri.rfind(prefix, 0) == 0 ? std::atoi(uri.c_str() + prefix.size()) : 0;
+    const bool release = request->operation == IPP_OP_SET_JOB_ATTRIBUTES;
+    if ((release && scheduler.silentOnRelease) ||
+        (request->operation == IPP_OP_GET_JOB_ATTRIBUTES && scheduler.silentOnJobAttributes)) {
+        if (release && id)
+            scheduler.releasesBegun.emplace_back(id, textOf(request, "job-hold-until"));
         waitInVain(http, lock);
         lastStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         return nullptr;
     }
-    const std::string uri = textOf(request, "job-uri"), prefix = "ipp://localhost/jobs/";
-    CupsStandIn::Job* job = uri.rfind(prefix, 0) == 0 ? jobNumbered(std::atoi(uri.c_str() + prefix.size())) : nullptr;
+    CupsStandIn::Job* job = jobNumbered(id);
+    if (request->operation == IPP_OP_GET_JOB_ATTRIBUTES) {
+        auto* reply = new _ipp_s{job ? IPP_STATUS_OK : IPP_STATUS_ERROR_NOT_FOUND, {}};
+        if (job) {
+            const auto text = [](const std::string& t) { return _ipp_attribute_s{0, nullptr, t}; };
+            reply->attributes = {{"job-name", text(job->title)},
+                                 {"job-originating-user-name", text(job->user)},
+                                 {"job-state", number(job->held ? IPP_JSTATE_HELD : IPP_JSTATE_PENDING)}};
+            if (scheduler.givesMarks && !job->uuid.empty())
+                reply->attributes["job-uuid"] = text(job->uuid);
+        }
+        lastStatus = reply->status;
+        dateReply(http);
+        ++scheduler.handedOut;
+        return reply;
+    }
     const std::string hold = textOf(request, "job-hold-until");
-    if (request->operation != IPP_OP_SET_JOB_ATTRIBUTES || hold.empty())
+    if (!release || hold.empty())
         lastStatus = IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED;
     else if (!job)
         lastStatus = IPP_STATUS_ERROR_NOT_FOUND;

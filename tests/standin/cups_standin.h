@@ -21,9 +21,13 @@ struct CupsStandIn {
         bool held = false;       // held until released: it does not print
         bool whole = false;      // the scheduler has its whole document
         std::string hold = "no-hold"; // its job-hold-until: as made, or as the last release set it
+        std::string uuid{};           // the mark the scheduler gave it (job-uuid); empty: none
     };
 
     // The scheduler, as the test sets it.
+    std::string address;                    // its address (cupsServer); empty: its local socket
+    std::string marks = "standin";          // what its jobs' marks begin with: another scheduler's differ
+    bool givesMarks = true;                 // it marks the jobs it makes, and tells a job's mark when asked
     bool reachable = true;                  // connections can be made
     bool hasDefault = true;                 // "Proef" is the default queue
     std::string media = "iso_a4_210x297mm"; // the printer's paper: A4, Letter, A5 or A3 (PWG names)
@@ -43,6 +47,7 @@ struct CupsStandIn {
     bool silentOnJobs = false;              // no answer to the question for the active jobs
     bool silentOnRelease = false;           // no answer to the release of a held job (and it stays held,
                                             // unless carryOutReleases())
+    bool silentOnJobAttributes = false;     // no answer to the question for one job's attributes
     std::time_t now = 1700000000;           // the scheduler's clock: its jobs' creation, its replies' date
     int numbering = 0;                      // the number last given to a job (0 after a restart that forgot its jobs)
     std::string user = "kind";              // the user the program prints as: the owner of its jobs
@@ -57,6 +62,9 @@ struct CupsStandIn {
     std::vector<int> printed;               // the jobs printed, in order (by goOn())
     int handedOut = 0;                      // connections, destinations, informations, requests and replies not given back
     std::vector<std::pair<int, std::string>> releasesBegun; // releases it got no further with: job, hold
+
+    // The mark it gives the job of that number.
+    std::string markOf(int id) const { return "urn:uuid:" + marks + "-" + std::to_string(id); }
 
     // The scheduler carries out the releases it had begun when it stopped.
     void carryOutReleases()
