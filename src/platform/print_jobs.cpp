@@ -275,6 +275,14 @@ bool JobMaker::runs() const
     return startOf(pid) == started;
 }
 
+bool JobMaker::endedWithItsBoot() const
+{
+    const JobMaker& self = thisProcess();
+    const bool anotherBoot = !boot.isEmpty() && !self.boot.isEmpty() && boot != self.boot;
+    const bool thisPidSpace = (pidSpace.isEmpty() || pidSpace == self.pidSpace) && self.pidSpace != unknownPidSpace;
+    return anotherBoot && thisPidSpace && pid > 0 && started != 0 && startOf(pid) != started;
+}
+
 bool KeptJob::sameAs(const KeptJob& other) const
 {
     return queue == other.queue && id == other.id && title == other.title && madeBy == other.madeBy &&

@@ -46,6 +46,11 @@ struct JobMaker {
     // Whether the program may still run: one that cannot be seen from here may, as far as this
     // machine can tell.
     bool runs() const;
+    // For a program known to have run on this computer (its job is on this computer's own
+    // scheduler): whether it ended with the boot it names, another than this one. Not while a
+    // process of its number and start time runs in this PID namespace: a copy beside this one that
+    // names a boot of its own (in a sandbox). One of another PID namespace cannot be told so.
+    bool endedWithItsBoot() const;
 };
 
 // A job the spooler made, as it is listed.

@@ -640,11 +640,11 @@ void CupsSpooler::readKept(const QByteArray& server, int port)
         std::erase_if(left, [&](const MadeJob& job) { return !job.madeOn(server, port); });
         const auto takeOverAt = std::chrono::steady_clock::now() + 4 * patience_;
         // A job that this computer's own scheduler holds with its mark was made on this computer:
-        // one of another boot, of a program that has ended. Cancelled only while that scheduler
-        // reports it so (with a scheduler that several PCs share, another boot may be another PC).
+        // one of an earlier boot is of a program that has ended. Cancelled only while that
+        // scheduler reports it so (with a scheduler that several PCs share, another boot may be
+        // another PC).
         const auto ofEarlierBoot = [&](const MadeJob& job) {
-            return job.knownByMark() && onThisComputer(server) && !maker_.boot.isEmpty() && !job.maker.boot.isEmpty() &&
-                   job.maker.boot != maker_.boot;
+            return job.knownByMark() && onThisComputer(server) && job.maker.endedWithItsBoot();
         };
         std::lock_guard lock(mutex_);
         for (MadeJob& job : left)

@@ -115,7 +115,7 @@ public:
 // takes over only when it has seen it listed for longer than a print can stay undecided (four
 // times `patience`: about two minutes), judged by its own clock, while it runs; one of an earlier
 // boot that this computer's own scheduler (a local socket, localhost) holds with its mark at the
-// first print. A job is cancelled only while the scheduler still lists it as this user's job of
+// first print (see JobMaker::endedWithItsBoot). A job is cancelled only while the scheduler still lists it as this user's job of
 // that name, made no later than it: a scheduler that started again numbers its jobs anew, and the
 // number may be another document's by then (a kept number that a new job of ours receives is
 // dropped). Every job is listed with the mark the scheduler gave it (its job-uuid): PCs that each

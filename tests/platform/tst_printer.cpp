@@ -169,7 +169,7 @@ quint64 startOf(pid_t pid)
 
 // The fields of an entry that name its program: this test's parent, which runs, with this
 // process's marks but for those that `others` names ("machine", "boot", "pidns" or "host", with
-// commas between).
+// commas between); with "started" among them, an earlier process of its number, which does not.
 QByteArray makerFields(const QByteArray& others)
 {
     char pidSpace[64] = {};
@@ -180,9 +180,10 @@ QByteArray makerFields(const QByteArray& others)
                                            {"pidns", pidSpace},
                                            {"host", QSysInfo::machineHostName().toUtf8()}};
     for (const QByteArray& other : others.split(','))
-        marks[other] = "elders";
-    QByteArray maker = ",\"pid\":" + QByteArray::number(getppid()) + ",\"started\":" + QByteArray::number(startOf(getppid())) +
-                       ",\"sitting\":1";
+        if (marks.count(other))
+            marks[other] = "elders";
+    const quint64 started = startOf(getppid()) - (others.split(',').contains("started") ? 1 : 0);
+    QByteArray maker = ",\"pid\":" + QByteArray::number(getppid()) + ",\"started\":" + QByteArray::number(started) + ",\"sitting\":1";
     for (const auto& [name, text] : marks)
         maker += ",\"" + name + "\":\"" + text + "\"";
     return maker;
@@ -797,8 +798,9 @@ private slots:
     // scheduler, marked "pc-a-1"), and this run is PC B's, whose scheduler marks its jobs "pc-b":
     // nothing of PC B's is cancelled, and the entry stays listed until a run that reaches PC A's
     // scheduler cancels it. A job of an earlier boot that this computer's own scheduler holds with
-    // its mark is cancelled at the first print; on a scheduler of a name, another boot may be
-    // another PC: only once seen for four times the patience.
+    // its mark is cancelled at the first print, unless its program's process runs beside this one
+    // (a copy that names a boot of its own); on a scheduler of a name, another boot may be another
+    // PC: only once seen for four times the patience.
     void aJobKnownByItsMark_data()
     {
         QTest::addColumn<QByteArray>("address");  // the scheduler's; empty: its local socket
@@ -809,16 +811,19 @@ private slots:
         QTest::addColumn<QList<int>>("cancelled");
         QTest::addColumn<bool>("itsOwnRun");      // then a run on PC A cancels it
         QTest::newRow("another PC's, job 1 a held sheet of this PC's: nothing cancelled, kept")
-            << QByteArray() << QByteArray("machine,boot,host") << QByteArray("urn:uuid:pc-b-1") << 0 << 600 << QList<int>{} << true;
+            << QByteArray() << QByteArray("machine,boot,host,started") << QByteArray("urn:uuid:pc-b-1") << 0 << 600 << QList<int>{}
+            << true;
         QTest::newRow("another PC's, this PC's sheet receives its number: kept")
-            << QByteArray() << QByteArray("machine,boot,host") << QByteArray() << 0 << 600 << QList<int>{} << true;
+            << QByteArray() << QByteArray("machine,boot,host,started") << QByteArray() << 0 << 600 << QList<int>{} << true;
         QTest::newRow("another PC's on a scheduler of a name, the clocks two hours apart: nothing cancelled")
             << QByteArray("drukker.school") << QByteArray("machine,boot,host") << QByteArray("urn:uuid:pc-b-1") << 7200 << 600
             << QList<int>{} << false;
         QTest::newRow("an earlier boot's, on this computer's own scheduler: cancelled at the first print")
-            << QByteArray() << QByteArray("boot") << QByteArray("urn:uuid:pc-a-1") << 0 << 60000 << QList<int>{1} << false;
+            << QByteArray() << QByteArray("boot,started") << QByteArray("urn:uuid:pc-a-1") << 0 << 60000 << QList<int>{1} << false;
+        QTest::newRow("a copy beside this one that names another boot, on this computer's own scheduler: left alone")
+            << QByteArray() << QByteArray("boot") << QByteArray("urn:uuid:pc-a-1") << 0 << 60000 << QList<int>{} << false;
         QTest::newRow("an earlier boot's, on a scheduler of a name: taken over after four times the patience")
-            << QByteArray("drukker.school") << QByteArray("boot") << QByteArray("urn:uuid:pc-a-1") << 0 << 600
+            << QByteArray("drukker.school") << QByteArray("boot,started") << QByteArray("urn:uuid:pc-a-1") << 0 << 600
             << QList<int>{1} << false;
     }
     void aJobKnownByItsMark()
