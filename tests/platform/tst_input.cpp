@@ -77,6 +77,27 @@ struct Plek {
             QCoreApplication::postEvent(w, e);
         }
     }
+
+    // A press and release of the X server, with its stamp `stempel` (`gestuurd`: another
+    // program sent them with that time), then Qt's copies: Space on `knop` when `toets`, else a
+    // click on the place; handled at once.
+    void xDruk(QPushButton* knop, bool toets, qint64 stempel, bool gestuurd)
+    {
+        if (toets) {
+            constexpr quint32 spaceCode = 65;
+            knop->setFocus();
+            for (bool druk : {true, false}) {
+                QKeyEvent e(druk ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, spaceCode, 0, 0, QStringLiteral(" "));
+                e.setTimestamp(xKey(druk, spaceCode, quint32(stempel), gestuurd));
+                QCoreApplication::sendEvent(knop, &e);
+            }
+        } else {
+            const quint32 kopie = xButton(true, quint32(stempel), gestuurd);
+            xButton(false, quint32(stempel), gestuurd);
+            klik(kopie);
+        }
+        QCoreApplication::processEvents();
+    }
 };
 
 // The window system's counter: milliseconds since it started, in 32 bits.
@@ -396,9 +417,46 @@ private slots:
         QCOMPARE(plek.volgendeGedrukt, 1);
     }
 
-    // One stamp five minutes ahead (an event of another program, or one it made) moves the
-    // clock for a while only: once the child has gone on for a few minutes, a press made 1.5 s
-    // after "&Juist ?" appeared presses it.
+    // Another program's key or click (the X server marks it as sent) carries no time, whatever
+    // time it was sent with: on "&Juist ?", shown a second before, it acts once, as an input
+    // made when it is handled, and the clock stays where the child's inputs put it, so that
+    // the child's own press on "Volgende", made a second after that appeared, acts too.
+    void anotherProgramsInputCarriesNoTime_data()
+    {
+        QTest::addColumn<bool>("toets"); // Space, else a click
+        QTest::addColumn<qint64>("tijd"); // its time, against the server's counter
+        for (const bool toets : {true, false}) {
+            const char* wat = toets ? "Space" : "a click";
+            QTest::addRow("%s with the server's time", wat) << toets << qint64(0);
+            QTest::addRow("%s 5 s ahead", wat) << toets << qint64(5'000);
+            QTest::addRow("%s 60 s ahead", wat) << toets << qint64(60'000);
+            QTest::addRow("%s two minutes old", wat) << toets << qint64(-120'000);
+        }
+    }
+    void anotherProgramsInputCarriesNoTime()
+    {
+        QFETCH(bool, toets);
+        QFETCH(qint64, tijd);
+        TestEnv env;
+        Plek plek;
+        qint64 teller = 5'000'000; // the window system's counter now
+        QKeyEvent kind(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        kind.setTimestamp(quint64(teller)); // the child typed, handled at once
+        QCoreApplication::sendEvent(&plek.venster, &kind);
+        passTime(1000);
+        teller += 1000;
+        plek.xDruk(plek.juist, toets, teller + tijd, true);
+        QCOMPARE(plek.juistGedrukt, 1);
+        QCOMPARE(InputClock::stampFor(InputClock::now()), teller);
+        passTime(1000);
+        teller += 1000;
+        plek.xDruk(plek.volgende, toets, teller, false);
+        QCOMPARE(plek.volgendeGedrukt, 1);
+    }
+
+    // One stamp five minutes ahead of the window system's others (a stamp of another clock;
+    // another program's input carries none) moves the clock for a while only: once the child
+    // has gone on for a few minutes, a press made 1.5 s after "&Juist ?" appeared presses it.
     void aStampAheadIsForgotten()
     {
         TestEnv env;
@@ -406,9 +464,9 @@ private slots:
         qint64 teller = 5'000'000; // the window system's counter now
         plek.klik(teller);         // an input, handled at once
         QCoreApplication::processEvents();
-        QKeyEvent vreemd(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        vreemd.setTimestamp(quint64(teller + 5 * 60'000));
-        QCoreApplication::sendEvent(&plek.venster, &vreemd);
+        QKeyEvent voor(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        voor.setTimestamp(quint64(teller + 5 * 60'000));
+        QCoreApplication::sendEvent(&plek.venster, &voor);
         for (int i = 0; i < 15; ++i) { // the child goes on: a key every ten seconds
             passTime(10'000);
             teller += 10'000;
