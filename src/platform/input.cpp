@@ -214,6 +214,23 @@ KeysDown unpackKeys(const uint8_t* bytes, std::size_t first)
     return down;
 }
 
+// Takes the time away from an input event (of a key or of the pointer) that another program
+// sent, whatever time it was sent with: Qt makes its own event of it from what the filters
+// leave, so neither it nor Qt's copy dates an input or moves the clock.
+void forgetTime(void* message, quint8 responseType)
+{
+    switch (responseType) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: static_cast<xcb_key_press_event_t*>(message)->time = XCB_CURRENT_TIME; break;
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: static_cast<xcb_button_press_event_t*>(message)->time = XCB_CURRENT_TIME; break;
+    case XCB_MOTION_NOTIFY: static_cast<xcb_motion_notify_event_t*>(message)->time = XCB_CURRENT_TIME; break;
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY: static_cast<xcb_enter_notify_event_t*>(message)->time = XCB_CURRENT_TIME; break;
+    default: break;
+    }
+}
+
 // Asks the server which keys are down, where no event tells them.
 void askKeysDown()
 {
@@ -359,9 +376,12 @@ public:
             return false;
         const quint8 responseType = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
         // Another program may send any event in the server's name, with a time of its choosing;
-        // the server marks those. Such a key is taken as one without a stamp (a press of its own,
-        // and the key stays as it was), and no such event tells the focus or the keys down.
+        // the server marks those. Such an input carries no time, here and in Qt's copy of it (a
+        // key so sent is a press of its own, and the key stays as it was), and no such event
+        // tells the focus or the keys down.
         const bool sent = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x80;
+        if (sent)
+            forgetTime(message, responseType);
         // A window no longer has the server tell the keys when Qt sets its events anew (as it
         // does when the window's flags change): they are asked this once, and the window is
         // asked again to have them told.
@@ -373,13 +393,12 @@ public:
         switch (responseType) {
         case XCB_KEY_PRESS: {
             const auto* k = static_cast<const xcb_key_press_event_t*>(message);
-            const qint64 stamp = sent ? 0 : k->time;
-            keyDown(keys[k->detail], stamp, madeAtStamp(stamp));
+            keyDown(keys[k->detail], k->time, madeAtStamp(k->time));
             break;
         }
         case XCB_KEY_RELEASE: {
             const auto* k = static_cast<const xcb_key_release_event_t*>(message);
-            keyUp(k->detail, sent ? 0 : k->time);
+            keyUp(k->detail, k->time);
             break;
         }
         case XCB_FOCUS_IN:

@@ -26,9 +26,9 @@
 //   focus, and the window is asked again to have them told). Qt's copies of a key take the
 //   verdict of the X server's press with their stamp, however many repeats came after it, or,
 //   without a stamp (a copy re-sent by the accessibility bridge), of the key's last press. A
-//   key sent by another program (the server marks it so, whatever time it carries; or one
-//   without a stamp) is a press of its own, and neither it nor such a release changes whether
-//   the key is held.
+//   key sent by another program (the server marks it so, and it carries no stamp, whatever
+//   time it was sent with, see below; or one without a stamp) is a press of its own, and
+//   neither it nor such a release changes whether the key is held.
 //
 // The time of the input, by which a press on a button is judged against the moment the
 // button appeared (sharedspot.h). Every mouse and key event carries the time it was made: a
@@ -43,7 +43,10 @@
 // stamp of another clock, a window system's clock that runs slower than ours). A stamp ten
 // minutes or more behind comes from a window system's clock that started again: the clock
 // learns the new counter from it. An input without a stamp (made by the program or a test)
-// counts as made when it is handled.
+// counts as made when it is handled, and so does an input that another program sent: the X
+// server marks those, and their time, of that program's choosing, is taken away before Qt
+// makes its own event of them (a key, a button, the pointer), so that it never moves the
+// clock, ahead or behind.
 //
 // As shipped the clock runs on its own; tests script it, as they script the screens' timers
 // (timer.h): it then stands still and moves only when a test lets time pass.

@@ -1,6 +1,7 @@
 // The program as a user starts it, on an X server of its own: its shown window has the server
-// tell the keys down on its focus, and however the display goes away (the X server ends at a
-// logout, or drops the program), the program ends with an exit status, never by a signal.
+// tell the keys down on its focus, a write to a connection whose other end is gone (SIGPIPE)
+// leaves it running, and however the display goes away (the X server ends at a logout, or
+// drops the program), the program ends with the exit status 1, never by a signal.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -10,10 +11,76 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+// The program, started in the folder `dir` with the environment `env`, its output beside the
+// test's; unlike QProcess it tells by which signal it ended.
+class Program {
+public:
+    Program(const QString& path, const QString& dir, const QProcessEnvironment& env)
+    {
+        const QByteArray file = QFile::encodeName(path);
+        const QByteArray folder = QFile::encodeName(dir);
+        QByteArrayList vars;
+        for (const QString& v : env.toStringList())
+            vars << v.toLocal8Bit();
+        std::vector<char*> envp;
+        for (QByteArray& v : vars)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+        char* argv[] = {const_cast<char*>(file.constData()), nullptr};
+        pid_ = fork();
+        if (pid_ == 0) { // only what is safe in the child of a program with threads
+            if (chdir(folder.constData()) == 0)
+                execve(file.constData(), argv, envp.data());
+            _exit(127);
+        }
+    }
+    ~Program()
+    {
+        if (running()) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    bool running()
+    {
+        if (pid_ > 0 && !ended_ && waitpid(pid_, &status_, WNOHANG) == pid_)
+            ended_ = true;
+        return pid_ > 0 && !ended_;
+    }
+    // Waits up to `ms` for its end; true when it ended.
+    bool waitForEnd(int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (running() && waited.elapsed() < ms)
+            QTest::qWait(50);
+        return ended_;
+    }
+    // How it ended, as a test reads it: "status <n>" or "signal <n> (<its name>)".
+    QString end() const
+    {
+        if (WIFSIGNALED(status_))
+            return QStringLiteral("signal %1 (%2)").arg(WTERMSIG(status_)).arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status_))));
+        return QStringLiteral("status %1").arg(WEXITSTATUS(status_));
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
+};
 
 using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
 
@@ -67,12 +134,15 @@ private slots:
     void aLostDisplayEndsWithoutASignal_data()
     {
         QTest::addColumn<bool>("serverEnds"); // else the server drops the program
-        QTest::newRow("the X server ends") << true;
-        QTest::newRow("the X server drops the program") << false;
+        QTest::addColumn<bool>("pipe");       // a SIGPIPE at the start screen first
+        QTest::newRow("the X server ends") << true << false;
+        QTest::newRow("the X server drops the program") << false << false;
+        QTest::newRow("a SIGPIPE at the start screen, then the X server drops the program") << false << true;
     }
     void aLostDisplayEndsWithoutASignal()
     {
         QFETCH(bool, serverEnds);
+        QFETCH(bool, pipe);
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             QSKIP("Xvfb is missing");
@@ -96,22 +166,24 @@ private slots:
         env.insert(QStringLiteral("HOME"), runtime.path());
         // A crash must show as the signal it is, not as the sanitizer's report and exit.
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_segv=0:handle_abort=0:detect_leaks=0"));
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(QStringLiteral(TALLIMO_RUN_DIR));
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(TALLIMO_RUN_DIR "/Tallimo"), {});
-        QVERIFY(program.waitForStarted());
+        Program program(QStringLiteral(TALLIMO_RUN_DIR "/Tallimo"), QStringLiteral(TALLIMO_RUN_DIR), env);
+        QVERIFY(program.started());
 
         Connection c(xcb_connect(qPrintable(display), nullptr), &xcb_disconnect);
         QVERIFY(!xcb_connection_has_error(c.get()));
         xcb_window_t screen = 0;
         QElapsedTimer waited;
         waited.start();
-        while (!(screen = startScreen(c.get())) && program.state() == QProcess::Running && waited.elapsed() < 60000)
+        while (!(screen = startScreen(c.get())) && program.running() && waited.elapsed() < 60000)
             QTest::qWait(100);
-        QVERIFY2(screen, "the start screen never showed");
+        QVERIFY2(screen, qPrintable(program.running() ? QStringLiteral("the start screen never showed")
+                                                      : QStringLiteral("the program ended by ") + program.end()));
         QVERIFY2(tellsKeysOnFocus(c.get(), screen), "the start screen has the keys down told on no focus");
+        if (pipe) {
+            kill(program.pid(), SIGPIPE);
+            QTest::qWait(500);
+            QVERIFY2(program.running(), qPrintable(QStringLiteral("the program ended by ") + program.end()));
+        }
 
         if (serverEnds) {
             c.reset();
@@ -120,8 +192,8 @@ private slots:
             xcb_kill_client(c.get(), screen);
             xcb_flush(c.get());
         }
-        QVERIFY2(program.waitForFinished(60000), "the program went on without its display");
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.waitForEnd(60000), "the program went on without its display");
+        QCOMPARE(program.end(), QStringLiteral("status 1"));
         server.terminate();
         server.waitForFinished();
     }

@@ -77,6 +77,27 @@ struct Plek {
             QCoreApplication::postEvent(w, e);
         }
     }
+
+    // A press and release of the X server, with its stamp `stempel` (`gestuurd`: another
+    // program sent them with that time), then Qt's copies: Space on `knop` when `toets`, else a
+    // click on the place; handled at once.
+    void xDruk(QPushButton* knop, bool toets, qint64 stempel, bool gestuurd)
+    {
+        if (toets) {
+            constexpr quint32 spaceCode = 65;
+            knop->setFocus();
+            for (bool druk : {true, false}) {
+                QKeyEvent e(druk ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, spaceCode, 0, 0, QStringLiteral(" "));
+                e.setTimestamp(xKey(druk, spaceCode, quint32(stempel), gestuurd));
+                QCoreApplication::sendEvent(knop, &e);
+            }
+        } else {
+            const quint32 kopie = xButton(true, quint32(stempel), gestuurd);
+            xButton(false, quint32(stempel), gestuurd);
+            klik(kopie);
+        }
+        QCoreApplication::processEvents();
+    }
 };
 
 // The window system's counter: milliseconds since it started, in 32 bits.
@@ -254,13 +275,15 @@ private slots:
     // from elsewhere, the server tells whether the key is still down. Steps: ms that pass, then
     // what comes: a press or release of the X server with Qt's copy at once ("druk", "los"),
     // or with Qt's copies later ("X-druk", "X-los", "... x<n>": n times, the time before each;
-    // "kopie <a>[-<b>]": of the a-th (to b-th) key of the X server), a press or release of
-    // another program without a stamp ("vreemd", "vreemd-los") or with one, the server's mark
-    // of a sent event on it ("gestuurd", "gestuurd-los"), the X server's counter set
-    // ("teller <n>"), the focus back in the window after it was elsewhere, Return down or not
-    // ("terug", "terug ingedrukt"; "terug gevraagd ...": the window was made where the server
-    // tells no keys after its focus, "terug stil ...": the server no longer tells them; so
-    // the server is asked, once for each of those). How often the button was pressed.
+    // "kopie <a>[-<b>]": of the a-th (to b-th) key of the X server), a press or release that
+    // another program sent, the server's mark on it, with the server's time or 0 ("gestuurd",
+    // "gestuurd-los", "... 0"), the X server's counter set ("teller <n>"), the focus back in the
+    // window after it was elsewhere, Return down or not ("terug", "terug ingedrukt"; "terug
+    // gevraagd ...": the window was made where the server tells no keys after its focus,
+    // "terug stil ...": the server no longer tells them; so the server is asked, once for each
+    // of those), a focus or the keys down, Return down or all up, that another program sent
+    // ("gestuurd-terug", "gestuurd-toetsen", "gestuurd-toetsen ingedrukt"). How often the
+    // button was pressed.
     void theServersRepeat_data()
     {
         QTest::addColumn<QStringList>("stappen");
@@ -288,12 +311,20 @@ private slots:
             << QStringList{"0 X-druk", "660 X-druk", "40 X-druk x39", "100 X-los", "0 kopie 1-42"} << 1;
         QTest::newRow("300 repeats queued before Qt's copies")
             << QStringList{"0 X-druk", "660 X-druk", "40 X-druk x299", "100 X-los", "0 kopie 1-302"} << 1;
-        QTest::newRow("another program's press, without a stamp") << QStringList{"0 druk", "100 vreemd"} << 2;
-        QTest::newRow("another program's release between the repeats")
-            << QStringList{"0 druk", "660 druk", "20 vreemd-los", "20 druk", "40 druk", "100 los"} << 1;
-        QTest::newRow("another program's press with a stamp, then the child's") << QStringList{"0 gestuurd", "100 druk", "100 los"} << 2;
-        QTest::newRow("another program's release with a stamp between the repeats")
+        QTest::newRow("another program's press, time 0, while Return is held") << QStringList{"0 druk", "100 gestuurd 0"} << 2;
+        QTest::newRow("another program's release, time 0, between the repeats")
+            << QStringList{"0 druk", "660 druk", "20 gestuurd-los 0", "20 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("another program's press with the server's time, then the child's") << QStringList{"0 gestuurd", "100 druk", "100 los"} << 2;
+        QTest::newRow("another program's release with the server's time between the repeats")
             << QStringList{"0 druk", "660 druk", "20 gestuurd-los", "20 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("another program's focus between the repeats asks for no keys")
+            << QStringList{"0 druk", "660 druk", "20 gestuurd-terug", "20 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("another program's keys with Return down after its release: the next Return presses")
+            << QStringList{"0 druk", "100 los", "100 gestuurd-toetsen ingedrukt", "100 druk", "100 los"} << 2;
+        QTest::newRow("another program's keys all up between the repeats")
+            << QStringList{"0 druk", "660 druk", "20 gestuurd-toetsen", "20 druk", "40 druk", "100 los"} << 1;
+        QTest::newRow("another program's keys right after the focus are not the server's: asked")
+            << QStringList{"0 druk", "1500 terug stil", "0 gestuurd-toetsen ingedrukt", "100 druk"} << 2;
         QTest::newRow("Qt's release after the X server's next press (the usual order)")
             << QStringList{"0 X-druk", "100 X-los", "200 X-druk", "100 X-los", "0 kopie 1", "0 kopie 2", "0 kopie 3", "0 kopie 4"} << 2;
     }
@@ -318,8 +349,9 @@ private slots:
             QCoreApplication::sendEvent(&knop, &e);
         };
         const auto xToets = [&](bool druk, quint32 stempel, bool gestuurd = false) {
-            xKey(druk, returnCode, stempel, gestuurd);
-            xToetsen.emplace_back(druk, stempel);
+            const quint32 kopieStempel = xKey(druk, returnCode, stempel, gestuurd);
+            xToetsen.emplace_back(druk, kopieStempel);
+            return kopieStempel;
         };
         for (const QString& stap : stappen) {
             QStringList deel = stap.split(' ');
@@ -329,20 +361,22 @@ private slots:
                 passTime(deel[0].toInt());
                 teller += quint32(deel[0].toInt());
                 if (wat == "druk" || wat == "los") {
-                    xToets(wat == "druk", teller);
-                    kopie(wat == "druk", teller);
+                    kopie(wat == "druk", xToets(wat == "druk", teller));
                 } else if (wat == "X-druk" || wat == "X-los") {
                     xToets(wat == "X-druk", teller);
                 } else if (deel[1] == "kopie") {
                     const QStringList van = deel[2].split('-');
                     for (int n = van.first().toInt(); n <= van.last().toInt(); ++n)
                         kopie(xToetsen.at(n - 1).first, xToetsen.at(n - 1).second);
-                } else if (wat == "vreemd" || wat == "vreemd-los") {
-                    xToets(wat == "vreemd", 0);
-                    kopie(wat == "vreemd", 0);
-                } else if (wat == "gestuurd" || wat == "gestuurd-los") {
-                    xToets(wat == "gestuurd", teller, true);
-                    kopie(wat == "gestuurd", teller);
+                } else if (deel[1] == "gestuurd" || deel[1] == "gestuurd-los") {
+                    const quint32 stempel = deel.value(2) == "0" ? 0 : teller;
+                    kopie(deel[1] == "gestuurd", xToets(deel[1] == "gestuurd", stempel, true));
+                } else if (deel[1] == "gestuurd-terug") {
+                    xFocusIn(&knop, true);
+                } else if (deel[1] == "gestuurd-toetsen") {
+                    KeysDown toetsen;
+                    toetsen.set(returnCode, deel.contains("ingedrukt"));
+                    xKeysDown(toetsen, true);
                 } else if (deel[1] == "teller") {
                     teller = deel[2].toUInt();
                 } else if (deel[1] == "terug") {
@@ -383,9 +417,46 @@ private slots:
         QCOMPARE(plek.volgendeGedrukt, 1);
     }
 
-    // One stamp five minutes ahead (an event of another program, or one it made) moves the
-    // clock for a while only: once the child has gone on for a few minutes, a press made 1.5 s
-    // after "&Juist ?" appeared presses it.
+    // Another program's key or click (the X server marks it as sent) carries no time, whatever
+    // time it was sent with: on "&Juist ?", shown a second before, it acts once, as an input
+    // made when it is handled, and the clock stays where the child's inputs put it, so that
+    // the child's own press on "Volgende", made a second after that appeared, acts too.
+    void anotherProgramsInputCarriesNoTime_data()
+    {
+        QTest::addColumn<bool>("toets"); // Space, else a click
+        QTest::addColumn<qint64>("tijd"); // its time, against the server's counter
+        for (const bool toets : {true, false}) {
+            const char* wat = toets ? "Space" : "a click";
+            QTest::addRow("%s with the server's time", wat) << toets << qint64(0);
+            QTest::addRow("%s 5 s ahead", wat) << toets << qint64(5'000);
+            QTest::addRow("%s 60 s ahead", wat) << toets << qint64(60'000);
+            QTest::addRow("%s two minutes old", wat) << toets << qint64(-120'000);
+        }
+    }
+    void anotherProgramsInputCarriesNoTime()
+    {
+        QFETCH(bool, toets);
+        QFETCH(qint64, tijd);
+        TestEnv env;
+        Plek plek;
+        qint64 teller = 5'000'000; // the window system's counter now
+        QKeyEvent kind(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        kind.setTimestamp(quint64(teller)); // the child typed, handled at once
+        QCoreApplication::sendEvent(&plek.venster, &kind);
+        passTime(1000);
+        teller += 1000;
+        plek.xDruk(plek.juist, toets, teller + tijd, true);
+        QCOMPARE(plek.juistGedrukt, 1);
+        QCOMPARE(InputClock::stampFor(InputClock::now()), teller);
+        passTime(1000);
+        teller += 1000;
+        plek.xDruk(plek.volgende, toets, teller, false);
+        QCOMPARE(plek.volgendeGedrukt, 1);
+    }
+
+    // One stamp five minutes ahead of the window system's others (a stamp of another clock;
+    // another program's input carries none) moves the clock for a while only: once the child
+    // has gone on for a few minutes, a press made 1.5 s after "&Juist ?" appeared presses it.
     void aStampAheadIsForgotten()
     {
         TestEnv env;
@@ -393,9 +464,9 @@ private slots:
         qint64 teller = 5'000'000; // the window system's counter now
         plek.klik(teller);         // an input, handled at once
         QCoreApplication::processEvents();
-        QKeyEvent vreemd(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        vreemd.setTimestamp(quint64(teller + 5 * 60'000));
-        QCoreApplication::sendEvent(&plek.venster, &vreemd);
+        QKeyEvent voor(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        voor.setTimestamp(quint64(teller + 5 * 60'000));
+        QCoreApplication::sendEvent(&plek.venster, &voor);
         for (int i = 0; i < 15; ++i) { // the child goes on: a key every ten seconds
             passTime(10'000);
             teller += 10'000;

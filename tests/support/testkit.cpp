@@ -145,27 +145,51 @@ std::optional<KeysDown> FakeKeyboard::keysDown()
 void FakeKeyboard::focusTo(const QWidget* window)
 {
     const auto id = quint32(window->winId());
+    xFocusIn(window);
+    if (followed.count(id))
+        xKeysDown(down);
+}
+
+namespace {
+// An input event of the X server (a key's or a button's: they keep their time in one place),
+// to the program's filters of X events; the time that Qt's copy of it then carries.
+quint32 xInput(quint8 type, quint32 detail, quint32 stamp, bool sent)
+{
+    xcb_key_press_event_t e{};
+    e.response_type = quint8(type | (sent ? 0x80 : 0));
+    e.detail = xcb_keycode_t(detail);
+    e.time = stamp;
+    fromXServer(&e);
+    return e.time;
+}
+} // namespace
+
+quint32 xKey(bool press, quint32 code, quint32 stamp, bool sent)
+{
+    return xInput(press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, stamp, sent);
+}
+
+quint32 xButton(bool press, quint32 stamp, bool sent)
+{
+    return xInput(press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1, stamp, sent);
+}
+
+void xFocusIn(const QWidget* window, bool sent)
+{
     xcb_focus_in_event_t focus{};
-    focus.response_type = XCB_FOCUS_IN;
-    focus.event = id;
+    focus.response_type = quint8(XCB_FOCUS_IN | (sent ? 0x80 : 0));
+    focus.event = quint32(window->winId());
     fromXServer(&focus);
-    if (!followed.count(id))
-        return;
+}
+
+void xKeysDown(const KeysDown& down, bool sent)
+{
     xcb_keymap_notify_event_t keys{};
-    keys.response_type = XCB_KEYMAP_NOTIFY;
+    keys.response_type = quint8(XCB_KEYMAP_NOTIFY | (sent ? 0x80 : 0));
     for (std::size_t code = 8; code < down.size(); ++code)
         if (down[code])
             keys.keys[code / 8 - 1] |= quint8(1 << (code % 8));
     fromXServer(&keys);
-}
-
-void xKey(bool press, quint32 code, quint32 stamp, bool sent)
-{
-    xcb_key_press_event_t e{};
-    e.response_type = quint8((press ? XCB_KEY_PRESS : XCB_KEY_RELEASE) | (sent ? 0x80 : 0));
-    e.detail = xcb_keycode_t(code);
-    e.time = stamp;
-    fromXServer(&e);
 }
 
 NotedFaults::NotedFaults()

@@ -94,9 +94,16 @@ struct FakeKeyboard : KeyboardServer {
 };
 
 // A key as the X server tells it (its key code), to the program, before Qt hands it on;
-// `sent`: another program sent it, and the server marks it so (the stamp 0 is another
-// program's too, the mark or not).
-void xKey(bool press, quint32 code, quint32 stamp, bool sent = false);
+// `sent`: another program sent it, and the server marks it so. The time stamp that Qt's copy
+// of it carries: Qt makes its copy from the event as the program left it.
+quint32 xKey(bool press, quint32 code, quint32 stamp, bool sent = false);
+// The same for a press or release of the left mouse button.
+quint32 xButton(bool press, quint32 stamp, bool sent = false);
+// The focus comes to `window`, as the X server tells it (`sent`: as another program sends it).
+void xFocusIn(const QWidget* window, bool sent = false);
+// The keys down, as the X server tells them right after a focus (`sent`: as another program
+// sends them).
+void xKeysDown(const KeysDown& down, bool sent = false);
 
 // Prints the job and waits for its outcome, the event loop running meanwhile.
 PrintResult printed(PrinterService& printer, const PrintJob& job);
