@@ -105,9 +105,9 @@ public:
     std::optional<std::vector<KeptJob>> read(std::chrono::steady_clock::time_point by);
     // Adds the jobs and takes off those listed; an added job ends the entries of its scheduler
     // and queue whose number it received anew, those known by their mark aside. Entries of
-    // another scheduler, and those known by their mark, are dropped once they are 30 days old:
-    // by then no run will reach their job. Only jobs whose making time is known are listed: a later run could
-    // not tell them from a later job of that number.
+    // another scheduler, and those known by their mark, are dropped once they are 30 days old: by
+    // then no run will reach their job. Only jobs whose making time is known are listed: a later
+    // run could not tell them from a later job of that number.
     void change(const std::vector<KeptJob>& add, const std::vector<KeptJob>& remove = {});
     // Waits until the changes asked for so far were tried, or `by`; whether they were written. A
     // change that could not be written stays asked for: it is tried again with the next.

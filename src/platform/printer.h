@@ -114,14 +114,15 @@ public:
 // program it cannot see (on another computer, of another boot or in another PID namespace) it
 // takes over only when it has seen it listed for longer than a print can stay undecided (four
 // times `patience`: about two minutes), judged by its own clock, while it runs; one of an earlier
-// boot that this computer's own scheduler (a local socket, localhost) holds with its mark at the
-// first print (see JobMaker::endedWithItsBoot). A job is cancelled only while the scheduler still lists it as this user's job of
-// that name, made no later than it: a scheduler that started again numbers its jobs anew, and the
-// number may be another document's by then (a kept number that a new job of ours receives is
-// dropped). Every job is listed with the mark the scheduler gave it (its job-uuid): PCs that each
-// have a scheduler of their own reach it at one address, and a job of a program this machine
-// cannot see is that number with that mark alone, whatever the clocks; one the scheduler does not
-// hold so stays listed for a run that reaches its own. A job of a program that no longer runs is
+// boot that this computer's own scheduler (a local socket, localhost) holds with its mark, at the
+// first print (see JobMaker::endedWithItsBoot). A job is cancelled only while the scheduler still
+// lists it as this user's job of that name. Every job is listed with the mark the scheduler gave
+// it (its job-uuid): PCs that each have a scheduler of their own reach it at one address and
+// number their jobs alike, so a job of a program this machine cannot see is that number with that
+// mark alone, whatever the clocks; one the scheduler does not hold so stays listed for a run that
+// reaches its own. Any other job is that number made no later than it: a scheduler that started
+// again numbers its jobs anew, and the number may be another document's by then (a kept number
+// that a new job of ours receives is dropped). A job of a program that no longer runs is
 // cancelled only while it is still held: released, it is no longer ours to stop. It submits only
 // to queues it found itself.
 class CupsSpooler final : public PrintSpooler {
