@@ -354,8 +354,16 @@ const char* userHold(const cups_dest_t& dest)
     return "no-hold";
 }
 
-// The job's address in a request of ours: the scheduler reads its number.
-QByteArray jobUri(int job) { return QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(job); }
+// A request of ours about the job of that number, as this user (the scheduler reads the number
+// from the job's address).
+ipp_t* jobRequest(const Cups& cups, ipp_op_t operation, int job)
+{
+    const QByteArray uri = QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(job);
+    ipp_t* request = cups.newRequest(operation);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.user());
+    return request;
+}
 
 // Lets the job print: it was made held, so that a document the scheduler has not confirmed
 // cannot print, whatever the scheduler does later. Its hold becomes the one its user chose.
@@ -364,10 +372,7 @@ bool releaseJob(const Cups& cups, http_t* http, const CupsQueue& queue, int job)
 {
     const char* hold = userHold(*queue.dest);
     const bool keyword = std::all_of(hold, hold + qstrlen(hold), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
-    const QByteArray uri = jobUri(job);
-    ipp_t* request = cups.newRequest(IPP_OP_SET_JOB_ATTRIBUTES);
-    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
-    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.user());
+    ipp_t* request = jobRequest(cups, IPP_OP_SET_JOB_ATTRIBUTES, job);
     cups.addString(request, IPP_TAG_JOB, keyword ? IPP_TAG_KEYWORD : IPP_TAG_NAME, "job-hold-until", nullptr, hold);
     ipp_t* reply = cups.doRequest(http, request, "/jobs/"); // takes the request
     const bool released = reply && answeredYes(cups.statusCode(reply));
@@ -398,9 +403,7 @@ std::optional<JobReport> reportOf(const Cups& cups, const Connection& connection
     if (!http)
         return std::nullopt;
     static const char* const asked[] = {"job-uuid", "job-name", "job-originating-user-name", "job-state"};
-    ipp_t* request = cups.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri(job).constData());
-    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.user());
+    ipp_t* request = jobRequest(cups, IPP_OP_GET_JOB_ATTRIBUTES, job);
     cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(asked)), nullptr, asked);
     ipp_t* reply = cups.doRequest(http, request, "/jobs/"); // takes the request
     const ipp_status_t status = reply ? cups.statusCode(reply) : cups.lastError();
